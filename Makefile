@@ -1,0 +1,45 @@
+# The front door. Every target first installs the Debian packages that are missing.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
+
+.PHONY: run build test bench test-asan test-tsan format check-format tidy packages clean
+
+run: build
+	build/release/tow-puzzle $(ARGS)
+
+build: build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target tow-puzzle kesto-example
+
+test: build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+	ctest --preset release -j $(JOBS)
+
+test-asan test-tsan: test-%: build/%/build.ninja
+	cmake --build build/$* -j $(JOBS)
+	ctest --preset $* -j $(JOBS)
+
+bench: build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target kesto-bench
+	build/release/kesto-bench $(ARGS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: packages
+	@scripts/install-packages clang-tidy
+	cmake --preset tidy
+	cmake --build build/tidy --target generated-sources
+	run-clang-tidy -quiet -j $(JOBS) -p build/tidy '$(CURDIR)/src/'
+
+build/%/build.ninja: | packages
+	cmake --preset $*
+
+packages:
+	@scripts/install-packages
+
+clean:
+	rm -rf build

@@ -1,0 +1,38 @@
+# What nearly every file includes, compiled once.
+set(KESTO_COMMON_HEADERS
+    <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
+    <mutex> <optional> <set> <span> <string> <string_view> <thread> <typeindex> <unordered_map> <variant>
+    <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+
+# kesto_precompiled(<target> <header>...): a precompiled header that other targets reuse.
+function(kesto_precompiled target)
+  add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_link_libraries(${target} PUBLIC PkgConfig::fmt)
+  target_compile_options(${target} PUBLIC -pthread)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+endfunction()
+
+kesto_precompiled(common_headers ${KESTO_COMMON_HEADERS})
+
+# Stands for all generated code, for tools that read the sources without building them.
+add_custom_target(generated-sources)
+
+# kesto_layer(<target> <folder> [EXCEPT <subfolder>] [USES <lower layer>...] [LIBRARIES <library>...])
+# A static library of every source file under the folder.
+function(kesto_layer target folder)
+  cmake_parse_arguments(ARG "" "EXCEPT" "USES;LIBRARIES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(ARG_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "/${folder}/${ARG_EXCEPT}/")
+  endif()
+  if(NOT sources)
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${target} PUBLIC -pthread)
+  target_link_libraries(${target} PUBLIC ${ARG_USES} PkgConfig::fmt PRIVATE ${ARG_LIBRARIES})
+  target_precompile_headers(${target} REUSE_FROM common_headers)
+endfunction()

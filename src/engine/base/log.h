@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/base/listener_list.h"
+
+namespace kesto {
+
+enum class LogType { Error, Assert, Warning, Log, Exception };
+
+// The run's log: a rotated file, with errors, assertions and exceptions also on the terminal.
+// Any thread may write.
+class Log {
+ public:
+  template <class... Args>
+  static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Format(LogType::Log, format, fmt::make_format_args(args...));
+  }
+  template <class... Args>
+  static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Format(LogType::Warning, format, fmt::make_format_args(args...));
+  }
+  template <class... Args>
+  static void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Format(LogType::Error, format, fmt::make_format_args(args...));
+  }
+  static void Write(LogType type, const std::string& message);
+
+  // Raised for every message, on the thread that wrote it. What a listener itself logs is not raised.
+  static ListenerList<const std::string&, LogType>& MessageReceived();
+
+  // The application opens the file, flushes it once a frame and closes it.
+  static void Open(const std::filesystem::path& file, bool errorsOnTerminal);
+  static void Flush();
+  static void Close();
+
+ private:
+  static void Format(LogType type, fmt::string_view format, fmt::format_args args);
+};
+
+}  // namespace kesto

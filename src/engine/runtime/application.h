@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/listener_list.h"
+
+namespace kesto {
+
+struct AppConfig {
+  std::filesystem::path dataDir;
+  int width = 540, height = 960;  // Of the window, in pixels.
+  std::optional<uint64_t> seed;
+  // No window, and a virtual clock.
+  bool headless = false;
+  bool errorsOnTerminal = true;
+  // A folder under assets/ whose files stand in for those of the same name.
+  std::string assetOverlay;
+  // Asset name to a JSON merge patch that is applied as it is loaded.
+  std::map<std::string, std::string> assetPatches;
+  // The date at which a virtual clock starts; today when unset.
+  std::optional<int64_t> startUnixMs;
+};
+
+// Where the engine's systems join the frame. docs/architecture.md has the whole order.
+enum class Phase {
+  Input,      // Window events and the script; the only phase that runs while paused.
+  Interface,  // Pointer and key events reach the UI.
+  Physics,    // Once per fixed step, after the behaviours' fixed handlers.
+  Animation,  // Tweens, animators and particles, between update and late update.
+  Layout,     // After late update.
+  Draw,       // After the frame's destructions and scene load.
+  Count,
+};
+
+// One run. It owns the log, clock, preferences, assets, services and scene, which free functions
+// (Time(), Prefs(), Scene(), ...) reach while it lives. One exists at a time, on the main thread.
+class Application {
+ public:
+  // Throws FatalError when the data folder cannot be used, ConfigError for bad settings.
+  explicit Application(AppConfig config);
+  // Quits in order if that has not happened yet.
+  ~Application();
+
+  const AppConfig& Config() const;
+  const std::filesystem::path& DataDir() const { return Config().dataDir; }
+
+  // Runs frames, paced when there is a window, until Quit or a signal. Returns the exit status.
+  int Run();
+  void Frame();
+  ListenerList<>& During(Phase phase);
+  // The wall-clock milliseconds that the frame just ended took: without drawing, and in all.
+  ListenerList<double, double> FrameMeasured;
+
+  // Tells the behaviours (focus, then pause) and, on a pause, waits for the preferences to be stored.
+  void SetPaused(bool paused);
+  bool IsPaused() const;
+
+  // Ends the run after this frame. The first status that is not 0 holds.
+  void Quit(int exitStatus = 0);
+  // Logs the error and quits.
+  void Fail(int exitStatus, const std::string& message);
+  bool IsQuitting() const;
+  int ExitStatus() const;
+
+  // The end of a run, in order: the behaviours' quit handlers; Quitting, for last words; Stopping, where
+  // every background thread is joined; the scene is destroyed; class-wide state and services are released;
+  // the preferences are committed.
+  ListenerList<> Quitting;
+  ListenerList<> Stopping;
+
+ private:
+  friend struct RunState;
+  void RunPhase(Phase phase);
+  void Simulate();
+  void ShutDown();
+
+  std::unique_ptr<struct RunState> _run;
+};
+
+Application& App();
+bool IsAppRunning();
+bool IsMainThread();
+
+// Call from a catch block: logs the exception, and ends the run for a ConfigError or FatalError.
+void ReportCurrentException();
+
+// Runs a handler so that its failure does not stop the frame.
+template <class F>
+void Guarded(F&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ReportCurrentException();
+  }
+}
+
+}  // namespace kesto

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kesto {
+
+// The player's stored key-value pairs. Reads come from memory. There is no "save": each frame's writes
+// are committed as one transaction by a writer thread, so they are stored together or not at all.
+// Any thread may read and write.
+class Preferences {
+ public:
+  // A damaged file is moved aside with an error line. Throws FatalError when none can be made.
+  explicit Preferences(const std::filesystem::path& file);
+  ~Preferences();
+
+  // Each answers the fallback when the key is absent or holds another type.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string value);
+
+  bool Has(std::string_view key) const;
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+  // For a value that cannot be read: logs an error and moves it to the key plus ".corrupt".
+  void KeepAside(std::string_view key, std::string_view problem);
+
+  // The application calls the first after each frame and the second on pause and quit.
+  void EndFrame();
+  // Ends the frame and waits for the commit. False when it failed; it is then retried in the background.
+  bool Flush();
+
+ private:
+  struct State;
+  std::unique_ptr<State> _state;
+};
+
+// The running application's preferences.
+Preferences& Prefs();
+
+}  // namespace kesto
