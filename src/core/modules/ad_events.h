@@ -7,25 +7,25 @@
 namespace kesto {
 
 // One ad event: its listener type, its list, and its Subscribe, Unsubscribe and Callback operations.
-#define KESTO_AD_EVENT(Name, ListenerName, ...)                                     \
- public:                                                                            \
-  using ListenerName = Listener<__VA_ARGS__>;                                       \
-  void Subscribe##Name(const ListenerName& listener) {                              \
-    if (Allows(Operation::Subscribe, #Name)) _##Name##Listeners.Add(listener);      \
-  }                                                                                 \
-  void Unsubscribe##Name(const ListenerName& listener) {                            \
-    if (Allows(Operation::Unsubscribe, #Name)) _##Name##Listeners.Remove(listener); \
-  }                                                                                 \
-  template <class... Args>                                                          \
-  void Callback##Name(const Args&... args) {                                        \
-    if (Allows(Operation::Relay, #Name)) _##Name##Listeners.Raise(args...);         \
-  }                                                                                 \
-                                                                                    \
- private:                                                                           \
+#define KESTO_AD_EVENT(Name, ListenerName, ...)              \
+ public:                                                     \
+  using ListenerName = Listener<__VA_ARGS__>;                \
+  void Subscribe##Name(const ListenerName& listener) {       \
+    if (AllowsEvents()) _##Name##Listeners.Add(listener);    \
+  }                                                          \
+  void Unsubscribe##Name(const ListenerName& listener) {     \
+    if (AllowsEvents()) _##Name##Listeners.Remove(listener); \
+  }                                                          \
+  template <class... Args>                                   \
+  void Callback##Name(const Args&... args) {                 \
+    if (AllowsEvents()) _##Name##Listeners.Raise(args...);   \
+  }                                                          \
+                                                             \
+ private:                                                    \
   ListenerList<__VA_ARGS__> _##Name##Listeners
 
-// The 26 ad events. Impressions are raised on the mediation service's background thread, the rest on the
-// main thread.
+// The 26 ad events, all subject to the global advertising switch. Impressions are raised on the mediation
+// service's background thread, the rest on the main thread.
 class AdEvents {
   using Text = const std::string&;
 
@@ -96,9 +96,8 @@ class AdEvents {
   virtual ~AdEvents() = default;
 
  protected:
-  enum class Operation { Subscribe, Unsubscribe, Relay };
   // False, with a warning, while advertising is switched off.
-  virtual bool Allows(Operation operation, std::string_view event) const = 0;
+  virtual bool AllowsEvents() const = 0;
 };
 
 #undef KESTO_AD_EVENT

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/modules/ad_events.h"
@@ -11,12 +12,43 @@
 namespace kesto {
 
 class AdRuleConfiguration;
-class IAdSettings;
+class IAdProviderAdapter;
 
 enum class InterstitialAdContext { Default, AfterResume, InsteadOfRewarded };
 enum class AdProviderEventType { OnAdjustUserIDReadyToSet };
 
 using OnAdProviderEventSent = Listener<const EventData&>;
+
+// The game's ad units, the keys of the mediated networks and the attribution service's event tokens.
+class IAdSettings : public ModuleSettings {
+ public:
+  virtual const std::string& GetAppID() const = 0;
+  virtual const std::string& GetInterstitialAdID() const = 0;
+  virtual const std::string& GetRewardedAdID() const = 0;
+  virtual const std::string& GetSecondaryRewardedAdID() const = 0;
+  virtual const std::string& GetBannerAdID() const = 0;
+  virtual const std::string& GetTestDeviceID() const = 0;
+  virtual const std::string& GetIronSourceApplicationKey() const = 0;
+  virtual const std::string& GetFyberApplicationKey() const = 0;
+  virtual const std::string& GetPangleAppID() const = 0;
+  virtual const std::string& GetMintegralAppID() const = 0;
+  virtual const std::string& GetMintegralAppKey() const = 0;
+  virtual const std::string& GetVungleAppID() const = 0;
+  virtual const std::string& GetSKAdNetworkIDs() const = 0;
+  // A new adapter at every call.
+  virtual std::unique_ptr<IAdProviderAdapter> GetAdapter() const = 0;
+  virtual const std::string& GetAdjustIAPToken() const = 0;
+  virtual const std::string& GetAdjustSubscriptionToken() const = 0;
+  virtual const std::string& GetAdjustPrePermissionPromptToken() const = 0;
+  virtual const std::string& GetAdjustApplePopupToken() const = 0;
+  virtual const std::string& GetChartboostAppId() const = 0;
+  virtual const std::string& GetCharboostAppSignature() const = 0;
+  virtual const std::string& GetAmazonApiKey() const = 0;
+  virtual const std::string& GetAmazonBannerID() const = 0;
+  virtual const std::string& GetAmazonInterstitialID() const = 0;
+  virtual const std::string& GetEngineAdNetworkGameID() const = 0;
+  virtual const std::string& GetInmobiAccountId() const = 0;
+};
 
 // Banner, interstitial and rewarded ads. Main thread only, but for the events.
 class IAdManager : public IModule, public IConfigurable<IAdSettings>, public AdEvents {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "core/modules/module.h"
+#include "engine/base/run_local.h"
 #include "engine/scene/routine.h"
 
 namespace kesto {
@@ -19,9 +22,28 @@ class IConsentManager : public IModule, public IConfigurable<IConsentSettings> {
  public:
   ListenerList<ConsentChangeReason, ConsentApplicability, bool, bool> ConsentApplied;
 
+  // The ad service is told only when it is waiting for an answer, or with `forceApplyAd`.
   virtual void ApplyConsent(ConsentChangeReason reason, bool isAnalyticsConsentOn,
                             bool isAdvertisementConsentOn, bool forceApplyAd) = 0;
+  // Applies an earlier run's answer, or asks. The caller runs it on the host.
   virtual Routine RequestConsent() = 0;
+};
+
+// What the UI module needs of the two consent popups that it opens.
+class INewConsentPopUp {
+ public:
+  static constexpr char kTemplateName[] = "NewConsentPopUp";
+
+  virtual ~INewConsentPopUp() = default;
+  virtual void SetButtonTexts(const std::string& yesButtonText, const std::string& noButtonText,
+                              const std::string& description) = 0;
+};
+
+struct ConsentManagementPopup {
+  static constexpr char kTemplateName[] = "ConsentManagementPopup";
+
+  // Passed on with the player's answer.
+  static inline RunLocal<ConsentChangeReason> PopupOpenReason;
 };
 
 }  // namespace kesto

@@ -8,13 +8,39 @@
 
 namespace kesto {
 
-class IGameModSettings;
 class KestoContentItem;
 class RewardContentItem;
 
 // Items are shared between the catalogue and whoever looked them up. Empty for "no such item".
 using ContentItemPtr = std::shared_ptr<KestoContentItem>;
 using ContentItemList = std::vector<ContentItemPtr>;
+
+// The authored catalogue and the settings of the SDK's screens.
+class IGameModSettings : public ModuleSettings {
+ public:
+  ListenerList<const ContentItemPtr&> ContentItemAdded;
+  // The new item, and the one it replaced.
+  ListenerList<const ContentItemPtr&, const ContentItemPtr&> ContentItemReplaced;
+  ListenerList<const ContentItemList&> ContentItemsDeleted;
+
+  // Each in catalogue order.
+  virtual ContentItemList GetCurrencyItems() const = 0;
+  virtual ContentItemList GetInventoryItems() const = 0;
+  virtual ContentItemList GetShopCategoryItems() const = 0;
+  virtual ContentItemList GetUIPanelItems() const = 0;
+  virtual ContentItemList GetUIPopupItems() const = 0;
+  virtual ContentItemList GetUITemplateItems() const = 0;
+  virtual ContentItemList GetShopOfferItems() const = 0;
+  virtual const std::vector<RewardContentItem>& GetRewards() const = 0;
+
+  // Takes the place of the items that have `originalItem`'s id; goes to the end when there are none.
+  virtual void AddContentItem(ContentItemPtr newItem, ContentItemPtr originalItem = nullptr) = 0;
+  // Removes every item with that item's id.
+  virtual void DeleteContentItem(ContentItemPtr item) = 0;
+
+  virtual int GetRetryScreenWaitingSeconds() const = 0;
+  virtual int GetRewardMultiplierAfterAdWatch() const = 0;
+};
 
 // The catalogue of content items, and the remotely tuned level lists.
 class IGameModManager : public IModule, public IConfigurable<IGameModSettings> {

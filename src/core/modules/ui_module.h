@@ -1,14 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/modules/consent_module.h"
+#include "core/modules/game_mod_module.h"
 #include "core/modules/module.h"
 
 namespace kesto {
 
-class IUISettings;
+class GlobalUIConfigurations;
 class SceneObject;
+struct MobileDeviceSpecs;
 
 enum class UIEventType {
   None,
@@ -30,6 +33,33 @@ enum class UIEventType {
 enum class MobileDeviceType { iPhone_8, iPhone_XR, galaxy_s9_plus };
 
 using OnEventSent = Listener<const EventData&>;
+
+// Which panels and popups the SDK's screens are built from, and for what device.
+class IUISettings : public ModuleSettings {
+ public:
+  // The names of object templates.
+  std::string PopupTemplate, RetryScreenTemplate, ResultScreenTemplate, ShopPanelTemplate,
+      RewardEntryTemplate, ConsentPopupTemplate;
+
+  virtual GlobalUIConfigurations& GetGlobalConfig() = 0;
+  virtual const std::string& GetSettingsName() const = 0;
+  // Null when the global configuration does not know the device.
+  virtual const MobileDeviceSpecs* GetMobileDevice() const = 0;
+  virtual MobileDeviceType GetMobileDeviceType() const = 0;
+
+  virtual std::vector<int> GetUIPanelItemIds() const = 0;
+  // An id that is listed already moves to the end.
+  virtual void AddUIPanelItem(int itemId) = 0;
+  virtual void DeleteUIPanelItem(int itemId) = 0;
+  virtual void SetUIPanelItems(const ContentItemList& items) = 0;
+  virtual void SetUIPanelItemIds(std::vector<int> itemIds) = 0;
+
+  virtual std::vector<int> GetUIPopupItemIds() const = 0;
+  virtual void AddUIPopupItem(int itemId) = 0;
+  virtual void DeleteUIPopupItem(int itemId) = 0;
+  virtual void SetUIPopupItems(const ContentItemList& items) = 0;
+  virtual void SetUIPopupItemIds(std::vector<int> itemIds) = 0;
+};
 
 // The bus for UI events, and the way into the SDK's own popups and screens. Main thread only.
 class IUIManager : public IModule, public IConfigurable<IUISettings> {
