@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/render/gl_object.h"
 
 namespace kesto {
 
@@ -22,13 +24,28 @@ struct Bitmap {
 // A picture for the GPU: made of pixels, or drawn by a camera. It needs no GL context until it is drawn.
 class Texture {
  public:
-  explicit Texture(Bitmap bitmap);
-  ~Texture();
+  // Draws into the GL texture it is given.
+  using Painter = std::function<void(unsigned glTexture)>;
+  enum class Repaint { Never, EveryFrame };
 
-  int Width() const;
-  int Height() const;
-  // The GL name, uploaded at first use. The texels have premultiplied alpha, and v = 0 is the top row.
+  explicit Texture(Bitmap bitmap);
+  Texture(int width, int height, Painter painter, Repaint repaint);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  // The GL name, uploaded or painted as needed; call it only while drawing. It leaves the GL state as it
+  // found it. The texels have premultiplied alpha, and v = 0 is the top row.
   unsigned Handle();
+
+ private:
+  void Upload();
+
+  int _width, _height;
+  Bitmap _bitmap;
+  Painter _painter;
+  Repaint _repaint = Repaint::Never;
+  int64_t _paintedFrame = -1;
+  GlObject _texture;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
