@@ -2,7 +2,15 @@
 
 #include <stdexcept>
 
+#include "core/steps/sdk_initialization_step.h"
+#include "engine/base/errors.h"
+
 namespace kesto::detail {
+
+void SubscribeToStep(SDKInitializationStep* step, const Listener<>& listener) {
+  if (!step) throw ConfigError("A module waits for a step, but its settings name none");
+  step->Initialized.Add(listener);
+}
 
 void ThrowWrongSettings() { throw std::invalid_argument("A module was given another module's settings"); }
 

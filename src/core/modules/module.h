@@ -4,8 +4,11 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/modules/module_contexts.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/listener_list.h"
 
 namespace kesto {
@@ -57,13 +60,24 @@ void SubscribeToStep(SDKInitializationStep* step, const Listener<>& listener);
 }  // namespace detail
 
 // The life cycle of a manager class. The manager overrides OnInitialize, and from there either calls
-// Complete or calls WaitForStep and is completed by OnModulesLoaded.
-template <class Interface, class SettingsClass>
+// Complete or calls WaitForStep and is completed by OnModulesLoaded. It also declares its key:
+//   static constexpr std::string_view ModuleKey = "data-module";
+template <class Interface, class SettingsClass, class Contexts = BaseContext>
 class Module : public Interface {
  public:
+  using InterfaceType = Interface;
   using SettingsType = SettingsClass;
-  // A manager with other contexts declares its own.
-  enum class SupportedContextKeys { Base };
+  using SupportedContextKeys = Contexts;
+  // What an installer serves unless its asset says otherwise. A manager may declare another.
+  static constexpr Contexts kDefaultContext{};
+
+  static bool IsValidContext(std::string_view contextKey) {
+    return ParseEnum<Contexts>(contextKey).has_value();
+  }
+  static bool IsCurrentContext(std::string_view contextKey) {
+    const auto context = ParseEnum<Contexts>(contextKey);
+    return context && IsCurrent(*context);
+  }
 
   void Initialize(std::shared_ptr<typename Interface::SettingsInterface> settings) final {
     _settings = std::dynamic_pointer_cast<SettingsClass>(settings);

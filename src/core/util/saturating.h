@@ -1,0 +1,17 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace kesto {
+
+// The nearest value that fits 32 bits.
+constexpr int Saturate(int64_t value) {
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+constexpr int SaturatingAdd(int a, int b) { return Saturate(int64_t{a} + b); }
+
+}  // namespace kesto
