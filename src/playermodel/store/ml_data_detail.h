@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kesto {
+
+class Fields;
+
+// What a time of the player's history holds until it is set.
+inline constexpr int64_t kTimeNotSet = -1;
+
+// One aspect of a CollectionEntry, stored as a record of its own.
+class MLDataDetail {
+ public:
+  virtual ~MLDataDetail() = default;
+
+  // The detail of the type that the tag names. Nothing for an empty text or an unknown tag.
+  // Throws JsonError.
+  static std::unique_ptr<MLDataDetail> Resolve(std::string_view tag, std::string_view jsonData);
+  static std::string StorageKey(std::string_view entryGUID, std::string_view tag);
+
+  std::string_view DetailTag() const { return _detailTag; }
+  void Save() const;
+  void Describe(Fields& fields);
+
+  // Of the entry that holds the detail.
+  std::string EntryGUID;
+
+ protected:
+  explicit MLDataDetail(std::string_view tag) : _detailTag(tag) {}
+  virtual void DescribeOwn(Fields& fields) = 0;
+
+ private:
+  std::string_view _detailTag;
+};
+
+}  // namespace kesto
