@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kesto {
+
+struct NotificationInitializer {
+  static constexpr const char* kTemplate = "Notification/KestoNotification";
+
+  // Creates the retention notifications' object from its template.
+  static void Init();
+};
+
+}  // namespace kesto
