@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace kesto {
+
+// A remote value that is missing, or that does not read as the type asked for.
+struct ConfigValueError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A remote value: a text that can be read as the other types. A reading that fails throws ConfigValueError.
+class KestoConfigValue {
+ public:
+  explicit KestoConfigValue(std::string text = "") : _stringValue(std::move(text)) {}
+
+  const std::string& StringValue() const { return _stringValue; }
+  // In any case: 1, true, t, yes, y and on; 0, false, f, no, n, off and the empty text.
+  bool BooleanValue() const;
+  double DoubleValue() const;
+  int64_t LongValue() const;
+
+  // The reading for T. An int keeps the low 32 bits.
+  template <class T>
+  T As() const {
+    if constexpr (std::is_same_v<T, std::string>) {
+      return StringValue();
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return BooleanValue();
+    } else if constexpr (std::is_floating_point_v<T>) {
+      return static_cast<T>(DoubleValue());
+    } else {
+      return static_cast<T>(LongValue());
+    }
+  }
+
+ private:
+  std::string _stringValue;
+};
+
+using ConfigValues = std::map<std::string, KestoConfigValue, std::less<>>;
+
+// The members of a JSON object as texts: flags as "True" or "False", null as the empty text, nested values
+// as indented JSON. Throws JsonError for anything but an object.
+ConfigValues ParseConfigValues(std::string_view json);
+
+// An authored value, with its type.
+using TypedConfigValue = std::variant<bool, float, int, std::string, int64_t>;
+using TypedConfigValues = std::map<std::string, TypedConfigValue>;
+
+// Flags as "True" or "False", numbers in the shortest form that reads back the same.
+std::string ConfigText(const TypedConfigValue& value);
+
+}  // namespace kesto
