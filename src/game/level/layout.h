@@ -1,0 +1,52 @@
+// Where everything in a level stands, in world units, for the colliders and the models alike.
+// The lane runs along +z at x = 0, the ground is y = 0, and z = 0 is the rear edge of the decks.
+// Column 0 is the back bridge's; the decks' columns count from 1, rear to front.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace kesto::tow::layout {
+
+// A car's origin is at its middle, kCarClearance above the road.
+inline constexpr float kCarLength = 5.6f, kCarWidth = 3.6f, kCarHeight = 2.8f;
+inline constexpr float kCarClearance = 1;
+inline constexpr float kAxleOffset = 1.8f;
+
+inline constexpr float kSlotPitch = 9.3f;
+inline constexpr float kFloorWidth = 5, kFloorThickness = 0.4f;
+// The tops of the floors.
+inline constexpr float kLowerDeck = 1.6f, kUpperDeck = 6.9f;
+
+// A ramp is an upper slot hinged at its front edge. Lowered, it grows to reach the lower deck.
+inline constexpr float kRampAngle = 30;
+inline constexpr float kRampLength = 9.137f, kLoweredRampLength = 10.723f;
+// The weight of the ramp's blend shape when it is lowered.
+inline constexpr float kLoweredRampWeight = 80;
+
+// The back bridge is hinged at the lower deck's rear edge. It slopes down when open and stands up when shut.
+inline constexpr float kBridgeLength = 8, kBridgeAngle = 12;
+inline constexpr float kBridgeStop = -5;
+
+// The road behind the truck, between these two z.
+inline constexpr float kApronRear = -30, kApronFront = -7;
+// Where a car joins the lane, and where it waits to be picked.
+inline const Vec3 kSpawnPoint{0, kCarClearance, -20.3f};
+inline const Vec3 kPickPoint{0, kCarClearance, -14.3f};
+
+// The queue stands beside the truck, on the camera's side, and faces the rear.
+inline constexpr float kQueueX = 11.5f, kQueueHead = -17, kQueuePitch = 6.9f;
+inline Vec3 QueuePlace(int place) { return {kQueueX, kCarClearance, kQueueHead + place * kQueuePitch}; }
+// The turn from the head of the queue to the spawn point.
+inline const std::vector<Vec3> kQueueRoute = {{kQueueX, kCarClearance, -20.3f}, {9.8f, kCarClearance, -24.4f},
+                                              {5.75f, kCarClearance, -26},      {1.7f, kCarClearance, -24.4f},
+                                              {0, kCarClearance, -21.3f},       kSpawnPoint};
+
+constexpr float ColumnFront(int column) { return column * kSlotPitch; }
+constexpr float ColumnCenter(int column) { return ColumnFront(column) - kSlotPitch / 2; }
+
+// Scene layers. An obstacle stops cars as another car does, but cannot be tapped.
+inline constexpr int kSlotLayer = 8, kCarLayer = 9, kObstacleLayer = 10;
+
+}  // namespace kesto::tow::layout
