@@ -1,8 +1,8 @@
 # What nearly every file includes, compiled once.
 set(KESTO_COMMON_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
-    <mutex> <optional> <set> <span> <string> <string_view> <thread> <typeindex> <unordered_map> <variant>
-    <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <mutex> <optional> <set> <span> <string> <string_view> <thread> <typeindex> <unordered_map>
+    <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 

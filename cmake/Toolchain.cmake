@@ -8,12 +8,12 @@ set(KESTO_SANITIZE "" CACHE STRING "Sanitizers, as for -fsanitize=")
 
 # Fused multiply-adds would make the physics and the player features differ between processors.
 add_compile_options(${KESTO_OPTIMIZE} -ffp-contract=off)
-# Designated initialisers leave fields out on purpose, and GCC 12 misreads std::string under -Wrestrict.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# Designated initialisers leave fields out on purpose; GCC 12 misreads std::string and std::optional.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict
+                    -Wno-maybe-uninitialized)
 
 if(KESTO_SANITIZE)
-  add_compile_options(-fsanitize=${KESTO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                      -Wno-maybe-uninitialized)
+  add_compile_options(-fsanitize=${KESTO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KESTO_SANITIZE})
 endif()
 

@@ -32,8 +32,8 @@ enum class Phase {
   Interface,  // Pointer and key events reach the UI.
   Physics,    // Once per fixed step, after the behaviours' fixed handlers.
   Animation,  // Tweens, animators and particles, between update and late update.
-  Layout,     // After late update.
-  Draw,       // After the frame's destructions and scene load.
+  Layout,     // After the frame's destructions and scene load.
+  Draw,       // Last.
   Count,
 };
 
@@ -51,6 +51,8 @@ class Application {
 
   // Runs frames, paced when there is a window, until Quit or a signal. Returns the exit status.
   int Run();
+  // Makes SIGINT and SIGTERM end Run in order.
+  static void QuitOnSignals();
   void Frame();
   ListenerList<>& During(Phase phase);
   // The wall-clock milliseconds that the frame just ended took: without drawing, and in all.
@@ -59,6 +61,8 @@ class Application {
   // Tells the behaviours (focus, then pause) and, on a pause, waits for the preferences to be stored.
   void SetPaused(bool paused);
   bool IsPaused() const;
+  // Raised after the behaviours have heard of a pause, for last words before the commit.
+  ListenerList<> Pausing;
 
   // Ends the run after this frame. The first status that is not 0 holds.
   void Quit(int exitStatus = 0);

@@ -30,7 +30,7 @@ class Worker : public Referable {
   std::mutex _mutex;
   std::condition_variable _changed;
   std::deque<std::function<void()>> _tasks;
-  bool _busy = false, _stopping = false, _stopped = false;
+  bool _busy = false, _stopped = false;
   std::thread _thread;
 };
 

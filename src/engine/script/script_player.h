@@ -3,7 +3,9 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,7 +38,7 @@ struct StepKind {
 };
 
 // Plays scripts in the input phase of the running application: one step to a line, `#` comments, texts in
-// double quotes. Create it before the first scene, so that `wait-log` knows every line of the run.
+// double quotes.
 class ScriptPlayer : public Referable {
  public:
   ScriptPlayer();
@@ -45,6 +47,8 @@ class ScriptPlayer : public Referable {
 
   // Replaces the script being played. Throws a ConfigError that names the first bad line.
   void Play(std::string_view script, std::string scriptName);
+  // Tells `wait-log` of a line from before Play. Later ones it hears by itself.
+  void Hear(const std::string& logLine);
   bool IsPlaying() const { return _next < _steps.size(); }
   // Set, with the script's name and line, when a step has failed. Playing stops there.
   const std::optional<std::string>& Failure() const { return _failure; }
@@ -74,6 +78,8 @@ class ScriptPlayer : public Referable {
   std::optional<StepProgress> _progress;
   std::chrono::steady_clock::time_point _stepBegan;
   std::optional<std::string> _failure;
+  std::mutex _awaitedMutex;
+  std::set<std::string> _awaitedLines;
 };
 
 }  // namespace kesto

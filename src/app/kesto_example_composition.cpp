@@ -1,0 +1,11 @@
+#include "app/program.h"
+#include "engine/scene/scene_graph.h"
+
+namespace kesto {
+
+void ComposeExample(const Options&) {
+  Scene().RegisterScene("StartScene", [] {});
+  Scene().LoadNow(0);
+}
+
+}  // namespace kesto

@@ -1,0 +1,62 @@
+#include "engine/runtime/container.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include <cxxabi.h>
+
+#include "engine/base/errors.h"
+
+namespace kesto {
+namespace {
+
+std::string NameOf(std::type_index type) {
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+  return name ? name.get() : type.name();
+}
+
+}  // namespace
+
+// Instances are released outside the lock, because a destructor may resolve something.
+
+void Container::Clear() {
+  for (;;) {
+    std::shared_ptr<void> released;
+    const std::lock_guard lock(_mutex);
+    if (_bindings.empty()) return;
+    released = std::move(_bindings.back().instance);
+    _bindings.pop_back();
+  }
+}
+
+void Container::Put(std::type_index type, std::shared_ptr<void> instance) {
+  const std::shared_ptr<void> replaced = Find(type);
+  const std::lock_guard lock(_mutex);
+  std::erase_if(_bindings, [&](const Binding& binding) { return binding.type == type; });
+  _bindings.push_back({type, std::move(instance)});
+}
+
+void Container::Erase(std::type_index type) {
+  const std::shared_ptr<void> erased = Find(type);
+  if (!erased) return;
+  const std::lock_guard lock(_mutex);
+  std::erase_if(_bindings, [&](const Binding& binding) {
+    return !binding.instance.owner_before(erased) && !erased.owner_before(binding.instance);
+  });
+}
+
+std::shared_ptr<void> Container::Find(std::type_index type) const {
+  const std::lock_guard lock(_mutex);
+  const auto found = std::ranges::find(_bindings, type, &Binding::type);
+  return found == _bindings.end() ? nullptr : found->instance;
+}
+
+void* Container::Require(std::type_index type) const {
+  void* instance = Find(type).get();
+  if (!instance) throw ConfigError("Nothing is bound for " + NameOf(type));
+  return instance;
+}
+
+}  // namespace kesto

@@ -1,0 +1,183 @@
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/runtime/clock.h"
+#include "engine/scene/scene_graph.h"
+
+namespace kesto {
+namespace {
+
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
+  Mat4 matrix = glm::mat4_cast(rotation);
+  for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
+  matrix[3] = Vec4(position, 1);
+  return matrix;
+}
+
+}  // namespace
+
+struct SceneObject::StepPoses {
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+  };
+  Pose before, after;
+};
+
+SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
+
+SceneObject::~SceneObject() = default;
+
+Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
+  Behaviour& attached = *_behaviours.emplace_back(std::move(behaviour));
+  attached._object = this;
+  Scene().Refresh(attached);
+  return attached;
+}
+
+void SceneObject::SetActive(bool active) {
+  _activeSelf = active;
+  Scene().RefreshTree(*this);
+}
+
+void SceneObject::Destroy() {
+  if (!std::exchange(_doomed, true)) Scene()._doomedObjects.emplace_back(this);
+}
+
+void SceneObject::DestroyNow() { Scene().TearDown(*this); }
+
+SceneObject& SceneObject::AddChild(std::string childName, Vec3 localPosition) {
+  return Scene().Create(std::move(childName), this).SetLocalPosition(localPosition);
+}
+
+std::vector<SceneObject*>& SceneObject::Siblings() const {
+  return _parent ? _parent->_children : Scene()._roots;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
+  if (parent == _parent || _dead) return;
+  if (parent && (parent->_dead || parent->IsUnder(*this))) {
+    throw std::logic_error("\"" + name + "\" cannot be put under \"" + parent->name + "\"");
+  }
+  const Vec3 position = Position(), scale = WorldScale();
+  const Quat rotation = Rotation();
+
+  std::erase(Siblings(), this);
+  _parent = parent;
+  Siblings().push_back(this);
+  PoseChanged();
+  if (keepWorldPose) {
+    SetPosition(position).SetRotation(rotation).SetLocalScale(parent ? scale / parent->WorldScale() : scale);
+  }
+  Scene().RefreshTree(*this);
+}
+
+SceneObject* SceneObject::FindChild(std::string_view childName) const {
+  for (SceneObject* child : _children) {
+    if (SceneObject* found = child->name == childName ? child : child->FindChild(childName)) return found;
+  }
+  return nullptr;
+}
+
+bool SceneObject::IsUnder(const SceneObject& ancestor) const {
+  return this == &ancestor || (_parent && _parent->IsUnder(ancestor));
+}
+
+int SceneObject::SiblingIndex() const {
+  return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+  std::vector<SceneObject*>& siblings = Siblings();
+  if (std::erase(siblings, this) == 0) return;
+  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+}
+
+SceneObject& SceneObject::SetLocalPosition(Vec3 position) {
+  _localPosition = position;
+  return PoseChanged();
+}
+
+SceneObject& SceneObject::SetLocalRotation(Quat rotation) {
+  _localRotation = rotation;
+  return PoseChanged();
+}
+
+SceneObject& SceneObject::SetLocalScale(Vec3 scale) {
+  _localScale = scale;
+  return PoseChanged();
+}
+
+SceneObject& SceneObject::PoseChanged() {
+  // Whatever lies under a stale object is stale already.
+  if (!std::exchange(_worldStale, true)) {
+    for (SceneObject* child : _children) child->PoseChanged();
+  }
+  return *this;
+}
+
+Quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+
+Vec3 SceneObject::WorldScale() const { return _parent ? _parent->WorldScale() * _localScale : _localScale; }
+
+SceneObject& SceneObject::SetPosition(Vec3 position) {
+  return SetLocalPosition(_parent ? _parent->ToLocal(position) : position);
+}
+
+SceneObject& SceneObject::SetRotation(Quat rotation) {
+  return SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->Rotation()) * rotation) : rotation);
+}
+
+Vec3 SceneObject::ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
+
+Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
+  const glm::mat3 axes(WorldMatrix());
+  // Scaled to nothing, every local point is the same world point.
+  return glm::determinant(axes) == 0 ? Vec3(0) : glm::inverse(axes) * (worldPoint - Position());
+}
+
+Mat4 SceneObject::LocalMatrix() const { return Compose(_localPosition, _localRotation, _localScale); }
+
+const Mat4& SceneObject::WorldMatrix() const {
+  if (std::exchange(_worldStale, false))
+    _world = _parent ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+  return _world;
+}
+
+void SceneObject::InterpolateBetweenSteps() {
+  if (_stepPoses) return;
+  const StepPoses::Pose pose{Position(), Rotation()};
+  _stepPoses = std::make_unique<StepPoses>(StepPoses{pose, pose});
+  Scene()._interpolated.emplace_back(this);
+}
+
+void SceneObject::RecordPose(bool afterStep) {
+  StepPoses::Pose& pose = afterStep ? _stepPoses->after : _stepPoses->before;
+  pose = {Position(), Rotation()};
+}
+
+// False when the object is to be drawn just where it is.
+bool SceneObject::InterpolatedMatrix(Mat4& matrix) const {
+  if (!_stepPoses) {
+    if (!_parent || !_parent->InterpolatedMatrix(matrix)) return false;
+    matrix *= LocalMatrix();
+    return true;
+  }
+  const auto& [before, after] = *_stepPoses;
+  const bool movedSinceStep = Position() != after.position || Rotation() != after.rotation;
+  if (movedSinceStep || (before.position == after.position && before.rotation == after.rotation))
+    return false;
+  const float t = Time().StepFraction();
+  matrix = Compose(Lerp(before.position, after.position, t), glm::slerp(before.rotation, after.rotation, t),
+                   WorldScale());
+  return true;
+}
+
+Mat4 SceneObject::DrawMatrix() const {
+  Mat4 matrix;
+  return InterpolatedMatrix(matrix) ? matrix : WorldMatrix();
+}
+
+}  // namespace kesto

@@ -1,0 +1,64 @@
+#include "engine/storage/files.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kesto {
+namespace {
+
+class Descriptor {
+ public:
+  Descriptor(const std::filesystem::path& file, int flags)
+      : _number(open(file.c_str(), flags | O_CLOEXEC, 0600)) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (_number >= 0) close(_number);
+  }
+  int Number() const { return _number; }
+
+ private:
+  int _number;
+};
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  const Descriptor input(file, O_RDONLY);
+  std::string content;
+  for (char buffer[16384];;) {
+    const ssize_t count = read(input.Number(), buffer, sizeof buffer);
+    if (count < 0) return std::nullopt;
+    if (count == 0) return content;
+    content.append(buffer, count);
+  }
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
+  const auto require = [&](bool succeeded) {
+    if (!succeeded) throw std::system_error(errno, std::generic_category(), "Cannot write " + file.string());
+  };
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  const std::filesystem::path temporary = file.string() + ".tmp";
+  const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  require(output.Number() >= 0);
+  while (!content.empty()) {
+    const ssize_t count = write(output.Number(), content.data(), content.size());
+    require(count > 0);
+    content.remove_prefix(count);
+  }
+  require(fdatasync(output.Number()) == 0);
+  std::filesystem::rename(temporary, file);
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+  std::filesystem::path aside = file.string() + ".corrupt";
+  for (int n = 1; std::filesystem::exists(aside); ++n)
+    aside = file.string() + ".corrupt." + std::to_string(n);
+  std::filesystem::rename(file, aside);
+  return aside;
+}
+
+}  // namespace kesto

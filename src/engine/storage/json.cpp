@@ -1,0 +1,183 @@
+#include "engine/storage/json.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/text.h"
+
+namespace kesto {
+namespace {
+
+std::string PathOf(const JsonSource& source) {
+  if (!source.parent) return "";
+  const std::string parent = PathOf(*source.parent);
+  if (source.member.empty()) return fmt::format("{}[{}]", parent, source.index);
+  return fmt::format("{}{}{}", parent, parent.empty() ? "" : ".", source.member);
+}
+
+template <class Vector>
+void ReadVector(const JsonSource& source, Vector& value) {
+  if (std::cmp_not_equal(source.ArraySize(), Vector::length()))
+    source.Fail(fmt::format("must hold {} numbers", Vector::length()));
+  for (int i = 0; i < Vector::length(); ++i) ReadJson(source.Element(i), value[i]);
+}
+
+template <class Vector>
+void WriteVector(Json& target, const Vector& value) {
+  for (int i = 0; i < Vector::length(); ++i) WriteJson(detail::AppendElement(target), value[i]);
+}
+
+}  // namespace
+
+void JsonSource::Fail(std::string_view problem) const {
+  throw JsonError(parent ? fmt::format("\"{}\" {}", PathOf(*this), problem)
+                         : fmt::format("the text {}", problem));
+}
+
+bool JsonSource::IsNull() const { return value.is_null(); }
+
+bool JsonSource::IsText() const { return value.is_string(); }
+
+size_t JsonSource::ArraySize() const {
+  if (!value.is_array()) Fail("must be a list");
+  return value.size();
+}
+
+JsonSource JsonSource::Element(size_t at) const { return {value[at], unknownMembers, this, {}, at}; }
+
+void JsonSource::ForEachMember(
+    const std::function<void(const std::string&, const JsonSource&)>& visit) const {
+  if (!value.is_object()) Fail("must be an object");
+  for (const auto& [key, item] : value.get_ref<const Json::object_t&>())
+    visit(key, {item, unknownMembers, this, key});
+}
+
+void ReadJson(const JsonSource& source, bool& value) {
+  if (!source.value.is_boolean()) source.Fail("must be true or false");
+  value = source.value.get<bool>();
+}
+
+void ReadJson(const JsonSource& source, int64_t& value) {
+  if (!source.value.is_number_integer()) source.Fail("must be a whole number");
+  if (source.value.is_number_unsigned() && !std::in_range<int64_t>(source.value.get<uint64_t>())) {
+    source.Fail("is out of range");
+  }
+  value = source.value.get<int64_t>();
+}
+
+void ReadJson(const JsonSource& source, int& value) {
+  int64_t wide = 0;
+  ReadJson(source, wide);
+  if (!std::in_range<int>(wide)) source.Fail("is out of range");
+  value = static_cast<int>(wide);
+}
+
+void ReadJson(const JsonSource& source, double& value) {
+  if (!source.value.is_number()) source.Fail("must be a number");
+  value = source.value.get<double>();
+}
+
+void ReadJson(const JsonSource& source, float& value) {
+  double wide = 0;
+  ReadJson(source, wide);
+  if (!std::isfinite(static_cast<float>(wide))) source.Fail("is out of range");
+  value = static_cast<float>(wide);
+}
+
+void ReadJson(const JsonSource& source, std::string& value) {
+  if (!source.IsText()) source.Fail("must be a text");
+  value = source.value.get_ref<const std::string&>();
+}
+
+void ReadJson(const JsonSource& source, Vec2& value) { ReadVector(source, value); }
+void ReadJson(const JsonSource& source, Vec3& value) { ReadVector(source, value); }
+void ReadJson(const JsonSource& source, Json& value) { value = source.value; }
+
+void ReadJson(const JsonSource& source, Color& value) {
+  std::string text;
+  ReadJson(source, text);
+  const std::optional<Color> color = Color::Parse(text);
+  if (!color) source.Fail("must be a colour such as \"#FF8800\"");
+  value = *color;
+}
+
+void WriteJson(Json& target, bool value) { target = value; }
+void WriteJson(Json& target, int value) { target = value; }
+void WriteJson(Json& target, int64_t value) { target = value; }
+void WriteJson(Json& target, double value) { target = value; }
+void WriteJson(Json& target, const std::string& value) { target = value; }
+void WriteJson(Json& target, const Vec2& value) { WriteVector(target, value); }
+void WriteJson(Json& target, const Vec3& value) { WriteVector(target, value); }
+void WriteJson(Json& target, const Json& value) { target = value; }
+
+// By way of its shortest text, so that 0.1f is stored as 0.1.
+void WriteJson(Json& target, float value) { target = ParseDouble(fmt::to_string(value)).value_or(value); }
+
+void WriteJson(Json& target, const Color& value) {
+  std::string text = "#";
+  for (const float channel : {value.r, value.g, value.b, value.a}) {
+    text += fmt::format("{:02X}", std::lround(Clamp01(channel) * 255));
+  }
+  target = text;
+}
+
+void detail::MakeArray(Json& target) { target = Json::array(); }
+void detail::MakeObject(Json& target) { target = Json::object(); }
+Json& detail::AppendElement(Json& array) { return array.emplace_back(); }
+Json& detail::AppendMember(Json& object, std::string_view name) { return object[std::string(name)]; }
+
+std::string detail::Dump(const std::function<void(Json&)>& write) {
+  Json value;
+  write(value);
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void detail::Parse(std::string_view text, UnknownMembers unknown,
+                   const std::function<void(const JsonSource&)>& read) {
+  Json value;
+  try {
+    value = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    // The library's message quotes the text, which may be private.
+    const std::string_view before = text.substr(0, error.byte);
+    throw JsonError(
+        fmt::format("the text is not valid JSON (line {})", 1 + std::ranges::count(before, '\n')));
+  } catch (const Json::out_of_range&) {
+    throw JsonError("the text holds a number that is out of range");
+  }
+  read({value, unknown});
+}
+
+Fields::Fields(const JsonSource& source) : _source(&source) {
+  if (!source.value.is_object()) source.Fail("must be an object");
+}
+
+Fields::Fields(Json& target) : _target(&target) {
+  detail::MakeObject(target);
+  // Members are copied, not moved, when the object grows.
+  target.get_ref<Json::object_t&>().reserve(8);
+}
+
+const Json* Fields::Take(std::string_view name) {
+  if (_source->unknownMembers == UnknownMembers::Refuse) _known.emplace_back(name);
+  for (const auto& [key, member] : _source->value.get_ref<const Json::object_t&>()) {
+    if (key == name) return member.is_null() ? nullptr : &member;
+  }
+  return nullptr;
+}
+
+void Fields::Check(bool holds, std::string_view name, std::string_view problem) const {
+  if (!holds && _source) JsonSource{_source->value, _source->unknownMembers, _source, name}.Fail(problem);
+}
+
+void Fields::RefuseUnknownMembers() const {
+  _source->ForEachMember([&](const std::string& name, const JsonSource& member) {
+    if (std::ranges::find(_known, name) == _known.end()) member.Fail("is not a known field");
+  });
+}
+
+}  // namespace kesto

@@ -1,0 +1,101 @@
+#include "engine/storage/preference_file.h"
+
+#include <algorithm>
+#include <climits>
+
+#include <sqlite3.h>
+
+namespace kesto {
+namespace {
+
+constexpr int kBusyTimeoutMs = 100;
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+int Bind(sqlite3_stmt* statement, int at, int value) { return sqlite3_bind_int(statement, at, value); }
+int Bind(sqlite3_stmt* statement, int at, float value) { return sqlite3_bind_double(statement, at, value); }
+int Bind(sqlite3_stmt* statement, int at, const std::string& value) {
+  return sqlite3_bind_text64(statement, at, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(const std::filesystem::path& file) : _database(nullptr, sqlite3_close) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(
+      file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  _database.reset(opened);
+  Check(result);
+  sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+
+  {
+    const Statement verdict = Prepare("PRAGMA quick_check(1)");
+    Check(sqlite3_step(verdict.get()));
+    if (TextAt(verdict.get(), 0) != "ok") throw DatabaseError("its pages are inconsistent", true);
+  }
+  // With a write-ahead log, NORMAL keeps every transaction whole without waiting for the disk on each.
+  Execute(
+      "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
+}
+
+void PreferenceFile::ReadAll(const std::function<void(std::string, PreferenceValue)>& take) {
+  const Statement rows = Prepare("SELECT key, value FROM prefs");
+  sqlite3_stmt* row = rows.get();
+  while (Check(sqlite3_step(row)) == SQLITE_ROW) {
+    switch (sqlite3_column_type(row, 1)) {
+      case SQLITE_NULL:
+        break;
+      case SQLITE_INTEGER:
+        take(TextAt(row, 0),
+             static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(row, 1), INT_MIN, INT_MAX)));
+        break;
+      case SQLITE_FLOAT:
+        take(TextAt(row, 0), static_cast<float>(sqlite3_column_double(row, 1)));
+        break;
+      default:
+        take(TextAt(row, 0), TextAt(row, 1));
+    }
+  }
+}
+
+void PreferenceFile::Commit(const PreferenceChanges& changes) {
+  Execute("BEGIN IMMEDIATE");
+  try {
+    const Statement put = Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
+    const Statement remove = Prepare("DELETE FROM prefs WHERE key = ?");
+    for (const auto& [key, value] : changes) {
+      sqlite3_stmt* statement = value ? put.get() : remove.get();
+      Check(Bind(statement, 1, key));
+      if (value) std::visit([&](const auto& typed) { Check(Bind(statement, 2, typed)); }, *value);
+      Check(sqlite3_step(statement));
+      sqlite3_reset(statement);
+    }
+    Execute("COMMIT");
+  } catch (const DatabaseError&) {
+    sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+int PreferenceFile::Check(int result) const {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+  // Our statements are fixed, so a plain error means that the table is not ours.
+  const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+  throw DatabaseError(sqlite3_errmsg(_database.get()), damaged);
+}
+
+PreferenceFile::Statement PreferenceFile::Prepare(const char* sql) const {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr));
+  return {statement, sqlite3_finalize};
+}
+
+void PreferenceFile::Execute(const char* sql) const {
+  Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+}  // namespace kesto

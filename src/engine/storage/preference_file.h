@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kesto {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+
+// What one or more whole frames changed. A key with no value is deleted.
+using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>>;
+
+struct DatabaseError : std::runtime_error {
+  DatabaseError(const std::string& message, bool isDamaged)
+      : std::runtime_error(message), damaged(isDamaged) {}
+  // The file's content is at fault, not the disk or the permissions.
+  bool damaged;
+};
+
+// The SQLite file behind Preferences. One thread at a time. Everything throws DatabaseError.
+class PreferenceFile {
+ public:
+  explicit PreferenceFile(const std::filesystem::path& file);
+
+  void ReadAll(const std::function<void(std::string, PreferenceValue)>& take);
+  // All of them or none.
+  void Commit(const PreferenceChanges& changes);
+
+ private:
+  using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+  int Check(int result) const;
+  Statement Prepare(const char* sql) const;
+  void Execute(const char* sql) const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+};
+
+}  // namespace kesto

@@ -1,0 +1,206 @@
+#include "engine/storage/preferences.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preference_file.h"
+
+namespace kesto {
+namespace {
+
+constexpr auto kRetryDelay = std::chrono::seconds(1);
+
+struct TextHash : std::hash<std::string_view> {
+  using is_transparent = void;
+};
+
+// Commits whole frames on a thread of its own. Frames that pile up meanwhile go into one transaction.
+class Writer {
+ public:
+  explicit Writer(PreferenceFile file) : _file(std::move(file)), _thread(&Writer::Loop, this) {}
+
+  ~Writer() {
+    {
+      const std::lock_guard lock(_mutex);
+      _stopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+  }
+
+  void Submit(PreferenceChanges changes) {
+    const std::lock_guard lock(_mutex);
+    for (auto& [key, value] : changes) _waiting.insert_or_assign(key, std::move(value));
+    _changed.notify_all();
+  }
+
+  bool Flush() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return !_busy; });
+    return CommitWaiting(lock);
+  }
+
+ private:
+  void Loop() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+      _changed.wait(lock, [&] { return _stopping || (!_waiting.empty() && !_busy); });
+      if (_stopping) return;
+      if (!CommitWaiting(lock)) _changed.wait_for(lock, kRetryDelay, [&] { return _stopping; });
+    }
+  }
+
+  bool CommitWaiting(std::unique_lock<std::mutex>& lock) {
+    if (_waiting.empty()) return true;
+    PreferenceChanges changes = std::exchange(_waiting, {});
+    _busy = true;
+    lock.unlock();
+    const bool committed = TryCommit(changes);
+    lock.lock();
+    _busy = false;
+    if (!committed) _waiting.merge(changes);  // What was written meanwhile is newer, and stays.
+    _changed.notify_all();
+    return committed;
+  }
+
+  bool TryCommit(const PreferenceChanges& changes) {
+    try {
+      _file.Commit(changes);
+      _failing = false;
+    } catch (const DatabaseError& error) {
+      if (!std::exchange(_failing, true))
+        Log::Error("The preferences could not be stored, will retry: {}", error.what());
+    }
+    return !_failing;
+  }
+
+  PreferenceFile _file;  // With _failing, belongs to whoever set _busy.
+  bool _failing = false;
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  PreferenceChanges _waiting;
+  bool _busy = false, _stopping = false;
+  std::thread _thread;
+};
+
+}  // namespace
+
+struct Preferences::State {
+  void Open(const std::filesystem::path& path) {
+    values.clear();
+    PreferenceFile file(path);
+    file.ReadAll(
+        [&](std::string key, PreferenceValue value) { values.emplace(std::move(key), std::move(value)); });
+    writer.emplace(std::move(file));
+  }
+
+  template <class T, class Fallback>
+  T Get(std::string_view key, Fallback fallback) {
+    const std::lock_guard lock(mutex);
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : T(fallback);
+  }
+
+  void Set(std::string_view key, PreferenceValue value) {
+    const std::lock_guard lock(mutex);
+    if (const auto found = values.find(key); found == values.end()) {
+      values.emplace(key, std::move(value));
+    } else if (found->second != value) {
+      found->second = std::move(value);
+    } else {
+      return;
+    }
+    if (!changedKeys.contains(key)) changedKeys.emplace(key);
+  }
+
+  std::optional<PreferenceValue> Take(std::string_view key) {
+    const std::lock_guard lock(mutex);
+    const auto found = values.find(key);
+    if (found == values.end()) return std::nullopt;
+    changedKeys.emplace(key);
+    return std::move(values.extract(found).mapped());
+  }
+
+  std::mutex mutex;
+  std::unordered_map<std::string, PreferenceValue, TextHash, std::equal_to<>> values;
+  std::unordered_set<std::string, TextHash, std::equal_to<>> changedKeys;
+  std::optional<Writer> writer;
+};
+
+Preferences::Preferences(const std::filesystem::path& file) : _state(std::make_unique<State>()) {
+  for (bool movedAside = false;; movedAside = true) {
+    try {
+      _state->Open(file);
+      return;
+    } catch (const DatabaseError& error) {
+      if (!error.damaged || movedAside)
+        throw FatalError(fmt::format("Cannot open {}: {}", file.string(), error.what()));
+      const std::filesystem::path aside = MoveAside(file);
+      std::error_code absent;
+      std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", absent);
+      Log::Error("{} is damaged ({}). It is kept as {}; starting afresh.", file.string(), error.what(),
+                 aside.filename().string());
+    }
+  }
+}
+
+Preferences::~Preferences() { Flush(); }
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return _state->Get<int>(key, fallback); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  return _state->Get<float>(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  return _state->Get<std::string>(key, fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { _state->Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { _state->Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string value) { _state->Set(key, std::move(value)); }
+
+bool Preferences::Has(std::string_view key) const {
+  const std::lock_guard lock(_state->mutex);
+  return _state->values.contains(key);
+}
+
+void Preferences::Delete(std::string_view key) { _state->Take(key); }
+
+void Preferences::DeleteAll() {
+  const std::lock_guard lock(_state->mutex);
+  for (const auto& [key, value] : _state->values) _state->changedKeys.insert(key);
+  _state->values.clear();
+}
+
+void Preferences::KeepAside(std::string_view key, std::string_view problem) {
+  Log::Error("The stored value \"{0}\" is damaged: {1}. It is kept as \"{0}.corrupt\".", key, problem);
+  if (auto value = _state->Take(key)) _state->Set(fmt::format("{}.corrupt", key), std::move(*value));
+}
+
+void Preferences::EndFrame() {
+  const std::lock_guard lock(_state->mutex);
+  if (_state->changedKeys.empty()) return;
+  PreferenceChanges changes;
+  for (const std::string& key : std::exchange(_state->changedKeys, {})) {
+    const auto found = _state->values.find(key);
+    changes.emplace(key, found == _state->values.end() ? std::nullopt : std::optional(found->second));
+  }
+  _state->writer->Submit(std::move(changes));
+}
+
+bool Preferences::Flush() {
+  EndFrame();
+  return _state->writer->Flush();
+}
+
+}  // namespace kesto

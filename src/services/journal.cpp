@@ -1,0 +1,36 @@
+#include "services/journal.h"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include "engine/runtime/application.h"
+#include "engine/runtime/clock.h"
+
+namespace kesto {
+namespace {
+
+constexpr size_t kMaxFileBytes = 16 << 20;
+constexpr size_t kOldFilesKept = 1;
+
+}  // namespace
+
+Journal::Journal(const std::string& name) {
+  const std::filesystem::path file = App().DataDir() / "services" / (name + ".jsonl");
+  _file = std::make_shared<spdlog::logger>(
+      name, std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kMaxFileBytes, kOldFilesKept));
+  _file->set_pattern("%v");
+  _file->flush_on(spdlog::level::info);
+}
+
+void Journal::Record(std::string call, Json arguments) {
+  _writer.Post([this, time = Time().UnixMs(), call = std::move(call), arguments = std::move(arguments)] {
+    Json line = {{"time", time}, {"call", call}};
+    if (arguments.is_object()) line.update(arguments);
+    _file->info(ToJson(line));
+  });
+}
+
+void Journal::Record(std::string call) { Record(std::move(call), Json()); }
+
+}  // namespace kesto
