@@ -1,22 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <variant>
-#include <vector>
+
+#include "services/analytics/named_event.h"
 
 namespace kesto {
-
-struct FirebaseParameter {
-  std::string name;
-  std::variant<std::string, int64_t, double> value;
-};
-
-struct FirebaseEvent {
-  std::string eventId;
-  // Empty for an event without parameters. A name may repeat.
-  std::vector<FirebaseParameter> parameters;
-};
 
 // Firebase Analytics. Any thread may call it.
 class IFirebaseAnalytics {
@@ -33,7 +21,7 @@ class IFirebaseAnalytics {
   static constexpr const char* kParameterVirtualCurrencyName = "virtual_currency_name";
 
   virtual ~IFirebaseAnalytics() = default;
-  virtual void LogEvent(const FirebaseEvent& event) = 0;
+  virtual void LogEvent(const NamedEvent& event) = 0;
   virtual void SetUserId(const std::string& userId) = 0;
   virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
 };

@@ -5,7 +5,7 @@
 namespace kesto {
 namespace {
 
-Json Typed(const FirebaseParameter& parameter) {
+Json Typed(const EventParameter& parameter) {
   constexpr const char* kTypeNames[] = {"text", "long", "double"};
   return {{"name", parameter.name},
           {"type", kTypeNames[parameter.value.index()]},
@@ -14,7 +14,7 @@ Json Typed(const FirebaseParameter& parameter) {
 
 }  // namespace
 
-void FirebaseAnalyticsStandIn::LogEvent(const FirebaseEvent& event) {
+void FirebaseAnalyticsStandIn::LogEvent(const NamedEvent& event) {
   Json arguments{{"name", event.eventId}};
   for (const auto& parameter : event.parameters) arguments["parameters"].push_back(Typed(parameter));
   _journal.Record("LogEvent", std::move(arguments));

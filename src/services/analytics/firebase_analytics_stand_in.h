@@ -9,7 +9,7 @@ namespace kesto {
 // Journals to "firebase_analytics"; an event's parameters are an array of {"name", "type", "value"}.
 class FirebaseAnalyticsStandIn : public IFirebaseAnalytics {
  public:
-  void LogEvent(const FirebaseEvent& event) override;
+  void LogEvent(const NamedEvent& event) override;
   void SetUserId(const std::string& userId) override;
   void SetUserProperty(const std::string& name, const std::string& value) override;
 
