@@ -41,6 +41,7 @@ class AudioSource : public Behaviour {
  private:
   enum class State { Stopped, Playing, Paused };
 
+  void TuneVoice();
   void OnEnable() override;
   void OnUpdate() override;
   void OnDisable() override { Stop(); }

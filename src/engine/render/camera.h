@@ -5,6 +5,8 @@
 
 namespace kesto {
 
+struct View;
+
 // Looks along its object's forward axis. Only drawing needs a GL context.
 class Camera : public Behaviour {
  public:
@@ -25,6 +27,8 @@ class Camera : public Behaviour {
   // Begins on the near plane.
   Ray ScreenToRay(Vec2 pixel) const;
   Mat4 ViewProjection() const;
+  // What it sees now.
+  View Look() const;
 
   // From now on the camera draws into the texture it returns, in the frames in which that is shown, and
   // the background is transparent until set otherwise. Keep its subject from the main camera by a layer

@@ -55,6 +55,7 @@ class Display : public Referable {
   void PumpEvents();
   void Handle(const SDL_Event& event);
   void Compose();
+  glm::ivec2 GlCorner() const;
 
   glm::ivec2 _windowSize{0}, _areaCorner{0}, _areaSize{0};
   std::unique_ptr<Window> _window;

@@ -46,15 +46,20 @@ class Mesh {
  public:
   explicit Mesh(std::function<Geometry()> build) : _build(std::move(build)) {}
 
-  const Bounds& LocalBounds() const;
+  // Makes the geometry anew: only the GPU keeps a copy.
+  Geometry Build() const { return _build(); }
 
  private:
   friend class MeshDrawer;
 
+  struct Uploaded {
+    GlObject vertexArray, vertices, indices;
+    int indexCount = 0;
+    Bounds bounds;
+  };
+
   std::function<Geometry()> _build;
-  mutable Bounds _bounds;
-  mutable GlObject _vertexArray, _vertexBuffer, _indexBuffer;
-  mutable int _indexCount = 0;
+  mutable Uploaded _uploaded;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,9 @@
 #include "engine/render/gl_object.h"
 
 namespace kesto {
+
+// Red, green, blue and alpha.
+std::array<uint8_t, 4> ToBytes(Color color);
 
 // RGBA pixels with straight alpha, top row first.
 struct Bitmap {

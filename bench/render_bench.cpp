@@ -1,0 +1,53 @@
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/drawable.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/sun.h"
+#include "support/world.h"
+
+namespace kesto {
+namespace {
+
+// Answers the object that carries them all.
+SceneObject& AddShadowedBoxes(int count) {
+  SceneObject& eye = Scene().Create("Camera").SetPosition({0, 50, -50}).SetEuler({45, 0, 0});
+  Camera& camera = eye.Add<Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 30;
+  Scene().Create("Sun").SetEuler({55, 40, 0}).Add<Sun>().shadowRadius = 45;
+  Scene().Create("Ground").Add<MeshRenderer>(
+      SharedMesh("bench ground", [](MeshBuilder& mesh) { mesh.Patch(RectangleOutline({0, 0}, {100, 100}), 0); }));
+
+  const MeshPtr box = SharedMesh("bench box", [](MeshBuilder& mesh) { mesh.Box({0, 1, 0}, Vec3(2), 0.2f); });
+  SceneObject& boxes = Scene().Create("Boxes");
+  for (int i = 0; i < count; ++i)
+    AddMesh(boxes, "Box", box, {.color = Color::Hex(0x3AA0FF + i * 0x10000)}, {i % 10 * 3.2f - 14.4f, 0, i / 10 * 5 - 35});
+  return boxes;
+}
+
+// Everything turns, so that no frame can reuse the one before.
+void DrawShadowedObjects(benchmark::State& state) {
+  test::World world;
+  const SceneObject& boxes = AddShadowedBoxes(150);
+  Screen().Draw();
+
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const auto began = std::chrono::steady_clock::now();
+    for (SceneObject* box : boxes.Children()) box->SetLocalEuler({0, milliseconds.size(), 0});
+    world.Step();
+    Screen().Draw();
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+}
+BENCHMARK(DrawShadowedObjects)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+
+}  // namespace
+}  // namespace kesto

@@ -1,0 +1,171 @@
+#include "engine/render/mesh_drawer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/packing.hpp>
+
+#include "engine/render/texture.h"
+
+namespace kesto {
+namespace {
+
+struct PackedVertex {
+  Vec3 position, blendOffset;
+  uint32_t normalAndGlow, hullAndPaint;
+  std::array<uint8_t, 4> color;
+};
+
+struct Instance {
+  Vec4 rows[3];
+  Color tint;
+  Vec4 style;  // Blend share, outline width, 1 when unlit.
+};
+
+constexpr GLuint kFirstInstanceInput = 5, kInstanceInputs = sizeof(Instance) / sizeof(Vec4);
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// Vertices at one place move as one when the outline's hull is blown up, or it would tear at hard edges.
+std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
+  const auto placeOf = [](const Vertex& vertex) {
+    const glm::i64vec3 cell = glm::round(vertex.position * 256.f);
+    return (cell.x * 1'000'003 + cell.y) * 1'000'003 + cell.z;
+  };
+  std::unordered_map<int64_t, Vec3> hull;
+  for (const Vertex& vertex : vertices) hull.try_emplace(placeOf(vertex), 0).first->second += vertex.normal;
+
+  std::vector<PackedVertex> packed;
+  packed.reserve(vertices.size());
+  for (const Vertex& vertex : vertices) {
+    const Vec3 sum = hull[placeOf(vertex)];
+    packed.push_back({vertex.position, vertex.blendOffset, glm::packSnorm4x8(Vec4(vertex.normal, vertex.glow)),
+                      glm::packSnorm4x8(Vec4(sum / std::max(glm::length(sum), 1e-3f), vertex.paint)),
+                      ToBytes(vertex.color)});
+  }
+  return packed;
+}
+
+bool IsOutside(const Bounds& bounds, const Mat4& toClip) {
+  glm::bvec4 beyond(true);
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 clip = toClip * Vec4(bounds.Corner(i), 1);
+    beyond = beyond && glm::greaterThan(Vec4(clip.x, clip.y, -clip.x, -clip.y), Vec4(clip.w));
+  }
+  return glm::any(beyond);
+}
+
+Instance InstanceOf(const DrawItem& item, bool asOutline) {
+  const Mat4 rows = glm::transpose(item.matrix);
+  const Material& material = item.material;
+  return {{rows[0], rows[1], rows[2]},
+          asOutline ? material.outlineColor : material.color,
+          {item.blend, material.outlineWidth, !material.lit, 0}};
+}
+
+}  // namespace
+
+const char* const MeshDrawer::kVertexInputs = R"(
+  layout(location = 0) in vec3 position;
+  layout(location = 1) in vec3 blendOffset;
+  layout(location = 2) in vec4 normalAndGlow;
+  layout(location = 3) in vec4 hullAndPaint;
+  layout(location = 4) in vec4 color;
+  layout(location = 5) in mat3x4 rows;
+  layout(location = 8) in vec4 tint;
+  layout(location = 9) in vec4 style;
+
+  vec3 WorldPosition() { return vec4(position + blendOffset * style.x, 1.0) * rows; }
+  vec3 WorldNormal(vec3 local) {
+    mat3 axes = transpose(mat3(rows));
+    vec3 squaredScale = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
+    return normalize(axes * (local / squaredScale));
+  }
+)";
+
+void MeshDrawer::Upload(const Mesh& mesh) {
+  using Kind = GlObject::Kind;
+  Geometry geometry = mesh.Build();
+  // Details are modelled after what they cover. Drawing them first spares shading what is hidden.
+  // This also turns the winding round, to anticlockwise on screen as GL expects.
+  std::ranges::reverse(geometry.indices);
+  Mesh::Uploaded& uploaded = mesh._uploaded = {GlObject(Kind::VertexArray), GlObject(Kind::Buffer), GlObject(Kind::Buffer),
+                                               static_cast<int>(geometry.indices.size())};
+  for (const Vertex& vertex : geometry.vertices) {
+    uploaded.bounds.Include(vertex.position);
+    uploaded.bounds.Include(vertex.position + vertex.blendOffset);
+  }
+
+  const std::vector<PackedVertex> packed = Pack(geometry.vertices);
+  glBindVertexArray(uploaded.vertexArray.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, uploaded.vertices.Name());
+  glBufferData(GL_ARRAY_BUFFER, packed.size() * sizeof(PackedVertex), packed.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uploaded.indices.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, geometry.indices.size() * sizeof(uint32_t), geometry.indices.data(), GL_STATIC_DRAW);
+
+  constexpr GLsizei stride = sizeof(PackedVertex);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(PackedVertex, position)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(PackedVertex, blendOffset)));
+  glVertexAttribPointer(2, 4, GL_BYTE, GL_TRUE, stride, Offset(offsetof(PackedVertex, normalAndGlow)));
+  glVertexAttribPointer(3, 4, GL_BYTE, GL_TRUE, stride, Offset(offsetof(PackedVertex, hullAndPaint)));
+  glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(PackedVertex, color)));
+  for (GLuint input = 0; input < kFirstInstanceInput + kInstanceInputs; ++input) {
+    glEnableVertexAttribArray(input);
+    glVertexAttribDivisor(input, input >= kFirstInstanceInput);
+  }
+}
+
+void MeshDrawer::Prepare(const DrawList& items, const Mat4& viewProjection, const Mat4* sunProjection) {
+  std::vector<const DrawItem*> passes[static_cast<int>(Pass::Count)];
+  const auto itemsOf = [&](Pass pass) -> auto& { return passes[static_cast<int>(pass)]; };
+  for (const DrawItem& item : items) {
+    if (!item.mesh->_uploaded.vertexArray) Upload(*item.mesh);
+    const Bounds& bounds = item.mesh->_uploaded.bounds;
+    const bool opaque = item.material.color.a >= 1;
+    if (sunProjection && opaque && item.material.castsShadow && !IsOutside(bounds, *sunProjection * item.matrix))
+      itemsOf(Pass::Shadow).push_back(&item);
+    if (IsOutside(bounds, viewProjection * item.matrix)) continue;
+    itemsOf(opaque ? Pass::Opaque : Pass::SeeThrough).push_back(&item);
+    if (item.material.outlineWidth > 0) itemsOf(Pass::Outline).push_back(&item);
+  }
+
+  // Small meshes tend to stand on large ones, and so hide them.
+  const auto smallFirst = [](const DrawItem* item) {
+    return std::pair(glm::length(item->mesh->_uploaded.bounds.Size()), item->mesh.get());
+  };
+  const auto farFirst = [&](const DrawItem* item) { return -(viewProjection * item->matrix[3]).z; };
+  std::ranges::stable_sort(itemsOf(Pass::Shadow), {}, smallFirst);
+  std::ranges::stable_sort(itemsOf(Pass::Opaque), {}, smallFirst);
+  std::ranges::stable_sort(itemsOf(Pass::SeeThrough), {}, farFirst);
+
+  std::vector<Instance> instances;
+  for (int pass = 0; pass < static_cast<int>(Pass::Count); ++pass) {
+    std::vector<Batch>& batches = _batches[pass];
+    batches.clear();
+    for (const DrawItem* item : passes[pass]) {
+      if (batches.empty() || batches.back().mesh != item->mesh.get()) batches.push_back({item->mesh.get(), instances.size(), 0});
+      ++batches.back().count;
+      instances.push_back(InstanceOf(*item, static_cast<Pass>(pass) == Pass::Outline));
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
+  glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(Instance), instances.data(), GL_STREAM_DRAW);
+}
+
+void MeshDrawer::Draw(Pass pass) const {
+  glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
+  for (const Batch& batch : _batches[static_cast<int>(pass)]) {
+    const Mesh::Uploaded& mesh = batch.mesh->_uploaded;
+    glBindVertexArray(mesh.vertexArray.Name());
+    for (GLuint input = 0; input < kInstanceInputs; ++input) {
+      glVertexAttribPointer(kFirstInstanceInput + input, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            Offset(batch.first * sizeof(Instance) + input * sizeof(Vec4)));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace kesto

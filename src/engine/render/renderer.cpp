@@ -1,0 +1,211 @@
+#include "engine/render/renderer.h"
+
+#include <string>
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+namespace kesto {
+namespace {
+
+using Pass = MeshDrawer::Pass;
+
+constexpr int kSamples = 4;
+constexpr int kShadowMapSize = 1024;
+// Out of the way of the overlay, which may be in the middle of its own drawing.
+constexpr int kShadowUnit = 7;
+
+constexpr const char* kSurfaceVertex = R"(
+  uniform mat4 viewProjection, sunProjection;
+  uniform vec3 toSun, sunlight, sky, ground;
+  uniform float shadowTexel;
+  centroid out vec4 inShade;
+  centroid out vec3 fromSun;
+  out vec3 shadowPoint;
+
+  void main() {
+    vec3 world = WorldPosition(), normal = WorldNormal(normalAndGlow.xyz);
+    float alpha = color.a * tint.a, glow = max(normalAndGlow.w, style.z);
+    vec3 surface = color.rgb * mix(vec3(1.0), tint.rgb, hullAndPaint.w) * alpha;
+    inShade = vec4(surface * mix(mix(ground, sky, normal.y * 0.5 + 0.5), vec3(1.0), glow), alpha);
+    fromSun = surface * sunlight * max(dot(normal, toSun), 0.0) * (1.0 - glow);
+    shadowPoint = (sunProjection * vec4(world + normal * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
+    gl_Position = viewProjection * vec4(world, 1.0);
+  }
+)";
+
+constexpr const char* kSurfaceFragment = R"(
+  uniform highp sampler2DShadow shadowMap;
+  centroid in vec4 inShade;
+  centroid in vec3 fromSun;
+  in vec3 shadowPoint;
+  out vec4 pixel;
+
+  void main() { pixel = inShade + vec4(fromSun * texture(shadowMap, shadowPoint), 0.0); }
+)";
+
+// For outlines, and with no swelling for the shadow map.
+constexpr const char* kFlatVertex = R"(
+  uniform mat4 viewProjection;
+  uniform float swelling;
+  flat out vec4 fill;
+
+  void main() {
+    fill = tint;
+    vec3 outward = vec4(hullAndPaint.xyz, 0.0) * rows;
+    gl_Position = viewProjection * vec4(WorldPosition() + outward * inversesqrt(dot(outward, outward) + 1e-9) * style.y * swelling, 1.0);
+  }
+)";
+
+constexpr const char* kFlatFragment = R"(
+  flat in vec4 fill;
+  out vec4 pixel;
+
+  void main() { pixel = fill; }
+)";
+
+// Uses a program and sets its uniforms.
+class Uniforms {
+ public:
+  explicit Uniforms(const GlObject& program) : _program(program.Name()) { glUseProgram(_program); }
+
+  void Set(const char* name, int value) const { glUniform1i(Find(name), value); }
+  void Set(const char* name, float value) const { glUniform1f(Find(name), value); }
+  void Set(const char* name, Vec3 value) const { glUniform3fv(Find(name), 1, &value.x); }
+  void Set(const char* name, Color value) const { Set(name, Vec3(value.r, value.g, value.b)); }
+  void Set(const char* name, const Mat4& value) const { glUniformMatrix4fv(Find(name), 1, GL_FALSE, &value[0].x); }
+
+ private:
+  GLint Find(const char* name) const { return glGetUniformLocation(_program, name); }
+
+  GLuint _program;
+};
+
+Mat4 SunProjection(const View& view) {
+  // Without shadows every point lands in front of whatever the map holds.
+  if (view.shadowRadius <= 0) return {Vec4(0), Vec4(0), Vec4(0), Vec4(0, 0, -1, 1)};
+  const float radius = view.shadowRadius;
+  const Vec3 up = std::abs(view.toSun.y) > 0.99f ? kForward : kUp;
+  return glm::orthoLH_NO(-radius, radius, -radius, radius, -2 * radius, 2 * radius) *
+         glm::lookAtLH(view.shadowCenter, view.shadowCenter - view.toSun, up);
+}
+
+GlObject AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+  GlObject buffer(GlObject::Kind::Renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+  return buffer;
+}
+
+}  // namespace
+
+void Renderer::Target::Allocate(glm::ivec2 newSize, int samples) {
+  *this = {.framebuffer = GlObject(GlObject::Kind::Framebuffer), .size = newSize};
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+  if (samples > 0) depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+}
+
+Renderer::Renderer()
+    : _surfaceProgram(LinkProgram(std::string(MeshDrawer::kVertexInputs) + kSurfaceVertex, kSurfaceFragment)),
+      _flatProgram(LinkProgram(std::string(MeshDrawer::kVertexInputs) + kFlatVertex, kFlatFragment)) {
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glActiveTexture(GL_TEXTURE0);
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.Name(), 0);
+}
+
+unsigned Renderer::DrawForScreen(View view) {
+  if (view != _screenView) {
+    if (view.size != _screenPicture.size) _screenPicture.Allocate(view.size, 0);
+    Draw(view, false, _screenPicture.framebuffer.Name());
+    _screenView = std::move(view);
+  }
+  return _screenPicture.framebuffer.Name();
+}
+
+void Renderer::DrawToTexture(const View& view, unsigned texture) {
+  const GlObject framebuffer(GlObject::Kind::Framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  Draw(view, true, framebuffer.Name());
+}
+
+void Renderer::Draw(const View& view, bool topRowFirst, unsigned framebuffer) {
+  const bool shadows = view.shadowRadius > 0;
+  const Mat4 sunProjection = SunProjection(view);
+  _meshes.Prepare(view.items, view.viewProjection, shadows ? &sunProjection : nullptr);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  if (shadows) DrawShadowMap(sunProjection);
+
+  // Every picture is drawn in the corner of one multisampled target, which is the largest thing we own.
+  if (glm::any(glm::greaterThan(view.size, _multisampled.size)))
+    _multisampled.Allocate(glm::max(view.size, _multisampled.size), kSamples);
+  glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.framebuffer.Name());
+  const auto [width, height] = std::pair(view.size.x, view.size.y);
+  glViewport(0, 0, width, height);
+  const Color back = view.background;
+  glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glFrontFace(topRowFirst ? GL_CW : GL_CCW);
+  DrawMeshes(view, glm::scale(Mat4(1), {1, topRowFirst ? -1 : 1, 1}) * view.viewProjection, sunProjection);
+  glFrontFace(GL_CCW);
+
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// Only faces that look away from the sun are drawn: lit faces then never shadow themselves, and flat
+// ground costs nothing. The rim stays clear, for whatever lies beyond the map.
+void Renderer::DrawShadowMap(const Mat4& sunProjection) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glScissor(1, 1, kShadowMapSize - 2, kShadowMapSize - 2);
+  glEnable(GL_SCISSOR_TEST);
+  glCullFace(GL_FRONT);
+  const Uniforms flat(_flatProgram);
+  flat.Set("viewProjection", sunProjection);
+  flat.Set("swelling", 0.f);
+  _meshes.Draw(Pass::Shadow);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawMeshes(const View& view, const Mat4& viewProjection, const Mat4& sunProjection) {
+  const Uniforms flat(_flatProgram);
+  flat.Set("viewProjection", viewProjection);
+  flat.Set("swelling", 1.f);
+  glCullFace(GL_FRONT);
+  _meshes.Draw(Pass::Outline);
+
+  const Uniforms surface(_surfaceProgram);
+  surface.Set("viewProjection", viewProjection);
+  surface.Set("sunProjection", sunProjection);
+  surface.Set("toSun", view.toSun);
+  surface.Set("sunlight", view.lighting.sunlight);
+  surface.Set("sky", view.lighting.sky);
+  surface.Set("ground", view.lighting.ground);
+  surface.Set("shadowTexel", 2 * view.shadowRadius / kShadowMapSize);
+  surface.Set("shadowMap", kShadowUnit);
+  glCullFace(GL_BACK);
+  _meshes.Draw(Pass::Opaque);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  _meshes.Draw(Pass::SeeThrough);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace kesto

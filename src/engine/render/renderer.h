@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/mesh_drawer.h"
+#include "engine/render/view.h"
+
+namespace kesto {
+
+// Turns views into pictures with shadows and smoothed edges. It is tuned for software GL: light is worked
+// out per vertex, and a pixel costs one shadow look-up. Lives within one GL context.
+class Renderer {
+ public:
+  Renderer();
+
+  // Answers a framebuffer that holds the picture. A view equal to the last is not drawn again.
+  unsigned DrawForScreen(View view);
+  // Into a texture of the view's size, top row first.
+  void DrawToTexture(const View& view, unsigned texture);
+
+ private:
+  struct Target {
+    GlObject framebuffer, color, depth;
+    glm::ivec2 size{0};
+
+    void Allocate(glm::ivec2 newSize, int samples);
+  };
+
+  void Draw(const View& view, bool topRowFirst, unsigned framebuffer);
+  void DrawShadowMap(const Mat4& sunProjection);
+  void DrawMeshes(const View& view, const Mat4& viewProjection, const Mat4& sunProjection);
+
+  GlObject _surfaceProgram, _flatProgram;
+  GlObject _shadowMap{GlObject::Kind::Texture}, _shadowFramebuffer{GlObject::Kind::Framebuffer};
+  MeshDrawer _meshes;
+  Target _multisampled, _screenPicture;
+  std::optional<View> _screenView;
+};
+
+}  // namespace kesto

@@ -1,0 +1,214 @@
+#include <GLES3/gl3.h>
+#include <gmock/gmock.h>
+
+#include "engine/base/errors.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/drawable.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/still_picture.h"
+#include "engine/render/sun.h"
+#include "engine/storage/files.h"
+#include "support/world.h"
+
+namespace kesto {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(Shows, expected, "") {
+  *result_listener << fmt::format("{:.2f} {:.2f} {:.2f} {:.2f}", arg.r, arg.g, arg.b, arg.a);
+  return glm::length(Vec4(arg.r - expected.r, arg.g - expected.g, arg.b - expected.b, arg.a - expected.a)) < 0.03f;
+}
+
+// A camera that looks straight down on blue, at ten pixels to the unit, with +z up the screen.
+class Render : public testing::Test {
+ protected:
+  Render() {
+    camera.orthographic = true;
+    camera.orthographicSize = 8;
+    camera.background = kBlue;
+  }
+
+  static MeshRenderer& AddCube(Vec3 position, Vec3 size, Material material) {
+    return Scene().Create("Cube").SetPosition(position).SetLocalScale(size).Add<MeshRenderer>(CubeMesh(), material);
+  }
+
+  Color ColorAt(Vec3 point) const {
+    const glm::ivec2 pixel = camera.WorldToScreen(point);
+    return Screen().Capture().At(pixel.x, pixel.y);
+  }
+
+  // As the overlay would get it, in the middle of a frame.
+  static Bitmap Read(Texture& texture) {
+    Bitmap bitmap(texture.Width(), texture.Height(), kBlack);
+    const Listener<> read = [&] {
+      const GLuint handle = texture.Handle();
+      const GlObject framebuffer(GlObject::Kind::Framebuffer);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
+      glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+      GLint target = -1;
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+      EXPECT_EQ(target, 0);
+      EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    };
+    Screen().DrawOverlay.Add(read);
+    Screen().Draw();
+    Screen().DrawOverlay.Remove(read);
+    return bitmap;
+  }
+
+  test::World world{{}, {.width = 90, .height = 160}};
+  Camera& camera = Scene().Create("Camera").SetPosition({0, 20, 0}).SetEuler({90, 0, 0}).Add<Camera>();
+};
+
+TEST_F(Render, DrawsTheNearestSurfaceWhereTheCameraSaysAndFollowsChanges) {
+  MeshRenderer& upper = AddCube({2, 3, 5}, Vec3(2), {.color = kRed, .lit = false});
+  AddCube({2, 0, 5}, Vec3(2), {.color = kGreen, .lit = false});
+  EXPECT_THAT(Screen().Capture().At(65, 30), Shows(kRed));
+  EXPECT_THAT(ColorAt({-2, 0, 5}), Shows(kBlue));
+  EXPECT_THAT(ColorAt({2, 0, -5}), Shows(kBlue));
+
+  upper.material.color.a = 0.5f;
+  EXPECT_THAT(ColorAt({2, 0, 5}), Shows(Color{0.5f, 0.5f, 0}));
+  upper.Object().SetActive(false);
+  EXPECT_THAT(ColorAt({2, 0, 5}), Shows(kGreen));
+  camera.layers = MaskOf(1);
+  EXPECT_THAT(ColorAt({2, 0, 5}), Shows(kBlue));
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
+}
+
+TEST_F(Render, ShadowsFallAwayFromTheSun) {
+  Sun& sun = Scene().Create("Sun").SetEuler({45, 0, 0}).Add<Sun>();
+  sun.lighting = {.sunlight = {0.707f, 0.707f, 0.707f}, .sky = {0.25f, 0.25f, 0.25f}};
+  AddCube({0, -0.5f, 0}, {20, 1, 20}, {});
+  MeshRenderer& cube = AddCube({0, 4, 0}, Vec3(2), {});
+  const Color lit{0.75f, 0.75f, 0.75f};
+  EXPECT_THAT(ColorAt({0, 0, 4}), Shows(sun.lighting.sky));
+  EXPECT_THAT(ColorAt({0, 0, -4}), Shows(lit));
+  EXPECT_THAT(ColorAt({0, 5, 0}), Shows(lit));
+
+  sun.shadowRadius = 0;
+  EXPECT_THAT(ColorAt({0, 0, 4}), Shows(lit));
+  sun.shadowRadius = 30;
+  cube.material.castsShadow = false;
+  EXPECT_THAT(ColorAt({0, 0, 4}), Shows(lit));
+}
+
+TEST_F(Render, OutlinesSurroundAndEdgesAreSmoothed) {
+  AddCube(Vec3(0), Vec3(2), {.color = kRed, .lit = false, .outlineWidth = 1, .outlineColor = kGreen});
+  EXPECT_THAT(ColorAt(Vec3(0)), Shows(kRed));
+  EXPECT_THAT(ColorAt({1.3f, 0, 0}), Shows(kGreen));
+  EXPECT_THAT(ColorAt({2.3f, 0, 0}), Shows(kBlue));
+
+  AddCube({0, 0, 5}, {2.1f, 1, 2}, {.color = kRed, .lit = false});
+  EXPECT_THAT(ColorAt({1.05f, 0, 5}), Shows(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(Render, BlendShapeStretchesAndOnlyPaintTakesTheMaterial) {
+  const MeshPtr mesh = SharedMesh("stretching", [](MeshBuilder& builder) {
+    builder.Deformed([](Vertex& vertex) { vertex.blendOffset.z = vertex.position.z > 0 ? 6 : 0; },
+                     [&] { builder.Box(Vec3(0), Vec3(2)); });
+    builder.Colored(kGreen).Box({0, 0, -4}, Vec3(2));
+  });
+  MeshRenderer& renderer = Scene().Create("Mesh").Add<MeshRenderer>(mesh, Material{.color = kRed, .lit = false});
+  renderer.blendShapeWeight = 50;
+  EXPECT_THAT(ColorAt({0, 0, 3.7f}), Shows(kRed));
+  EXPECT_THAT(ColorAt({0, 0, 4.3f}), Shows(kBlue));
+  EXPECT_THAT(ColorAt({0, 0, -4}), Shows(kGreen));
+}
+
+TEST_F(Render, LineRunsBetweenItsPoints) {
+  LineRenderer& line = Scene().Create("Line").Add<LineRenderer>();
+  line.from = {-3, 0, -3};
+  line.to = {2, 0, 2};
+  line.width = 0.6f;
+  EXPECT_THAT(ColorAt({1.5f, 0, 1.5f}), Shows(kWhite));
+  EXPECT_THAT(ColorAt({2.5f, 0, 2.5f}), Shows(kBlue));
+  EXPECT_THAT(ColorAt({1, 0, -1}), Shows(kBlue));
+}
+
+TEST_F(Render, CameraTextureIsUprightTransparentAndLive) {
+  Camera& preview = Scene().Create("Preview").SetPosition({100, 0, -10}).Add<Camera>();
+  const TexturePtr texture = preview.RenderToTexture(32, 32);
+  EXPECT_EQ(Camera::Main(), &camera);
+  MeshRenderer& cube = AddCube({100, 3, 0}, Vec3(3), {.color = kRed, .lit = false});
+  EXPECT_THAT(Read(*texture).At(16, 8), Shows(kRed));
+  EXPECT_THAT(Read(*texture).At(16, 24), Shows(kTransparent));
+
+  cube.material.color = kGreen;
+  world.Step();
+  EXPECT_THAT(Read(*texture).At(16, 8), Shows(kGreen));
+  preview.Object().Destroy();
+  world.Step();
+  EXPECT_THAT(Read(*texture).At(16, 8), Shows(kTransparent));
+}
+
+TEST_F(Render, StillPictureFitsTheModelAndLeavesNothingBehind) {
+  Scene().RegisterTemplate("bar", [](SceneObject& bar) {
+    bar.SetLocalPosition({50, 0, 0}).SetLocalScale({40, 10, 1}).Add<MeshRenderer>(CubeMesh(), Material{.color = kRed, .lit = false});
+  });
+  const StillOptions options{.width = 40, .height = 40, .viewEuler = Vec3(0)};
+  const TexturePtr picture = StillPicture("bar", options);
+  EXPECT_EQ(StillPicture("bar", options), picture);
+  EXPECT_EQ(Scene().FindByName("bar"), nullptr);
+  const Bitmap bitmap = Read(*picture);
+  EXPECT_THAT(bitmap.At(2, 20), Shows(kRed));
+  EXPECT_THAT(bitmap.At(37, 20), Shows(kRed));
+  EXPECT_THAT(bitmap.At(20, 12), Shows(kTransparent));
+}
+
+TEST_F(Render, TexturesAndMeshesOutliveTheirContext) {
+  Texture texture(Bitmap(2, 2, kRed.WithAlpha(0.5f)));
+  for (int run = 0; run < 2; ++run) {
+    Scene().Create("Camera").Add<Camera>();
+    AddCube({0, 0, 0}, Vec3(0.1f), {});
+    AddCube({0, 0, 5}, {20, 20, 1}, {.color = kGreen, .lit = false});
+    EXPECT_THAT(Read(texture).At(1, 1), Shows(Color{0.5f, 0, 0, 0.5f}));
+    EXPECT_THAT(Screen().Capture().At(45, 30), Shows(kGreen));
+    world.Restart();
+  }
+}
+
+TEST_F(Render, ScreenshotsAndShadersReportFailure) {
+  Screen().SaveScreenshot(world.DataDir() / "shot.png");
+  EXPECT_THAT(ReadFile(world.DataDir() / "shot.png").value(), testing::StartsWith("\x89PNG"));
+  EXPECT_THROW(Screen().SaveScreenshot(world.DataDir() / "shot.png" / "inside.png"), std::system_error);
+  EXPECT_THROW(LinkProgram("void main() { nonsense; }", "void main() {}"), FatalError);
+}
+
+TEST_F(Render, RaysPassThroughThePointsTheyWereAimedAt) {
+  camera.Object().SetEuler({50, 30, 0});
+  for (const bool orthographic : {true, false}) {
+    camera.orthographic = orthographic;
+    for (const Vec3 point : {Vec3(8, 0, 14), Vec3(5, 3, 16), Vec3(30, -9, 20)}) {
+      const Ray ray = camera.ScreenToRay(camera.WorldToScreen(point));
+      EXPECT_LT(glm::distance(ray.origin + ray.direction * glm::distance(ray.origin, point), point), 0.01f);
+    }
+  }
+}
+
+TEST_F(Render, NarrowScreenKeepsTheWidthOfTheView) {
+  camera.narrowestAspect = 1;
+  EXPECT_NEAR(camera.WorldToScreen({8, 0, 0}).x, 90, 0.01f);
+}
+
+TEST(Display, KeepsAPortraitAreaInAnyWindow) {
+  const struct {
+    glm::ivec2 window;
+    Vec2 area, corner;
+  } cases[] = {{{108, 234}, {108, 234}, {0, 0}}, {{290, 160}, {90, 160}, {100, 0}}, {{40, 300}, {40, 100}, {0, 100}}};
+  for (const auto& [window, area, corner] : cases) {
+    test::World world({}, {.width = window.x, .height = window.y});
+    Scene().Create("Camera").Add<Camera>().background = kRed;
+    EXPECT_EQ(Screen().Size(), area);
+    EXPECT_EQ(Screen().WindowToScreen(corner), Vec2(0));
+    const Bitmap picture = Screen().Capture();
+    EXPECT_THAT(picture.At(0, 0), Shows(kRed));
+    EXPECT_THAT(picture.At(area.x - 1, area.y - 1), Shows(kRed));
+  }
+}
+
+}  // namespace
+}  // namespace kesto
