@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/modules/module.h"
+#include "services/backend/morvo_fwd.h"
 
 namespace kesto {
 
 class ICollectionContainer;
-struct ModelConfig;
 
 // The player features. The names are also those of the backend's weights, and appear in event data.
 // H1 is the first hour after installation, H1_24 the rest of the first day and D1 the second day.

@@ -2,7 +2,7 @@
 //
 // Threads: there is no lock to take. Containers, entries and details are read and changed on the main
 // thread only. An ad impression reported on another thread waits in its container's inbox until the main
-// thread next asks for the Collection.
+// thread next turns to that container.
 #pragma once
 
 #include <string_view>
@@ -42,7 +42,7 @@ class BaseCollectionContainer : public ICollectionContainer {
   virtual void AddDetails(CollectionEntry& /*entry*/) const {}
 
   // The last entry, made if there is none, with a fresh detail in place of any that was lost.
-  CollectionEntry& CurrentEntry();
+  virtual CollectionEntry& CurrentEntry();
   CollectionEntry& AppendEntry();
   // Stores a changed entry and, where needed, the list.
   void Store(const CollectionEntry& entry);
