@@ -1,5 +1,7 @@
 #include "playermodel/store/ml_data_detail.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/stored_record.h"
 #include "playermodel/store/details.h"
 #include "playermodel/store/time_detail.h"
