@@ -1,0 +1,60 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/files.h"
+#include "support/process.h"
+
+namespace kesto {
+namespace {
+
+using test::Process;
+using test::StartPlaying;
+using testing::HasSubstr;
+
+TEST(CommandLine, ABadOptionIsOneLineAndStatusTwo) {
+  const test::TempDir folder;
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"tow-puzzle", "--size", "540"},        {"tow-puzzle", "--size", "0x0"},
+      {"tow-puzzle", "--seed", "one"},        {"tow-puzzle", "--script", "no-such.script"},
+      {"tow-puzzle", "--scene", "cutter"},    {"kesto-example", "--scene", "garden"},
+      {"tow-puzzle", "--remote-config", "no-such.json"}};
+  for (const auto& [program, option, value] : cases) {
+    Process process(program, {"--headless", "--data-dir", folder.Path(), option, value});
+    EXPECT_EQ(process.Wait(), 2) << option;
+    EXPECT_THAT(process.Output(), HasSubstr(option));
+    EXPECT_EQ(std::ranges::count(process.Output(), '\n'), 1) << process.Output();
+  }
+}
+
+TEST(CommandLine, TheStatusTellsHowTheScriptWent) {
+  const test::TempDir folder;
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"wait 1", 0, ""}, {"wait 1\njump", 2, "line 2"}, {"wait 1\nstats /dev/null/stats.json", 1, "line 2"}};
+  for (const char* program : {"tow-puzzle", "kesto-example"}) {
+    for (const auto& [script, status, output] : cases) {
+      const auto process = StartPlaying(program, folder.Path() / program, script);
+      EXPECT_EQ(process->Wait(), status) << script;
+      EXPECT_THAT(process->Output(), HasSubstr(output));
+      EXPECT_EQ(process->Output().empty(), status == 0) << process->Output();
+    }
+  }
+}
+
+TEST(CommandLine, ASecondProcessIsRefusedAndASignalQuitsInOrder) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const test::TempDir folder;
+    const auto first = StartPlaying("tow-puzzle", folder.Path(), "sleep 600");
+    ASSERT_TRUE(test::WaitFor([&] { return exists(folder.Path() / "prefs.db"); }));
+
+    Process second("tow-puzzle", {"--headless", "--data-dir", folder.Path()});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Output(), HasSubstr("in use by another process"));
+
+    first->Signal(signal);
+    EXPECT_EQ(first->Wait(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace kesto

@@ -1,0 +1,42 @@
+#include "engine/runtime/container.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/errors.h"
+#include "engine/runtime/worker.h"
+#include "support/world.h"
+
+namespace kesto {
+namespace {
+
+struct IHorn {
+  int pitch = 1;
+};
+struct ILamp {
+  int watts = 2;
+};
+struct Lorry : IHorn, ILamp {};
+
+TEST(Container, BindsAndUnbindsOneInstanceUnderAllItsTypes) {
+  Container container;
+  Lorry& lorry = container.Bind<IHorn, ILamp>(std::make_shared<Lorry>());
+  EXPECT_EQ(&container.Resolve<ILamp>(), static_cast<ILamp*>(&lorry));
+  container.Unbind<Lorry>();
+  EXPECT_FALSE(container.TryResolve<IHorn>());
+  EXPECT_THAT([&] { container.Resolve<ILamp>(); }, testing::ThrowsMessage<ConfigError>(testing::HasSubstr("ILamp")));
+}
+
+TEST(Worker, FinishesItsTasksInOrderBeforeTheSceneGoes) {
+  test::World world;
+  const Ref<SceneObject> object = Scene().Create("object");
+  std::string done;
+  Worker worker;
+  worker.Post([] { throw std::runtime_error("first task"); });
+  for (const char letter : {'a', 'b'}) worker.Post([&, letter] { done += object && !IsMainThread() ? letter : '?'; });
+  world.Quit();
+  EXPECT_EQ(done, "ab");
+  EXPECT_TRUE(world.Logged("first task", LogType::Exception));
+}
+
+}  // namespace
+}  // namespace kesto

@@ -1,0 +1,50 @@
+#include "engine/script/script_player.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/errors.h"
+#include "engine/runtime/device.h"
+#include "support/world.h"
+
+namespace kesto {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(ScriptPlayer, RefusesABadScriptBeforePlayingAnyOfIt) {
+  test::World world;
+  const std::pair<std::string, const char*> cases[] = {{"jump", "no such step"},
+                                                       {"wait", "takes 1 argument"},
+                                                       {"wait soon", "\"soon\" is not a number"},
+                                                       {"wait nan", "is not a number"},
+                                                       {"wait-log \"open", "quote is not closed"}};
+  for (const auto& [step, problem] : cases) {
+    EXPECT_THAT([&, step = step] { world.Play("offline\n\n# comment\n" + step); },
+                ThrowsMessage<ConfigError>(AllOf(HasSubstr("line 4"), HasSubstr(problem))));
+  }
+  EXPECT_TRUE(ThisDevice().IsOnline());
+}
+
+TEST(ScriptPlayer, WaitsForEarlierAndLaterLogLinesAndGivesUpOnOthers) {
+  test::World world;
+  Log::Info("said \"#1\" early");
+  CallAfter(Scene().Create("clock"), 60, [] { Log::Info("said late"); });
+  world.Play(R"(wait-log "\"#1\" early"  # with quotes
+                wait-log "late")");
+  EXPECT_NEAR(Time().Now(), 60, 0.1);
+
+  world.Script().patience = {};
+  EXPECT_THAT([&] { world.Play("wait 1\nwait-log \"never\""); }, ThrowsMessage<std::runtime_error>(HasSubstr("line 2")));
+}
+
+TEST(ScriptPlayer, TheDateGoesOnDuringAPauseAndGameTimeDoesNot) {
+  test::World world;
+  const int64_t start = Time().UnixMs();
+  world.Play("pause\nwait 600\nresume");
+  EXPECT_NEAR(Time().UnixMs() - start, 600'000, 150);
+  EXPECT_LT(Time().Now(), 0.1);
+}
+
+}  // namespace
+}  // namespace kesto

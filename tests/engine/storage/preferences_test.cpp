@@ -1,0 +1,106 @@
+#include "engine/storage/preferences.h"
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/files.h"
+#include "support/process.h"
+#include "support/world.h"
+
+namespace kesto {
+namespace {
+
+using test::World;
+
+TEST(Preferences, KeepTheirTypesAcrossARestart) {
+  World world;
+  const std::string odd("a'\0\xff", 4);
+  Prefs().SetInt("int", -7);
+  Prefs().SetFloat("float", 2);
+  Prefs().SetString("text", odd);
+  Prefs().SetString("digits", "12");
+  Prefs().SetInt("gone", 1);
+  world.Step();
+  Prefs().Delete("gone");
+  world.Restart();
+
+  EXPECT_EQ(Prefs().GetInt("int"), -7);
+  EXPECT_EQ(Prefs().GetFloat("float"), 2);
+  EXPECT_EQ(Prefs().GetString("text"), odd);
+  EXPECT_EQ(Prefs().GetInt("digits", 5), 5);
+  EXPECT_FALSE(Prefs().Has("gone"));
+
+  Prefs().DeleteAll();
+  Prefs().SetInt("after", 1);
+  App().SetPaused(true);
+  EXPECT_EQ(test::ReadStoredPreferences(world.DataDir()), (std::map<std::string, std::string>{{"after", "1"}}));
+}
+
+TEST(Preferences, ADamagedFileIsMovedAside) {
+  World world;
+  world.Quit();
+  for (const char* aside : {"prefs.db.corrupt", "prefs.db.corrupt.1"}) {
+    WriteFileAtomically(world.DataDir() / "prefs.db", aside + std::string(4096, 'x'));
+    world.Restart();
+    EXPECT_TRUE(world.Logged("prefs.db is damaged", LogType::Error));
+    EXPECT_TRUE(ReadFile(world.DataDir() / aside).value_or("").starts_with(aside));
+    EXPECT_TRUE(Prefs().Flush());
+    world.Quit();
+  }
+}
+
+TEST(Preferences, AFailedCommitIsLoggedAndRetried) {
+  World world;
+  sqlite3* rival = nullptr;
+  sqlite3_open((world.DataDir() / "prefs.db").c_str(), &rival);
+  ASSERT_EQ(sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Prefs().SetInt("old", 1);
+  Prefs().SetInt("newer", 1);
+  EXPECT_FALSE(Prefs().Flush());
+  EXPECT_TRUE(world.Logged("could not be stored", LogType::Error));
+
+  Prefs().SetInt("newer", 2);
+  world.Step();
+  sqlite3_close(rival);
+  EXPECT_TRUE(test::WaitFor([&] {
+    return test::ReadStoredPreferences(world.DataDir()) == std::map<std::string, std::string>{{"old", "1"}, {"newer", "2"}};
+  }));
+}
+
+// Moves one coin from "left" to "right" in every frame, with many writes in between.
+[[noreturn]] void MoveCoinsForEver(const std::filesystem::path& dataDir) {
+  World world({}, {.dataDir = dataDir});
+  for (;;) {
+    Prefs().SetInt("left", Prefs().GetInt("left") - 1);
+    for (int i = 0; i < 200; ++i) Prefs().SetInt(std::to_string(i), Prefs().GetInt("left"));
+    Prefs().SetInt("right", Prefs().GetInt("right") + 1);
+    world.Step();
+  }
+}
+
+TEST(Preferences, HoldWholeFramesOnlyAfterAKill) {
+  const test::TempDir folder;
+  int moved = 0;
+  for (int round = 0; round < 5; ++round) {
+    const pid_t child = fork();
+    if (child == 0) MoveCoinsForEver(folder.Path());
+    const bool progressed = test::WaitFor(
+        [&] { return std::atoi(test::ReadStoredPreferences(folder.Path())["right"].c_str()) > moved + 20; });
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(progressed);
+
+    const World world({}, {.dataDir = folder.Path()});
+    EXPECT_GT(Prefs().GetInt("right"), moved);
+    moved = Prefs().GetInt("right");
+    EXPECT_EQ(Prefs().GetInt("left"), -moved);
+    EXPECT_EQ(Prefs().GetInt("100"), -moved);
+  }
+}
+
+}  // namespace
+}  // namespace kesto
