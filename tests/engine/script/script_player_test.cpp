@@ -20,7 +20,8 @@ TEST(ScriptPlayer, RefusesABadScriptBeforePlayingAnyOfIt) {
                                                        {"wait nan", "is not a number"},
                                                        {"wait-log \"open", "quote is not closed"}};
   for (const auto& [step, problem] : cases) {
-    EXPECT_THAT([&, step = step] { world.Play("offline\n\n# comment\n" + step); },
+    const std::string script = "offline\n\n# comment\n" + step;
+    EXPECT_THAT([&] { world.Play(script); },
                 ThrowsMessage<ConfigError>(AllOf(HasSubstr("line 4"), HasSubstr(problem))));
   }
   EXPECT_TRUE(ThisDevice().IsOnline());
