@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/installers/settings_installer.h"
+#include "economy/catalogue/game_mod_settings.h"
+
+namespace kesto {
+
+// Completes inside Initialize, which throws a ConfigError for a repeated item or reward id.
+// Of two items with one name, the first is found by it. Main thread only.
+class GameModManager final : public Module<IGameModManager, GameModSettings> {
+ public:
+  static constexpr std::string_view ModuleKey = "game-mod-module";
+
+  ContentItemPtr GetContentItemById(int itemId) override;
+  ContentItemList GetContentItemsById(const std::vector<int>& itemIds) override;
+  ContentItemPtr GetContentItemByName(const std::string& itemName) override;
+  // Valid until the catalogue is edited.
+  const RewardContentItem* GetRewardItem(int rewardContentItemID) override;
+
+  std::vector<int> GetExcludedLevels() override;
+  std::vector<int> GetLevelSequence() override;
+
+  // Lookups no longer follow the catalogue's edits.
+  void Dispose() override;
+
+ private:
+  struct Caches {
+    std::unordered_map<int, ContentItemPtr> itemsById;
+    std::unordered_map<std::string, ContentItemPtr> itemsByName;
+    std::unordered_map<int, RewardContentItem> rewardsById;
+  };
+
+  void OnInitialize() override;
+  void RefreshContentItemCaches();
+  void OnItemAdded(const ContentItemPtr&) { RefreshContentItemCaches(); }
+  void OnItemReplaced(const ContentItemPtr&, const ContentItemPtr&) { RefreshContentItemCaches(); }
+  void OnItemsDeleted(const ContentItemList&) { RefreshContentItemCaches(); }
+
+  Caches _caches;
+};
+
+using GameModSettingsInstaller = SettingsInstaller<GameModSettings, GameModManager>;
+
+}  // namespace kesto

@@ -1,0 +1,75 @@
+#include "economy/ui/ui_manager.h"
+
+#include "core/host/sdk.h"
+#include "core/modules/ab_testing_module.h"
+#include "core/modules/analytics_module.h"
+#include "core/modules/game_event_module.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/builders.h"
+
+namespace kesto {
+
+constexpr int kConsentSortingOrder = 30000;
+constexpr std::string_view kOpenCountKey = "_kesto_att_popup_open_count";
+
+void UIManager::SubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) {
+  _uiEventCache[eventType].Add(callback);
+}
+
+void UIManager::UnsubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) {
+  _uiEventCache[eventType].Remove(callback);
+}
+
+void UIManager::DispatchUIEvent(UIEventType eventType, const EventData& eventData) {
+  _uiEventCache[eventType].Raise(eventData);
+}
+
+SceneObject& UIManager::ConsentPage(const std::string& name, Ref<SceneObject>& canvas, const char* canvasName) {
+  if (!canvas) {
+    canvas = ui::CreateCanvas(canvasName, kConsentSortingOrder);
+    canvas->KeepAcrossScenes();
+  }
+  if (const auto cached = _consentPopupCache.find(name); cached != _consentPopupCache.end() && cached->second)
+    return *cached->second;
+  SceneObject& page = Scene().Instantiate(name, canvas.Get());
+  _consentPopupCache[name] = page;
+  return page;
+}
+
+void UIManager::OpenConsentPopupPageByName(const std::string& name) {
+  ConsentPage(name, _consentCanvas, "ConsentCanvas").SetActive(true);
+}
+
+void UIManager::OpenNewConsentPopUp(bool shouldShowNativePopUp) {
+  SceneObject& page = ConsentPage(INewConsentPopUp::kTemplateName, _newConsentCanvas, "NewConsentCanvas");
+  if (auto* popup = page.Get<INewConsentPopUp>(); popup && shouldShowNativePopUp)
+    popup->SetButtonTexts("Next", "Later", Sdk().ABTestingManager().GetString("kestoConsentPopupContent"));
+  page.SetActive(true);
+
+  const int openCount = Prefs().GetInt(kOpenCountKey) + 1;
+  Prefs().SetInt(kOpenCountKey, openCount);
+  Sdk().GameEventManager().DispatchGameEvent(GameEventType::OnKestoConsentPopupOpened, {std::to_string(openCount)});
+}
+
+void UIManager::OpenConsentManagementPopup(ConsentChangeReason reason) {
+  *ConsentManagementPopup::PopupOpenReason = reason;
+  OpenConsentPopupPageByName(ConsentManagementPopup::kTemplateName);
+  if (_consentPopupEventWaiter.IsRunning()) return;
+
+  Log::Info("[CONSENT EVENT] Waiting UI Module init to dispatch Consent Popup Open event.");
+  _consentPopupEventWaiter = Sdk().DoAfter(
+      [this] { return IsInitCompleted() && Sdk().AnalyticsManager().IsReadyToTrack(); },
+      [this, reason] {
+        DispatchUIEvent(UIEventType::OnConsentPopupOpened, {std::string(EnumName(reason))});
+        Log::Info("[CONSENT EVENT] Consent Popup Open event dispatched.");
+      });
+}
+
+void UIManager::SetBannerCanvasShown(bool shown) {
+  if (shown && !_bannerCanvas) _bannerCanvas = Scene().Instantiate(Settings().GetGlobalConfig().BannerCanvasTemplate);
+  if (_bannerCanvas) _bannerCanvas->SetActive(shown);
+}
+
+}  // namespace kesto
