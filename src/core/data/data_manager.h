@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,9 +47,12 @@ class DataManager : public Module<IDataManager, DataSettings> {
   template <class T>
   bool LoadOrStoreDefault(GameData<T>& record);
   Records& Current();
+  void OnInterstitialTriggered(const std::string& context, const std::string& adUnitID);
+  void OnInterstitialAdImpression(const std::string& context, const std::string& adUnitID);
 
-  // The last is the current set. Earlier ones stay alive for whoever still holds one of their records.
+  // Earlier sets stay alive for whoever still holds one of their records.
   std::vector<std::unique_ptr<Records>> _records;
+  std::atomic<Records*> _current = nullptr;  // The ad service's thread asks for the ad record.
   bool _currencyNeedsInitialization = false, _inventoryNeedsInitialization = false;
 };
 

@@ -48,7 +48,8 @@ class TrackingData {
   // Raises OnLevelStateUpdate for the last level attempt that player modelling recorded.
   void DispatchLevelStateUpdate() const;
 
-  int64_t SessionID() const { return _values.sessionID; }
+  // From any thread: every tracked event is stamped with it.
+  int64_t SessionID() const;
   bool IsFirstSession() const { return _values.sessionCountAllTime < 2; }
   // Since the session started.
   int SecondsSinceLastLogin() const;

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,7 +96,7 @@ class KestoGameManager : public Behaviour {
   template <class Interface>
   void RegisterModule(const char* moduleKey);
   void OnRootStepFinished();
-  void OnIdfaResponse(const std::optional<std::string>& id, bool trackingEnabled, const std::string& error);
+  void OnIdfaResponse(const std::string& id, bool trackingEnabled, const std::string& error);
   void OnLoginSuccessful();
   Routine OpenDebugPanelIfEnabled(bool enabled);
 
@@ -105,8 +104,8 @@ class KestoGameManager : public Behaviour {
 
   kesto::KestoGlobalConfig _globalConfig;
   std::vector<IModule*> _modules;  // In registration order.
-  ListenerList<> _startedEvent;
-  bool _started = false, _raisingStarted = false, _idfaReceived = false;
+  std::vector<OnKestoSDKStartedDelegate> _startedListeners;
+  bool _started = false, _idfaReceived = false;
 };
 
 }  // namespace kesto

@@ -9,11 +9,18 @@
 
 namespace kesto {
 
-class IGameEconomicsSettings;
 struct PayoutContentItem;
 struct PayoutResult;
 struct PayoutSpecification;
 struct ShopOfferTransaction;
+
+class IGameEconomicsSettings : public ModuleSettings {
+ public:
+  virtual const std::vector<PayoutSpecification>& GetAllPayoutSpecs() const = 0;
+  virtual const std::vector<PayoutContentItem>& GetPayoutContentItems() const = 0;
+  virtual ContentItemList GetShopCategoryItems(IGameModManager& gameModManager) const = 0;
+  virtual ContentItemList GetCurrencyItems(IGameModManager& gameModManager) const = 0;
+};
 
 // Shop offers with their unlock and availability rules, purchases, rewards and payout draws.
 class IGameEconomicsManager : public IModule, public IConfigurable<IGameEconomicsSettings> {

@@ -4,12 +4,14 @@
 
 #include "core/steps/sdk_initialization_step.h"
 #include "engine/base/errors.h"
+#include "engine/runtime/application.h"
 
 namespace kesto::detail {
 
 void SubscribeToStep(SDKInitializationStep* step, const Listener<>& listener) {
   if (!step) throw ConfigError("A module waits for a step, but its settings name none");
-  step->Initialized.Add(listener);
+  // One module's failure must not keep the step's other listeners, and so the whole start-up, waiting.
+  step->Initialized.Add([listener] { Guarded(listener); });
 }
 
 void ThrowWrongSettings() { throw std::invalid_argument("A module was given another module's settings"); }

@@ -44,6 +44,9 @@ class FirebaseABTestingAdapter : public ABTestingAdapter {
   int64_t GetLong(std::string_view key, int64_t defaultValue) override;
   // Indented: {"fetched": {key: text, ...}, "default": {...}}.
   std::string GetKeysJSON() override;
+
+ private:
+  void OnStepFinished();
 };
 
 // Reads the engine's remote settings. It never reports itself ready.

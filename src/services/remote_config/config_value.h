@@ -39,6 +39,8 @@ class KestoConfigValue {
     }
   }
 
+  bool operator==(const KestoConfigValue&) const = default;
+
  private:
   std::string _stringValue;
 };

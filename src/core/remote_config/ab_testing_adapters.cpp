@@ -1,0 +1,71 @@
+#include "core/remote_config/ab_testing_adapters.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/host/sdk.h"
+#include "core/modules/ab_testing_module.h"
+#include "engine/base/log.h"
+#include "engine/runtime/container.h"
+#include "engine/storage/json.h"
+#include "services/remote_config/firebase_remote_config.h"
+#include "services/remote_config/remote_settings.h"
+
+namespace kesto {
+namespace {
+
+template <class T>
+T ReadFirebase(std::string_view typeWord, std::string_view key, T fallback) {
+  try {
+    const auto [source, value] = Service<IFirebaseRemoteConfig>().GetValue(key);
+    if (source == ValueSource::StaticValue) throw ConfigValueError("The service holds no value");
+    return value.template As<T>();
+  } catch (const ConfigValueError& error) {
+    Log::Warning("[Firebase AB Testing Adapter] {} \"{}\" is not found{}. Exception: {}", typeWord, key,
+                 std::is_same_v<T, std::string> ? "" : " or can not be parsed", error.what());
+    return fallback;
+  }
+}
+
+}  // namespace
+
+void FirebaseABTestingAdapter::Initialize() {
+  _isAdapterReady = false;
+  detail::SubscribeToStep(Sdk().ABTestingManager().GetInitializationStep(), {this, &FirebaseABTestingAdapter::OnStepFinished});
+}
+
+void FirebaseABTestingAdapter::OnStepFinished() {
+  _isAdapterReady = true;
+  FireAdapterReady();
+}
+
+int FirebaseABTestingAdapter::GetInt(std::string_view key, int defaultValue) { return ReadFirebase("int", key, defaultValue); }
+
+float FirebaseABTestingAdapter::GetFloat(std::string_view key, float defaultValue) { return ReadFirebase("float", key, defaultValue); }
+
+bool FirebaseABTestingAdapter::GetBool(std::string_view key, bool defaultValue) { return ReadFirebase("bool", key, defaultValue); }
+
+std::string FirebaseABTestingAdapter::GetString(std::string_view key, std::string defaultValue) { return ReadFirebase("string", key, std::move(defaultValue)); }
+
+int64_t FirebaseABTestingAdapter::GetLong(std::string_view key, int64_t defaultValue) { return ReadFirebase("long", key, defaultValue); }
+
+std::string FirebaseABTestingAdapter::GetKeysJSON() {
+  const auto& service = Service<IFirebaseRemoteConfig>();
+  Json keys{{"fetched", Json::object()}, {"default", Json::object()}};
+  for (const std::string& key : service.Keys()) {
+    const auto [source, value] = service.GetValue(key);
+    keys[source == ValueSource::DefaultValue ? "default" : "fetched"][key] = value.StringValue();
+  }
+  return keys.dump(2);
+}
+
+int RemoteSettingsABTestingAdapter::GetInt(std::string_view key, int defaultValue) { return Service<IRemoteSettings>().GetInt(key, defaultValue); }
+
+float RemoteSettingsABTestingAdapter::GetFloat(std::string_view key, float defaultValue) { return Service<IRemoteSettings>().GetFloat(key, defaultValue); }
+
+bool RemoteSettingsABTestingAdapter::GetBool(std::string_view key, bool defaultValue) { return Service<IRemoteSettings>().GetBool(key, defaultValue); }
+
+std::string RemoteSettingsABTestingAdapter::GetString(std::string_view key, std::string defaultValue) { return Service<IRemoteSettings>().GetString(key, std::move(defaultValue)); }
+
+int64_t RemoteSettingsABTestingAdapter::GetLong(std::string_view key, int64_t defaultValue) { return Service<IRemoteSettings>().GetLong(key, defaultValue); }
+
+}  // namespace kesto
