@@ -18,7 +18,10 @@ std::map<std::string, ContentItemDetailPtr> ByName() {
 
 // Null for an unknown type.
 ContentItemDetailPtr NewDetail(const std::string& type) {
-  static const auto kBlanks = ByName<ContentItemDetail, IconDetail, UIInfoDetail, UIPanelDetail, UIPopupDetail, AmountDetail, AvailabilityDetail, UnlockDetail, PackageDetail, PriceDetail, TemplateDetail, RibbonDetail, RewardDetail, ShopCategoryDetail, DefaultItemDetail>();
+  static const auto kBlanks =
+      ByName<ContentItemDetail, IconDetail, UIInfoDetail, UIPanelDetail, UIPopupDetail, AmountDetail,
+             AvailabilityDetail, UnlockDetail, PackageDetail, PriceDetail, TemplateDetail, RibbonDetail,
+             RewardDetail, ShopCategoryDetail, DefaultItemDetail>();
   const auto blank = kBlanks.find(type);
   return blank == kBlanks.end() ? nullptr : blank->second->Clone();
 }
@@ -39,7 +42,8 @@ struct AuthoredDetail {
 }  // namespace
 
 void ContentItemDetail::Rename(const KestoContentItem& owner) {
-  name = fmt::format("{}-{}_{}-{}", owner.ItemID, owner.ItemName, ItemDetailTag.empty() ? "notag" : ItemDetailTag, ShortTypeName(typeid(*this)));
+  name = fmt::format("{}-{}_{}-{}", owner.ItemID, owner.ItemName,
+                     ItemDetailTag.empty() ? "notag" : ItemDetailTag, ShortTypeName(typeid(*this)));
 }
 
 void ReadJson(const JsonSource& source, ContentItemDetailPtr& detail) {
@@ -48,6 +52,8 @@ void ReadJson(const JsonSource& source, ContentItemDetailPtr& detail) {
   detail = authored.detail;
 }
 
-void WriteJson(Json& target, const ContentItemDetailPtr& detail) { WriteJson(target, AuthoredDetail{detail}); }
+void WriteJson(Json& target, const ContentItemDetailPtr& detail) {
+  WriteJson(target, AuthoredDetail{detail});
+}
 
 }  // namespace kesto

@@ -23,7 +23,8 @@ ContentItemPtr Create(int id, const char* tag, std::string name = "") {
 const std::map<ContentItemType, std::set<DetailErrorCode>>& IgnoredErrors() {
   using enum ContentItemType;
   static const std::map<ContentItemType, std::set<DetailErrorCode>> kIgnored = {
-      {None, {}}, {Currency, {}}, {Inventory, {}}, {ShopCategory, {DetailErrorCode::MissingIcon}}, {ShopOffer, {}}, {UIPanel, {}}, {UIPopup, {}}, {UITemplate, {}}};
+      {None, {}},      {Currency, {}}, {Inventory, {}}, {ShopCategory, {DetailErrorCode::MissingIcon}},
+      {ShopOffer, {}}, {UIPanel, {}},  {UIPopup, {}},   {UITemplate, {}}};
   return kIgnored;
 }
 
@@ -31,7 +32,10 @@ ContentItemPtr CreateShopCategoryItem(int id, std::string categoryName) {
   return Create<IconDetail>(id, ShopCategoryItemTag, std::move(categoryName));
 }
 
-ContentItemPtr CreateInventoryItem(int id) { return Create<ShopCategoryDetail, DefaultItemDetail, IconDetail, TemplateDetail, PriceDetail, UnlockDetail>(id, InventoryItemTag); }
+ContentItemPtr CreateInventoryItem(int id) {
+  return Create<ShopCategoryDetail, DefaultItemDetail, IconDetail, TemplateDetail, PriceDetail, UnlockDetail>(
+      id, InventoryItemTag);
+}
 
 ContentItemPtr CreateCurrencyItem(int id) { return Create<AmountDetail, IconDetail>(id, CurrencyItemTag); }
 
@@ -39,9 +43,14 @@ ContentItemPtr CreateUITemplateItem(int id) { return Create<TemplateDetail>(id, 
 
 ContentItemPtr CreateUIPanelItem(int id) { return Create<UIPanelDetail>(id, UIPanelItemTag); }
 
-ContentItemPtr CreateUIPopupItem(int id) { return Create<TemplateDetail, IconDetail, UIPopupDetail>(id, UIPopupItemTag); }
+ContentItemPtr CreateUIPopupItem(int id) {
+  return Create<TemplateDetail, IconDetail, UIPopupDetail>(id, UIPopupItemTag);
+}
 
-ContentItemPtr CreateShopOfferItem(int id) { return Create<UIInfoDetail, ShopCategoryDetail, IconDetail, RibbonDetail, PriceDetail, AvailabilityDetail, UnlockDetail, PackageDetail>(id, ShopOfferItemTag); }
+ContentItemPtr CreateShopOfferItem(int id) {
+  return Create<UIInfoDetail, ShopCategoryDetail, IconDetail, RibbonDetail, PriceDetail, AvailabilityDetail,
+                UnlockDetail, PackageDetail>(id, ShopOfferItemTag);
+}
 
 ContentItemList GetItemsWithTags(const ContentItemList& items, const std::vector<std::string_view>& tags) {
   ContentItemList found = items;
@@ -55,18 +64,32 @@ ContentItemList GetItemsWithDetails(const ContentItemList& items, const std::vec
   return found;
 }
 
-ContentItemList GetShopCategoryItems(const ContentItemList& items) { return GetItemsWithTags(items, {ShopCategoryItemTag}); }
+ContentItemList GetShopCategoryItems(const ContentItemList& items) {
+  return GetItemsWithTags(items, {ShopCategoryItemTag});
+}
 
-ContentItemList GetInventoryItems(const ContentItemList& items) { return GetItemsWithTags(items, {InventoryItemTag}); }
+ContentItemList GetInventoryItems(const ContentItemList& items) {
+  return GetItemsWithTags(items, {InventoryItemTag});
+}
 
-ContentItemList GetCurrencyItems(const ContentItemList& items) { return GetItemsWithTags(items, {CurrencyItemTag}); }
+ContentItemList GetCurrencyItems(const ContentItemList& items) {
+  return GetItemsWithTags(items, {CurrencyItemTag});
+}
 
-ContentItemList GetUITemplateItems(const ContentItemList& items) { return GetItemsWithTags(items, {UITemplateItemTag}); }
+ContentItemList GetUITemplateItems(const ContentItemList& items) {
+  return GetItemsWithTags(items, {UITemplateItemTag});
+}
 
-ContentItemList GetUIPanelItems(const ContentItemList& items) { return GetItemsWithTags(items, {UIPanelItemTag}); }
+ContentItemList GetUIPanelItems(const ContentItemList& items) {
+  return GetItemsWithTags(items, {UIPanelItemTag});
+}
 
-ContentItemList GetUIPopupItems(const ContentItemList& items) { return GetItemsWithTags(items, {UIPopupItemTag}); }
+ContentItemList GetUIPopupItems(const ContentItemList& items) {
+  return GetItemsWithTags(items, {UIPopupItemTag});
+}
 
-ContentItemList GetShopOfferItems(const ContentItemList& items) { return GetItemsWithTags(items, {ShopOfferItemTag}); }
+ContentItemList GetShopOfferItems(const ContentItemList& items) {
+  return GetItemsWithTags(items, {ShopOfferItemTag});
+}
 
 }  // namespace kesto::ContentItemUtility

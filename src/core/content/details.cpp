@@ -8,13 +8,9 @@ namespace kesto {
 
 using enum DetailErrorCode;
 
-void IconDetail::Describe(Fields& fields) {
-  fields("itemIcon", ItemIcon);
-}
+void IconDetail::Describe(Fields& fields) { fields("itemIcon", ItemIcon); }
 
-DetailErrorCode IconDetail::Check() const {
-return ItemIcon.empty() ? MissingIcon : None;
-}
+DetailErrorCode IconDetail::Check() const { return ItemIcon.empty() ? MissingIcon : None; }
 
 void UIInfoDetail::Describe(Fields& fields) {
   fields("title", Title);
@@ -41,12 +37,12 @@ void UIPanelDetail::Describe(Fields& fields) {
 }
 
 DetailErrorCode UIPanelDetail::Check() const {
-if (VisibleStates.empty()) return NoVisibleStates;
-if (EndPercentage < 0) return EndUnderflows;
-if (EndPercentage > 1) return EndOverflows;
-if (StartPercentage < 0) return StartUnderflows;
-if (StartPercentage > 1) return StartOverflows;
-return StartPercentage < EndPercentage ? None : StartBiggerThanEnd;
+  if (VisibleStates.empty()) return NoVisibleStates;
+  if (EndPercentage < 0) return EndUnderflows;
+  if (EndPercentage > 1) return EndOverflows;
+  if (StartPercentage < 0) return StartUnderflows;
+  if (StartPercentage > 1) return StartOverflows;
+  return StartPercentage < EndPercentage ? None : StartBiggerThanEnd;
 }
 
 void UIPopupDetail::Describe(Fields& fields) {
@@ -62,9 +58,9 @@ void AmountDetail::Describe(Fields& fields) {
 }
 
 DetailErrorCode AmountDetail::Check() const {
-if (MinAmount > MaxAmount) return MinBiggerThanMax;
-if (DefaultAmount > MaxAmount) return DefaultBiggerThanMax;
-return DefaultAmount < MinAmount ? MinBiggerThanDefault : None;
+  if (MinAmount > MaxAmount) return MinBiggerThanMax;
+  if (DefaultAmount > MaxAmount) return DefaultBiggerThanMax;
+  return DefaultAmount < MinAmount ? MinBiggerThanDefault : None;
 }
 
 void AvailabilityDetail::AvailabilityRule::Describe(Fields& fields) {
@@ -72,9 +68,7 @@ void AvailabilityDetail::AvailabilityRule::Describe(Fields& fields) {
   fields("ruleValue", ruleValue);
 }
 
-void AvailabilityDetail::Describe(Fields& fields) {
-  fields("rules", Rules);
-}
+void AvailabilityDetail::Describe(Fields& fields) { fields("rules", Rules); }
 
 void UnlockDetail::UnlockRule::Describe(Fields& fields) {
   fields("unlockRuleType", unlockRuleType);
@@ -82,61 +76,44 @@ void UnlockDetail::UnlockRule::Describe(Fields& fields) {
   fields("ruleItemAmount", ruleItemAmount);
 }
 
-void UnlockDetail::Describe(Fields& fields) {
-  fields("rules", Rules);
-}
+void UnlockDetail::Describe(Fields& fields) { fields("rules", Rules); }
 
 void PackageDetail::PackageContent::Describe(Fields& fields) {
   fields("itemId", itemId);
   fields("amount", amount);
 }
 
-void PackageDetail::Describe(Fields& fields) {
-  fields("items", Items);
-}
+void PackageDetail::Describe(Fields& fields) { fields("items", Items); }
 
 void PriceDetail::Describe(Fields& fields) {
   fields("amount", Amount);
   fields("priceTypeId", PriceTypeId);
 }
 
-DetailErrorCode PriceDetail::Check() const {
-return Amount < 0 ? InvalidAmount : None;
-}
+DetailErrorCode PriceDetail::Check() const { return Amount < 0 ? InvalidAmount : None; }
 
-void TemplateDetail::Describe(Fields& fields) {
-  fields("template", Template);
-}
+void TemplateDetail::Describe(Fields& fields) { fields("template", Template); }
 
-DetailErrorCode TemplateDetail::Check() const {
-return Template.empty() ? MissingTemplate : None;
-}
+DetailErrorCode TemplateDetail::Check() const { return Template.empty() ? MissingTemplate : None; }
 
 void RibbonDetail::Describe(Fields& fields) {
   fields("icon", Icon);
   fields("text", Text);
 }
 
-void RewardDetail::Describe(Fields& fields) {
-  fields("rewardedItemName", RewardedItemName);
-}
+void RewardDetail::Describe(Fields& fields) { fields("rewardedItemName", RewardedItemName); }
 
 DetailErrorCode RewardDetail::Check() const {
-const ContentItemPtr item = Sdk().GameModManager().GetContentItemByName(RewardedItemName);
-const bool canBeOwned = item && (item->HasTags({KestoConstants::CurrencyItemTag}) || item->HasTags({KestoConstants::InventoryItemTag}));
-return canBeOwned ? None : InvalidRewardId;
+  const ContentItemPtr item = Sdk().GameModManager().GetContentItemByName(RewardedItemName);
+  const bool canBeOwned = item && (item->HasTags({KestoConstants::CurrencyItemTag}) ||
+                                   item->HasTags({KestoConstants::InventoryItemTag}));
+  return canBeOwned ? None : InvalidRewardId;
 }
 
-void ShopCategoryDetail::Describe(Fields& fields) {
-  fields("categoryId", CategoryId);
-}
+void ShopCategoryDetail::Describe(Fields& fields) { fields("categoryId", CategoryId); }
 
-DetailErrorCode ShopCategoryDetail::Check() const {
-return CategoryId < 0 ? InvalidShopCategoryId : None;
-}
+DetailErrorCode ShopCategoryDetail::Check() const { return CategoryId < 0 ? InvalidShopCategoryId : None; }
 
-void DefaultItemDetail::Describe(Fields& fields) {
-  fields("isDefaultItem", IsDefaultItem);
-}
+void DefaultItemDetail::Describe(Fields& fields) { fields("isDefaultItem", IsDefaultItem); }
 
 }  // namespace kesto

@@ -16,7 +16,8 @@ void KestoContentItem::SetItemTags(std::vector<std::string> tags) {
 }
 
 bool KestoContentItem::HasTags(const std::vector<std::string_view>& tags) const {
-  return !tags.empty() && std::ranges::all_of(tags, [&](std::string_view tag) { return std::ranges::count(*_tags, tag) > 0; });
+  return !tags.empty() &&
+         std::ranges::all_of(tags, [&](std::string_view tag) { return std::ranges::count(*_tags, tag) > 0; });
 }
 
 bool KestoContentItem::HasDetails(const std::vector<std::type_index>& types) const {

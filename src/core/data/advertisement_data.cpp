@@ -64,7 +64,9 @@ AdTally Tally(Type type) {
 void AdvertisementData::StoreDefaultData() { StoreRecord(storageKey, AdvertisementData(-1, -1, -1)); }
 
 AdvertisementData::AdvertisementData(int rewardedPriority, int interstitialPriority, int bannerPriority)
-    : _priorities{rewardedPriority, interstitialPriority, bannerPriority}, _prices{-1, -1, -1}, _requestStatuses{true, true, true} {}
+    : _priorities{rewardedPriority, interstitialPriority, bannerPriority},
+      _prices{-1, -1, -1},
+      _requestStatuses{true, true, true} {}
 
 template <class T>
 void AdvertisementData::Set(PerType<T>& values, std::string_view label, AdType type, const T& value) {
@@ -94,26 +96,40 @@ void AdvertisementData::SetPriority(AdType type, std::optional<int> priority) {
 
 int AdvertisementData::GetPriorty(AdType type) const { return Get(_priorities, "Start Prio", type, -1); }
 
-void AdvertisementData::SetLastNetwork(AdType type, const std::string& network) { Set(_networks, "Network name", type, network); }
+void AdvertisementData::SetLastNetwork(AdType type, const std::string& network) {
+  Set(_networks, "Network name", type, network);
+}
 
-std::string AdvertisementData::GetLastNetwork(AdType type) const { return Get(_networks, "Network Name", type, std::string()); }
+std::string AdvertisementData::GetLastNetwork(AdType type) const {
+  return Get(_networks, "Network Name", type, std::string());
+}
 
-void AdvertisementData::SetLastApproxPrice(AdType type, double revenue) { Set(_prices, "Approx Price", type, PriceBucket(type, revenue)); }
+void AdvertisementData::SetLastApproxPrice(AdType type, double revenue) {
+  Set(_prices, "Approx Price", type, PriceBucket(type, revenue));
+}
 
 int AdvertisementData::GetLastApproxPrice(AdType type) const { return Get(_prices, "Approx Price", type, 0); }
 
-void AdvertisementData::SetAdImpressionCount(AdType type, int count) { Set(_impressionCounts, "Impression Count", type, count); }
+void AdvertisementData::SetAdImpressionCount(AdType type, int count) {
+  Set(_impressionCounts, "Impression Count", type, count);
+}
 
-int AdvertisementData::GetAdImpressionCount(AdType type) const { return Get(_impressionCounts, "Impression Count", type, 0); }
+int AdvertisementData::GetAdImpressionCount(AdType type) const {
+  return Get(_impressionCounts, "Impression Count", type, 0);
+}
 
 void AdvertisementData::IncrementAdImpressionCount(AdType type) {
   const std::lock_guard lock(_mutex);
   SetAdImpressionCount(type, SaturatingAdd(GetAdImpressionCount(type), 1));
 }
 
-void AdvertisementData::SetLastAdRequestStatus(AdType type, bool succeeded) { Set(_requestStatuses, "Last Request Status", type, succeeded); }
+void AdvertisementData::SetLastAdRequestStatus(AdType type, bool succeeded) {
+  Set(_requestStatuses, "Last Request Status", type, succeeded);
+}
 
-bool AdvertisementData::GetLastAdRequestStatus(AdType type) const { return Get(_requestStatuses, "Last Request Status", type, true); }
+bool AdvertisementData::GetLastAdRequestStatus(AdType type) const {
+  return Get(_requestStatuses, "Last Request Status", type, true);
+}
 
 bool AdvertisementData::HasCTR(AdType type) const { return Tally(type).seen > 0; }
 
@@ -132,8 +148,10 @@ void AdvertisementData::Describe(Fields& fields) {
   describe(_priorities, {"rewardedPriority", "interstitialPriority", "bannerPriority"});
   describe(_networks, {"lastRewardedNetwork", "lastInterstitialNetwork", "lastBannerNetwork"});
   describe(_prices, {"lastRewardedPrice", "lastInterstitialPrice", "lastBannerPrice"});
-  describe(_impressionCounts, {"rewardedImpressionCount", "interstitialImpressionCount", "bannerImpressionCount"});
-  describe(_requestStatuses, {"lastRewardedRequestStatus", "lastInterstitialRequestStatus", "lastBannerRequestStatus"});
+  describe(_impressionCounts,
+           {"rewardedImpressionCount", "interstitialImpressionCount", "bannerImpressionCount"});
+  describe(_requestStatuses,
+           {"lastRewardedRequestStatus", "lastInterstitialRequestStatus", "lastBannerRequestStatus"});
 }
 
 }  // namespace kesto

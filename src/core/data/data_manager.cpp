@@ -49,7 +49,9 @@ void DataManager::HardReset() {
 
 template <class T>
 bool DataManager::LoadOrStoreDefault(GameData<T>& record) {
-  const ResultCallback log = [](std::type_index, bool, const std::string& message) { Log::Info("{}", message); };
+  const ResultCallback log = [](std::type_index, bool, const std::string& message) {
+    Log::Info("{}", message);
+  };
   record.SubscribeResultCallbackListener(log);
   record.RequestData();
   record.UnsubscribeResultCallbackListener(log);
@@ -85,8 +87,12 @@ void DataManager::OnModulesLoaded() {
   Complete();
 }
 
-void DataManager::OnInterstitialTriggered(const std::string&, const std::string&) { GetTracking().SaveAndRequestData(); }
+void DataManager::OnInterstitialTriggered(const std::string&, const std::string&) {
+  GetTracking().SaveAndRequestData();
+}
 
-void DataManager::OnInterstitialAdImpression(const std::string&, const std::string&) { GetTracking().Data().ProcessInterstitialShow(); }
+void DataManager::OnInterstitialAdImpression(const std::string&, const std::string&) {
+  GetTracking().Data().ProcessInterstitialShow();
+}
 
 }  // namespace kesto

@@ -21,6 +21,8 @@ void GameDataBase::RequestData() {
   PublishData();
 }
 
-void GameDataBase::ThrowNoData() const { throw std::logic_error("The record \"" + _storageKey + "\" is not loaded"); }
+void GameDataBase::ThrowNoData() const {
+  throw std::logic_error("The record \"" + _storageKey + "\" is not loaded");
+}
 
 }  // namespace kesto

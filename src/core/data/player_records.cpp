@@ -25,7 +25,8 @@ Entry& FindOrAppend(std::vector<Entry>& entries, int Entry::*idField, int id) {
 }  // namespace
 
 void PlayerData::StoreDefaultData() {
-  StoreRecord(storageKey, PlayerData{.currentLevel = 1, .mmr = kMinMMR, .isSoundOn = true, .isVibrationOn = true});
+  StoreRecord(storageKey,
+              PlayerData{.currentLevel = 1, .mmr = kMinMMR, .isSoundOn = true, .isVibrationOn = true});
 }
 
 void PlayerData::IncreaseMMR() {
@@ -45,7 +46,8 @@ void PlayerData::Describe(Fields& fields) {
 }
 
 void PublicAccountData::StoreDefaultData() {
-  StoreRecord(storageKey, PublicAccountData{.playerName = "default player", .countryCode = "UK", .collectData = true});
+  StoreRecord(storageKey,
+              PublicAccountData{.playerName = "default player", .countryCode = "UK", .collectData = true});
 }
 
 void PublicAccountData::Describe(Fields& fields) {
@@ -65,7 +67,9 @@ void CurrencyEntry::Describe(Fields& fields) {
 
 void CurrencyData::StoreDefaultData() { StoreRecord(storageKey, CurrencyData{{{.currencyID = 1}}}); }
 
-CurrencyEntry& CurrencyData::GetCurrencyByID(int id) { return FindOrAppend(currencies, &CurrencyEntry::currencyID, id); }
+CurrencyEntry& CurrencyData::GetCurrencyByID(int id) {
+  return FindOrAppend(currencies, &CurrencyEntry::currencyID, id);
+}
 
 void CurrencyData::AddCurrency(int id, int amount) {
   CurrencyEntry& entry = GetCurrencyByID(id);
@@ -83,7 +87,9 @@ void InventoryEntry::Describe(Fields& fields) {
 
 void InventoryData::StoreDefaultData() { StoreRecord(storageKey, InventoryData()); }
 
-InventoryEntry& InventoryData::GetItemByID(int id) { return FindOrAppend(inventory, &InventoryEntry::itemID, id); }
+InventoryEntry& InventoryData::GetItemByID(int id) {
+  return FindOrAppend(inventory, &InventoryEntry::itemID, id);
+}
 
 void InventoryData::AddItem(int id, int amount) {
   InventoryEntry& entry = GetItemByID(id);

@@ -13,7 +13,6 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
-#include "engine/runtime/container.h"
 #include "engine/runtime/device.h"
 #include "platform/client/kesto_platform_client.h"
 #include "playermodel/store/collection_container.h"
@@ -27,7 +26,9 @@ int64_t Now() { return KestoPlatformClient::ServerTime(); }
 
 int SecondsSince(int64_t time) { return Saturate((Now() - time) / 1000); }
 
-void Dispatch(GameEventType type, const EventData& data) { Sdk().GameEventManager().DispatchGameEvent(type, data); }
+void Dispatch(GameEventType type, const EventData& data) {
+  Sdk().GameEventManager().DispatchGameEvent(type, data);
+}
 
 // A detail whose record was lost reads as a fresh one.
 template <class Detail>
@@ -40,16 +41,13 @@ const Detail& DetailOrFresh(const CollectionEntry& entry) {
 int64_t EntryID(const CollectionEntry& entry) { return DetailOrFresh<IdentifierDetail>(entry).EntryID; }
 
 void AppendDurations(EventData& data, const TimeDetail& time) {
-  for (const int64_t duration : {time.GetOnlineDuration(), time.GetOfflineDuration(), time.GetInactiveDuration(), time.GetTotalDuration()}) {
+  for (const int64_t duration : {time.GetOnlineDuration(), time.GetOfflineDuration(),
+                                 time.GetInactiveDuration(), time.GetTotalDuration()}) {
     data.push_back(to_string(duration));
   }
 }
 
-MLDataCollection& Sessions() {
-  static MLDataCollection none;
-  if (!Services().TryResolve<IMachineLearningManager>()) return none;
-  return Sdk().MLManager().SessionCollectionContainer().Collection();
-}
+MLDataCollection& Sessions() { return Sdk().MLManager().SessionCollectionContainer().Collection(); }
 
 void DispatchSessionStateUpdate(const std::string& sessionNumber) {
   const CollectionEntry* session = Sessions().LastEntry();
@@ -89,11 +87,13 @@ void TrackingData::ProcessAppContinue() {
   }
   _values.visible = true;
 
-  if (_values.sessionStartTime == -1 || Now() - _values.lastFocusLostTime > MAX_PAUSE_IN_MILLISECONDS_TO_RENEW_SESSION) {
+  if (_values.sessionStartTime == -1 ||
+      Now() - _values.lastFocusLostTime > MAX_PAUSE_IN_MILLISECONDS_TO_RENEW_SESSION) {
     StartNewSession();
   } else {
     DispatchSessionEvent(GameEventType::OnSessionContinue, SessionID(),
-                         {to_string(_values.lastFocusGainedTime), to_string(_values.sessionLength), BoolText(!*_didSendFirstSessionEvent)});
+                         {to_string(_values.lastFocusGainedTime), to_string(_values.sessionLength),
+                          BoolText(!*_didSendFirstSessionEvent)});
   }
   *_didSendFirstSessionEvent = true;
 }
@@ -108,7 +108,8 @@ void TrackingData::ProcessAppPause() {
   }
   _values.visible = false;
   _values.sessionLength += _values.lastFocusLostTime - _values.lastFocusGainedTime;
-  DispatchSessionEvent(GameEventType::OnSessionPause, SessionID(), {to_string(_values.lastFocusLostTime), to_string(_values.sessionLength)});
+  DispatchSessionEvent(GameEventType::OnSessionPause, SessionID(),
+                       {to_string(_values.lastFocusLostTime), to_string(_values.sessionLength)});
 }
 
 void TrackingData::StartNewSession() {
@@ -117,14 +118,17 @@ void TrackingData::StartNewSession() {
   ++_values.sessionCountAllTime;
   ClearAdPrices();
   if (!IsFirstSession()) {
-    DispatchSessionEvent(GameEventType::OnSessionEnd, SessionID(), {to_string(_values.sessionEndTime), to_string(_values.sessionLength)});
+    DispatchSessionEvent(GameEventType::OnSessionEnd, SessionID(),
+                         {to_string(_values.sessionEndTime), to_string(_values.sessionLength)});
   }
 
   _values.sessionLength = 0;
   _values.sessionStartTime = _values.lastFocusGainedTime;
   std::atomic_ref(_values.sessionID) = Now() * 10'000 + Rng().Range(0, 9999);
-  DispatchSessionEvent(GameEventType::OnSessionStart, SessionID(), {to_string(_values.sessionStartTime), BoolText(!*_didSendFirstSessionEvent)});
-  if (IsFirstSession()) Dispatch(GameEventType::SignUp, {ThisDevice().applicationVersion, ThisDevice().model});
+  DispatchSessionEvent(GameEventType::OnSessionStart, SessionID(),
+                       {to_string(_values.sessionStartTime), BoolText(!*_didSendFirstSessionEvent)});
+  if (IsFirstSession())
+    Dispatch(GameEventType::SignUp, {ThisDevice().applicationVersion, ThisDevice().model});
 }
 
 void TrackingData::ProcessInterstitialShow() {
@@ -143,10 +147,11 @@ int64_t TrackingData::SessionID() const { return std::atomic_ref(const_cast<int6
 
 int TrackingData::SecondsSinceLastLogin() const { return SecondsSince(_values.sessionStartTime); }
 
-int TrackingData::SecondsSinceLastInsterstitial() const { return SecondsSince(_values.lastInterstitialImpressionTime); }
+int TrackingData::SecondsSinceLastInsterstitial() const {
+  return SecondsSince(_values.lastInterstitialImpressionTime);
+}
 
 void TrackingData::DispatchLevelStateUpdate() const {
-  if (!Services().TryResolve<IMachineLearningManager>()) return;
   const MLDataCollection& levels = Sdk().MLManager().LevelCollectionContainer().Collection();
   const CollectionEntry* attempt = levels.LastEntry();
   if (!attempt) return Log::Info("[ML] Level Update Last Entry Does Not Exist");

@@ -4,6 +4,8 @@
 
 namespace kesto {
 
-void GameEventDispatcher::DispatchGameEvent() { Sdk().GameEventManager().DispatchGameEvent(eventType, eventData); }
+void GameEventDispatcher::DispatchGameEvent() {
+  Sdk().GameEventManager().DispatchGameEvent(eventType, eventData);
+}
 
 }  // namespace kesto

@@ -23,7 +23,8 @@ void Dispatch(GameEventType type, EventData data, const IntegrationEvents::Param
   Sdk().GameEventManager().DispatchGameEvent(type, data);
 }
 
-void DispatchWithLevelState(GameEventType type, EventData data, const IntegrationEvents::Parameters& parameters) {
+void DispatchWithLevelState(GameEventType type, EventData data,
+                            const IntegrationEvents::Parameters& parameters) {
   Dispatch(type, std::move(data), parameters);
   Sdk().DataManager().GetTracking().Data().DispatchLevelStateUpdate();
 }
@@ -40,25 +41,30 @@ void IntegrationEvents::StartLevel(int currentLevel, int playerCoins, const Para
   DispatchWithLevelState(OnLevelStarted, {Text(currentLevel), Text(playerCoins)}, parameters);
 }
 
-void IntegrationEvents::SetLevelProgress(int currentLevel, float levelProgressRatio, const Parameters& parameters) {
+void IntegrationEvents::SetLevelProgress(int currentLevel, float levelProgressRatio,
+                                         const Parameters& parameters) {
   if (!IsReady("Level Progress")) return;
   Log::Info("Setted Progress {}", levelProgressRatio);
   Dispatch(OnLevelProgress, {Text(currentLevel), Text(levelProgressRatio)}, parameters);
 }
 
-void IntegrationEvents::TrackLevelProgress(int currentLevel, float levelProgressRatio, const Parameters& parameters) {
+void IntegrationEvents::TrackLevelProgress(int currentLevel, float levelProgressRatio,
+                                           const Parameters& parameters) {
   if (!IsReady("Level Progress")) return;
   Log::Info("Tracked Progress {}", levelProgressRatio);
-  DispatchWithLevelState(OnTriggerTrackLevelProgress, {Text(currentLevel), Text(levelProgressRatio)}, parameters);
+  DispatchWithLevelState(OnTriggerTrackLevelProgress, {Text(currentLevel), Text(levelProgressRatio)},
+                         parameters);
 }
 
-void IntegrationEvents::ResumeLevel(int currentLevel, float levelProgressRatio, ResumeLevelSource resumeLevelSource, const Parameters& parameters) {
+void IntegrationEvents::ResumeLevel(int currentLevel, float levelProgressRatio,
+                                    ResumeLevelSource resumeLevelSource, const Parameters& parameters) {
   if (!IsReady("Level Resume")) return;
   const std::string source(EnumName(resumeLevelSource));
   DispatchWithLevelState(OnLevelResumed, {Text(currentLevel), Text(levelProgressRatio), source}, parameters);
 }
 
-void IntegrationEvents::FinishLevel(bool levelSuccess, int currentLevel, int playerCoins, float levelProgressRatio, const Parameters& parameters) {
+void IntegrationEvents::FinishLevel(bool levelSuccess, int currentLevel, int playerCoins,
+                                    float levelProgressRatio, const Parameters& parameters) {
   if (!IsReady("Finish Level")) return;
   if (levelSuccess) {
     DispatchWithLevelState(OnLevelPassed, {Text(currentLevel), Text(playerCoins)}, parameters);
@@ -72,24 +78,33 @@ void IntegrationEvents::NewTrackingEvent(const std::string& eventID, const Param
   Dispatch(OnCustomTrackingEvent, {eventID}, parameters);
 }
 
-void IntegrationEvents::IAPRequest(const std::string& currencyCode, float amount, const std::string& productType, const std::string& productId, const std::string& cartType) {
+void IntegrationEvents::IAPRequest(const std::string& currencyCode, float amount,
+                                   const std::string& productType, const std::string& productId,
+                                   const std::string& cartType) {
   if (!IsReady("IAP Request Event")) return;
   Dispatch(OnIAPRequest, {currencyCode, Text(amount), productType, productId, cartType});
 }
 
-void IntegrationEvents::IAPResponse(const std::string& receipt, const std::string& currencyCode, float amount, const std::string& productType, const std::string& productId, const std::string& cartType, bool status) {
+void IntegrationEvents::IAPResponse(const std::string& receipt, const std::string& currencyCode, float amount,
+                                    const std::string& productType, const std::string& productId,
+                                    const std::string& cartType, bool status) {
   if (!IsReady("IAP Response Event")) return;
-  Dispatch(OnIAPResponse, {Receipt(receipt, status), currencyCode, Text(amount), productType, productId, cartType, BoolText(status)});
+  Dispatch(OnIAPResponse, {Receipt(receipt, status), currencyCode, Text(amount), productType, productId,
+                           cartType, BoolText(status)});
 }
 
-void IntegrationEvents::SubscriptionRequest(const std::string& currencyCode, float amount, const std::string& productType, const std::string& productId) {
+void IntegrationEvents::SubscriptionRequest(const std::string& currencyCode, float amount,
+                                            const std::string& productType, const std::string& productId) {
   if (!IsReady("Subscription Request Event")) return;
   Dispatch(OnSubscriptionRequest, {currencyCode, Text(amount), productType, productId});
 }
 
-void IntegrationEvents::SubscriptionResponse(const std::string& receipt, const std::string& currencyCode, float amount, const std::string& productType, const std::string& productId, bool status) {
+void IntegrationEvents::SubscriptionResponse(const std::string& receipt, const std::string& currencyCode,
+                                             float amount, const std::string& productType,
+                                             const std::string& productId, bool status) {
   if (!IsReady("Subscription Response Event")) return;
-  Dispatch(OnSubscriptionResponse, {Receipt(receipt, status), currencyCode, Text(amount), productType, productId, BoolText(status)});
+  Dispatch(OnSubscriptionResponse,
+           {Receipt(receipt, status), currencyCode, Text(amount), productType, productId, BoolText(status)});
 }
 
 void IntegrationEvents::SkipLevelRewardApplied() { Dispatch(OnSkipLevelRewardApplied, {}); }

@@ -35,9 +35,8 @@ namespace {
 
 // A device that limits tracking reports an id of zeros and hyphens.
 bool HasSignificantCharacter(std::string_view id) {
-  return std::ranges::any_of(id, [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '1' && c <= '9');
-  });
+  return std::ranges::any_of(
+      id, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '1' && c <= '9'); });
 }
 
 Routine CallWhen(std::function<bool()> condition, std::function<void()> callback) {
@@ -56,7 +55,9 @@ IAttributionManager& KestoGameManager::AttributionManager() const { return Servi
 IUIManager& KestoGameManager::UIManager() const { return Service<IUIManager>(); }
 IGameEventManager& KestoGameManager::GameEventManager() const { return Service<IGameEventManager>(); }
 IGameModManager& KestoGameManager::GameModManager() const { return Service<IGameModManager>(); }
-IGameEconomicsManager& KestoGameManager::GameEconomicsManager() const { return Service<IGameEconomicsManager>(); }
+IGameEconomicsManager& KestoGameManager::GameEconomicsManager() const {
+  return Service<IGameEconomicsManager>();
+}
 IMachineLearningManager& KestoGameManager::MLManager() const { return Service<IMachineLearningManager>(); }
 IConsentManager& KestoGameManager::ConsentManager() const { return Service<IConsentManager>(); }
 
@@ -143,7 +144,8 @@ RoutineHandle KestoGameManager::DoAfter(std::function<bool()> condition, std::fu
   return StartRoutine(CallWhen(std::move(condition), std::move(callback)));
 }
 
-void KestoGameManager::RequestData(const std::string& email, const std::string& phoneNumber, const std::string&) {
+void KestoGameManager::RequestData(const std::string& email, const std::string& phoneNumber,
+                                   const std::string&) {
   KestoPlatformClient::RequestDataDownload(email, phoneNumber);
 }
 
@@ -154,13 +156,15 @@ void KestoGameManager::DeleteData(const std::string& email, const std::string&) 
 void KestoGameManager::OnIdfaResponse(const std::string& id, bool trackingEnabled, const std::string& error) {
   _idfaReceived = HasSignificantCharacter(id);
   // The platform reports a missing id as an empty one, so it is never null.
-  Log::Info("[IDFA] null:False:empty_string:{}:character_condition:{}", BoolText(id.empty()), BoolText(_idfaReceived));
+  Log::Info("[IDFA] null:False:empty_string:{}:character_condition:{}", BoolText(id.empty()),
+            BoolText(_idfaReceived));
   Log::Info("[IDFA] idfa received:{}", BoolText(_idfaReceived));
-  DoAfter([this] { return Services().TryResolve<IAnalyticsManager>() && AnalyticsManager().IsReadyToTrack(); },
-          [this, data = EventData{id, BoolText(trackingEnabled), error}] {
-            Log::Info("[IDFA] Dispatching IDFA response event:{}", data[0]);
-            GameEventManager().DispatchGameEvent(GameEventType::IDFAResponse, data);
-          });
+  DoAfter(
+      [this] { return Services().TryResolve<IAnalyticsManager>() && AnalyticsManager().IsReadyToTrack(); },
+      [this, data = EventData{id, BoolText(trackingEnabled), error}] {
+        Log::Info("[IDFA] Dispatching IDFA response event:{}", data[0]);
+        GameEventManager().DispatchGameEvent(GameEventType::IDFAResponse, data);
+      });
 }
 
 // On the backend client's thread.

@@ -21,8 +21,12 @@ struct InstallerConfiguration {
     return {{"Adjust", "MoPub", "PlayServicesResolver"}, {"installreferrer-1.0.aar"}};
   }
 
-  bool IsConflictingFolder(std::string_view name) const { return std::ranges::count(conflictingFolders, name) > 0; }
-  bool IsConflictingFile(std::string_view name) const { return std::ranges::count(conflictingFiles, name) > 0; }
+  bool IsConflictingFolder(std::string_view name) const {
+    return std::ranges::count(conflictingFolders, name) > 0;
+  }
+  bool IsConflictingFile(std::string_view name) const {
+    return std::ranges::count(conflictingFiles, name) > 0;
+  }
 };
 
 }  // namespace kesto

@@ -30,7 +30,8 @@ T ReadFirebase(std::string_view typeWord, std::string_view key, T fallback) {
 
 void FirebaseABTestingAdapter::Initialize() {
   _isAdapterReady = false;
-  detail::SubscribeToStep(Sdk().ABTestingManager().GetInitializationStep(), {this, &FirebaseABTestingAdapter::OnStepFinished});
+  detail::SubscribeToStep(Sdk().ABTestingManager().GetInitializationStep(),
+                          {this, &FirebaseABTestingAdapter::OnStepFinished});
 }
 
 void FirebaseABTestingAdapter::OnStepFinished() {
@@ -38,15 +39,25 @@ void FirebaseABTestingAdapter::OnStepFinished() {
   FireAdapterReady();
 }
 
-int FirebaseABTestingAdapter::GetInt(std::string_view key, int defaultValue) { return ReadFirebase("int", key, defaultValue); }
+int FirebaseABTestingAdapter::GetInt(std::string_view key, int defaultValue) {
+  return ReadFirebase("int", key, defaultValue);
+}
 
-float FirebaseABTestingAdapter::GetFloat(std::string_view key, float defaultValue) { return ReadFirebase("float", key, defaultValue); }
+float FirebaseABTestingAdapter::GetFloat(std::string_view key, float defaultValue) {
+  return ReadFirebase("float", key, defaultValue);
+}
 
-bool FirebaseABTestingAdapter::GetBool(std::string_view key, bool defaultValue) { return ReadFirebase("bool", key, defaultValue); }
+bool FirebaseABTestingAdapter::GetBool(std::string_view key, bool defaultValue) {
+  return ReadFirebase("bool", key, defaultValue);
+}
 
-std::string FirebaseABTestingAdapter::GetString(std::string_view key, std::string defaultValue) { return ReadFirebase("string", key, std::move(defaultValue)); }
+std::string FirebaseABTestingAdapter::GetString(std::string_view key, std::string defaultValue) {
+  return ReadFirebase("string", key, std::move(defaultValue));
+}
 
-int64_t FirebaseABTestingAdapter::GetLong(std::string_view key, int64_t defaultValue) { return ReadFirebase("long", key, defaultValue); }
+int64_t FirebaseABTestingAdapter::GetLong(std::string_view key, int64_t defaultValue) {
+  return ReadFirebase("long", key, defaultValue);
+}
 
 std::string FirebaseABTestingAdapter::GetKeysJSON() {
   const auto& service = Service<IFirebaseRemoteConfig>();
@@ -58,14 +69,24 @@ std::string FirebaseABTestingAdapter::GetKeysJSON() {
   return keys.dump(2);
 }
 
-int RemoteSettingsABTestingAdapter::GetInt(std::string_view key, int defaultValue) { return Service<IRemoteSettings>().GetInt(key, defaultValue); }
+int RemoteSettingsABTestingAdapter::GetInt(std::string_view key, int defaultValue) {
+  return Service<IRemoteSettings>().GetInt(key, defaultValue);
+}
 
-float RemoteSettingsABTestingAdapter::GetFloat(std::string_view key, float defaultValue) { return Service<IRemoteSettings>().GetFloat(key, defaultValue); }
+float RemoteSettingsABTestingAdapter::GetFloat(std::string_view key, float defaultValue) {
+  return Service<IRemoteSettings>().GetFloat(key, defaultValue);
+}
 
-bool RemoteSettingsABTestingAdapter::GetBool(std::string_view key, bool defaultValue) { return Service<IRemoteSettings>().GetBool(key, defaultValue); }
+bool RemoteSettingsABTestingAdapter::GetBool(std::string_view key, bool defaultValue) {
+  return Service<IRemoteSettings>().GetBool(key, defaultValue);
+}
 
-std::string RemoteSettingsABTestingAdapter::GetString(std::string_view key, std::string defaultValue) { return Service<IRemoteSettings>().GetString(key, std::move(defaultValue)); }
+std::string RemoteSettingsABTestingAdapter::GetString(std::string_view key, std::string defaultValue) {
+  return Service<IRemoteSettings>().GetString(key, std::move(defaultValue));
+}
 
-int64_t RemoteSettingsABTestingAdapter::GetLong(std::string_view key, int64_t defaultValue) { return Service<IRemoteSettings>().GetLong(key, defaultValue); }
+int64_t RemoteSettingsABTestingAdapter::GetLong(std::string_view key, int64_t defaultValue) {
+  return Service<IRemoteSettings>().GetLong(key, defaultValue);
+}
 
 }  // namespace kesto

@@ -25,7 +25,8 @@ ConfigValues ParseOverrideSet(const std::string& text) {
   try {
     return ParseConfigValues(text);
   } catch (const JsonError& error) {
-    Log::Error("[AB Testing Manager] Could not parse the override set: {}.\n Exception: {}", text, error.what());
+    Log::Error("[AB Testing Manager] Could not parse the override set: {}.\n Exception: {}", text,
+               error.what());
     return {};
   }
 }
@@ -33,11 +34,13 @@ ConfigValues ParseOverrideSet(const std::string& text) {
 }  // namespace
 
 template <class T>
-void ABTestingManager::Declare(const std::vector<ABVariant<T>>& defaults, const std::vector<ABVariant<T>>& variants) {
+void ABTestingManager::Declare(const std::vector<ABVariant<T>>& defaults,
+                               const std::vector<ABVariant<T>>& variants) {
   for (const auto* list : {&defaults, &variants}) {
     for (const ABVariant<T>& variant : *list) {
       if (Declared<T>().emplace(variant.VariantKey, variant.DefaultValue).second) continue;
-      throw ConfigError(fmt::format("The {} key \"{}\" is declared twice in the settings of \"{}\"", kTypeWord<T>, variant.VariantKey, ModuleKey));
+      throw ConfigError(fmt::format("The {} key \"{}\" is declared twice in the settings of \"{}\"",
+                                    kTypeWord<T>, variant.VariantKey, ModuleKey));
     }
   }
 }
@@ -93,7 +96,9 @@ T ABTestingManager::Get(std::string_view key, T (ABTestingAdapter::*ask)(std::st
   return Override<T>(key).value_or(std::move(remote));
 }
 
-std::string ABTestingManager::GetString(std::string_view key) { return Get(key, &ABTestingAdapter::GetString); }
+std::string ABTestingManager::GetString(std::string_view key) {
+  return Get(key, &ABTestingAdapter::GetString);
+}
 int ABTestingManager::GetInt(std::string_view key) { return Get(key, &ABTestingAdapter::GetInt); }
 float ABTestingManager::GetFloat(std::string_view key) { return Get(key, &ABTestingAdapter::GetFloat); }
 bool ABTestingManager::GetBool(std::string_view key) { return Get(key, &ABTestingAdapter::GetBool); }

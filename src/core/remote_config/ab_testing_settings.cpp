@@ -27,7 +27,8 @@ TypedConfigValues Merged(const Lists&... lists) {
 }  // namespace
 
 TypedConfigValues ABTestingSettings::GetAllDefaultValues() const {
-  return Merged(DefaultBoolVariants, DefaultFloatVariants, DefaultIntVariants, DefaultStringVariants, DefaultLongVariants);
+  return Merged(DefaultBoolVariants, DefaultFloatVariants, DefaultIntVariants, DefaultStringVariants,
+                DefaultLongVariants);
 }
 
 TypedConfigValues ABTestingSettings::GetAllCustomValues() const {

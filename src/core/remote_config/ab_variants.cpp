@@ -36,25 +36,36 @@ Conversions Convert(float value) {
 }
 
 Conversions Convert(const std::string& text) {
-  return {ParseBool(text).value_or(false), ParseInt(text).value_or(0), ParseLong(text).value_or(0), ParseFloat(text).value_or(0), text};
+  return {ParseBool(text).value_or(false), ParseInt(text).value_or(0), ParseLong(text).value_or(0),
+          ParseFloat(text).value_or(0), text};
 }
 
 }  // namespace
 
 template <class T>
-std::string ABVariant<T>::ToStringVariant() const { return Convert(DefaultValue).text; }
+std::string ABVariant<T>::ToStringVariant() const {
+  return Convert(DefaultValue).text;
+}
 
 template <class T>
-int ABVariant<T>::ToIntVariant() const { return Convert(DefaultValue).int32; }
+int ABVariant<T>::ToIntVariant() const {
+  return Convert(DefaultValue).int32;
+}
 
 template <class T>
-bool ABVariant<T>::ToBooleanVariant() const { return Convert(DefaultValue).flag; }
+bool ABVariant<T>::ToBooleanVariant() const {
+  return Convert(DefaultValue).flag;
+}
 
 template <class T>
-float ABVariant<T>::ToFloatVariant() const { return Convert(DefaultValue).fraction; }
+float ABVariant<T>::ToFloatVariant() const {
+  return Convert(DefaultValue).fraction;
+}
 
 template <class T>
-int64_t ABVariant<T>::ToLongVariant() const { return Convert(DefaultValue).int64; }
+int64_t ABVariant<T>::ToLongVariant() const {
+  return Convert(DefaultValue).int64;
+}
 
 template <class T>
 void ABVariant<T>::Describe(Fields& fields) {

@@ -1,8 +1,8 @@
 #include "core/steps/sdk_initialization_step.h"
 
-#include <unistd.h>
-
 #include <algorithm>
+
+#include <unistd.h>
 
 #include "core/host/sdk.h"
 #include "engine/base/log.h"

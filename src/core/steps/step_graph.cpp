@@ -24,11 +24,13 @@ struct StepEntry {
 };
 
 // Adds every step under `step` to `reached`. `path` holds the names of the steps above it.
-void Walk(const JsonSource& source, const Step& step, std::vector<std::string> path, std::set<const Step*>& reached) {
+void Walk(const JsonSource& source, const Step& step, std::vector<std::string> path,
+          std::set<const Step*>& reached) {
   const auto earlier = std::ranges::find(path, step.name) - path.begin();
   const bool closesCycle = earlier != std::ssize(path);
   path.push_back(step.name);
-  if (closesCycle) source.Fail("holds a cycle of steps: " + Join({path.begin() + earlier, path.end()}, " -> "));
+  if (closesCycle)
+    source.Fail("holds a cycle of steps: " + Join({path.begin() + earlier, path.end()}, " -> "));
   if (!reached.insert(&step).second) return;
   for (const Step* dependency : step.dependencies) Walk(source, *dependency, path, reached);
 }
@@ -65,7 +67,8 @@ void ReadJson(const JsonSource& source, StepGraph& graph) {
   std::set<const Step*> reached;
   Walk(source, *graph.Root(), {}, reached);
   for (const auto& [name, step] : graph._steps) {
-    if (!reached.contains(step.get())) source.Fail("holds the step \"" + name + "\", which the root never runs");
+    if (!reached.contains(step.get()))
+      source.Fail("holds the step \"" + name + "\", which the root never runs");
   }
 }
 

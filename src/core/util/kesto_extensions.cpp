@@ -57,7 +57,8 @@ std::string ToString(DateTime time) {
 
 std::string GetFormettedTimeSpan(std::chrono::seconds span) {
   const int64_t total = span.count();
-  const int64_t days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, seconds = total % 60;
+  const int64_t days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60,
+                seconds = total % 60;
   if (days > 0) return fmt::format("{} d {} h {} m {} s", days, hours, minutes, seconds);
   if (hours > 0) return fmt::format("{} h {} m {} s", hours, minutes, seconds);
   if (minutes > 0) return fmt::format("{} m {} s", minutes, seconds);

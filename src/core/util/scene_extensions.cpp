@@ -25,6 +25,8 @@ void DestroyAllChildrenImmediate(SceneObject& node) {
 
 bool IsPointerOverUIObject() { return ui::IsPointerOverUi(); }
 
-TexturePtr ToTexture(Color color, int width, int height) { return std::make_shared<Texture>(Bitmap(width, height, color)); }
+TexturePtr ToTexture(Color color, int width, int height) {
+  return std::make_shared<Texture>(Bitmap(width, height, color));
+}
 
 }  // namespace kesto::KestoExtensions
