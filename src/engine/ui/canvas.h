@@ -41,7 +41,7 @@ class CanvasGroup final : public Widget {
 // Cuts off, for drawing and for presses, whatever lies outside the object's rectangle.
 class Clip final : public Widget {
  public:
-  void OnLayout(Placement& placement) override;
+  void OnLayout(Placement& placement) override { placement.ClipToBox(); }
 };
 
 // Makes the object appear with a flourish each time it is enabled. It can be pressed from the start.

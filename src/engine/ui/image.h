@@ -8,6 +8,8 @@
 
 namespace kesto::ui {
 
+struct Paint;
+
 // A corner radius that makes a circle or a pill of any rectangle.
 inline constexpr float kRound = 1e6f;
 
@@ -58,11 +60,12 @@ class Image final : public Placeable<Image> {
   // Whether it hides what is behind its rectangle.
   bool IsOpaque() const;
   bool BlocksPointer() const override { return blocksPointer; }
-  void Draw(DrawList& list, const Placement& placement) override;
+  void Draw(DrawQueue& queue, const Placement& placement) override;
 
  private:
-  void DrawShape(DrawList& list, Box box, Texture* texture) const;
-  void DrawIcon(DrawList& list, Box box) const;
+  void DrawShape(DrawQueue& queue, Box box, const TexturePtr& texture) const;
+  void DrawLayer(DrawQueue& queue, Box box, const Paint& paint) const;
+  void DrawIcon(DrawQueue& queue, Box box) const;
 };
 
 }  // namespace kesto::ui

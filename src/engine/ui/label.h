@@ -7,8 +7,6 @@
 
 namespace kesto::ui {
 
-struct TextLayout;
-
 struct TextStyle {
   float size = 52;  // Of the em, in units.
   Color color = kBlack;
@@ -48,7 +46,7 @@ class Label final : public Placeable<Label> {
 
   const std::string& Text() const { return _text; }
   // As it reads on screen, without colour tags.
-  std::string PlainText() const;
+  const std::string& PlainText() const;
   void SetText(std::string text);
   const TextStyle& Style() const { return _style; }
   void SetStyle(const TextStyle& style);
@@ -59,17 +57,17 @@ class Label final : public Placeable<Label> {
 
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
-  void Draw(DrawList& list, const Placement& placement) override;
+  void Draw(DrawQueue& queue, const Placement& placement) override;
 
  private:
   struct Measures;
-  Measures& Measured();
-  const TextLayout& LayoutFor(Vec2 size);
+  Measures& Measured() const;
+  const Measures& LaidOut(Vec2 size);
   void Changed();
 
   std::string _text;
   TextStyle _style;
-  std::unique_ptr<Measures> _measures;
+  mutable std::unique_ptr<Measures> _measures;
 };
 
 }  // namespace kesto::ui

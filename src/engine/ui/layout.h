@@ -12,9 +12,9 @@ namespace kesto::ui {
 class LayoutGroup : public Placeable<LayoutGroup> {
  public:
   struct Slot {
-    SceneObject* child;
     Rect* rect;
     Box box;  // From the group's lower left.
+    bool ignoresLayout;
   };
 
   float Spacing() const { return _spacing; }
@@ -42,7 +42,8 @@ class LayoutGroup : public Placeable<LayoutGroup> {
 
  private:
   void NoticeNewOrder();
-  Items ManagedItems() const;
+  Items ActiveChildren() const;
+  static Items Managed(Items items);
   LayoutGroup& Changed();
 
   float _spacing = 0;

@@ -20,6 +20,11 @@ inline constexpr Color kMist = Color::Hex(0xE1E9F7);   // Wells and tracks on a 
 inline constexpr Color kSky = Color::Hex(0x6CC6FF);    // With kBlue, the ground of a full screen.
 inline constexpr Color kDim = Color::Hex(0x111A38, 0.68f);
 
+// How much lighter a raised face is at its top.
+inline constexpr float kGloss = 0.24f;
+// The outline of white text on a face of that colour.
+constexpr Color EdgeOf(Color face) { return face.Darker(0.42f); }
+
 // White with an outline: these read on any ground, the 3D picture included.
 inline constexpr TextStyle kHeroText{
     .size = 150, .color = kWhite, .heavy = true, .outline = 0.075f, .shadow = 0.07f, .edgeColor = kInk};

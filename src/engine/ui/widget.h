@@ -7,7 +7,7 @@
 
 namespace kesto::ui {
 
-class DrawList;
+class DrawQueue;
 
 // An object as laid out, with all that it inherits from its ancestors.
 struct Placement {
@@ -20,6 +20,11 @@ struct Placement {
 
   Box LocalBox() const { return {Vec2(0), size}; }
   Box ScreenBox() const { return toScreen(LocalBox()); }
+  void ClipToBox() {
+    clip = clip.Intersection(ScreenBox());
+    clipped = true;
+  }
+  void Swell(float scale) { toScreen = toScreen.About(size / 2.f, Vec2(scale)); }
   bool Contains(Vec2 screenPoint) const {
     return clip.Contains(screenPoint) && LocalBox().Contains(toScreen.Inverse()(screenPoint));
   }
@@ -43,7 +48,7 @@ class Widget : public Behaviour {
   virtual void OnLayout(Placement&) {}
   // The same for drawing alone: it moves no hit area, and costs nothing in frames that are not drawn.
   virtual void Restyle(Placement&) {}
-  virtual void Draw(DrawList&, const Placement&) {}
+  virtual void Draw(DrawQueue&, const Placement&) {}
 
   // Whether a press on the rectangle stops here.
   virtual bool BlocksPointer() const { return HandlesPress(); }

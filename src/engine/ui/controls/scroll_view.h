@@ -28,7 +28,7 @@ class ScrollView final : public Placeable<ScrollView> {
   void OnDragEnd(const PointerEvent&) override { _dragging = false; }
   void OnWheel(float notches) override;
   void OnLayout(Placement& placement) override;
-  void Draw(DrawList& list, const Placement& placement) override;
+  void Draw(DrawQueue& queue, const Placement& placement) override;
 
  private:
   void OnUpdate() override;

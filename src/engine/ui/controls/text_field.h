@@ -30,7 +30,7 @@ class TextField final : public Placeable<TextField, Control> {
   void Edit(const InputEvent& event);
 
   void OnLayout(Placement& placement) override;
-  void Draw(DrawList& list, const Placement& placement) override;
+  void Draw(DrawQueue& queue, const Placement& placement) override;
 
  private:
   void Activate() override { Focus(); }

@@ -14,6 +14,8 @@ class Toggle final : public Placeable<Toggle, Control> {
   // Raised for every change, by the player or by SetOn.
   ListenerList<bool> ValueChanged;
   Ref<Label> label;
+  // The label's colours while it is on and while it is off.
+  std::optional<std::pair<Color, Color>> labelColors;
 
   bool IsOn() const { return _on; }
   void SetOn(bool on) { Set(on, true); }
@@ -21,6 +23,7 @@ class Toggle final : public Placeable<Toggle, Control> {
   // The objects that are active while it is on and while it is off. Either may be null.
   void SetLooks(SceneObject* whenOn, SceneObject* whenOff);
   void JoinGroup(ToggleGroup& group);
+  void Restyle(Placement& placement) override;
 
   Toggle& OnChanged(const Listener<bool>& listener) {
     ValueChanged.Add(listener);
@@ -30,6 +33,7 @@ class Toggle final : public Placeable<Toggle, Control> {
  private:
   void Activate() override;
   void Set(bool on, bool notify);
+  void SwitchOthersOff(bool notify);
   void ShowState();
 
   bool _on = false;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace kesto {
+struct InputEvent;
+}
+
+namespace kesto::ui {
+
+// The object, or its nearest ancestor, that handles presses. Null when there is none.
+SceneObject* PressHandlerOf(SceneObject* object);
+
+// Turns the input's events into the widgets' presses, clicks and drags, and hands keys to the focused field.
+class PointerRouter : public Referable {
+ public:
+  PointerRouter();
+
+ private:
+  void Route(const InputEvent& event);
+  void Press(Vec2 position);
+  void Move(Vec2 position);
+  void Release(Vec2 position);
+  void TryToBeginDrag();
+
+  PointerEvent _pointer;
+  Ref<SceneObject> _hit, _pressed, _dragged;
+};
+
+}  // namespace kesto::ui
