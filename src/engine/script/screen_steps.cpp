@@ -55,8 +55,8 @@ std::optional<Vec2> TapPointInWorld(const SceneObject& object) {
   if (!camera) return std::nullopt;
   const Vec2 point = camera->WorldToScreen(object.Position());
   const Ray ray = camera->ScreenToRay(point);
-  const bool inView =
-      ui::Box{Vec2(0), Screen().Size()}.Contains(point) && glm::dot(object.Position() - ray.origin, ray.direction) >= 0;
+  const bool inView = ui::Box{Vec2(0), Screen().Size()}.Contains(point) &&
+                      glm::dot(object.Position() - ray.origin, ray.direction) >= 0;
   return inView && !ui::HitTest(point) ? std::optional(point) : std::nullopt;
 }
 
@@ -87,11 +87,7 @@ StepProgress Type(const StepArguments& arguments) {
 // A step that writes the file it names.
 StepKind Writing(std::function<void(const std::string&)> write) {
   return {"t", [write = std::move(write)](const StepArguments& arguments) {
-            try {
-              write(arguments.Text(0));
-            } catch (const std::runtime_error& error) {
-              throw StepFailure(error.what());
-            }
+            write(arguments.Text(0));
             return StepProgress();
           }};
 }
@@ -134,9 +130,10 @@ void AddScreenSteps(ScriptPlayer& player) {
   player.AddStep("tap-text", {"t", [](Arguments a) {
                                 return TapWhenFound([text = a.Text(0)] { return ui::TapPointOfText(text); });
                               }});
-  player.AddStep("tap-object", {"t", [](Arguments a) {
-                                  return TapWhenFound([name = a.Text(0)] { return TapPointAmong(Scene().Roots(), name); });
-                                }});
+  player.AddStep("tap-object",
+                 {"t", [](Arguments a) {
+                    return TapWhenFound([name = a.Text(0)] { return TapPointAmong(Scene().Roots(), name); });
+                  }});
   player.AddStep("wait-text", {"t", [](Arguments a) {
                                  return StepProgress([text = a.Text(0)] { return ui::IsTextVisible(text); });
                                }});

@@ -9,6 +9,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/device.h"
+#include "engine/script/screen_steps.h"
 
 namespace kesto {
 namespace {
@@ -61,6 +62,7 @@ double StepArguments::Number(size_t index) const { return ParseDouble(words.at(i
 
 ScriptPlayer::ScriptPlayer() {
   AddBasicSteps();
+  AddScreenSteps(*this);
   App().During(Phase::Input).Add(this, &ScriptPlayer::Advance);
   Log::MessageReceived().Add(this, [this](const std::string& line, LogType) { Hear(line); });
 }

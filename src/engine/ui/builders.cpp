@@ -25,9 +25,13 @@ Rect& AddNode(Parent parent, std::string name) { return RectOf(parent.object.Add
 
 Rect& AddSafeArea(Parent parent) { return AddNode(parent, "Safe Area").Fill({0, 0, 0, kBannerHeight}); }
 
-LayoutGroup& AddColumn(Parent parent, float spacing) { return AddGroup<VerticalLayout>(parent, "Column", spacing); }
+LayoutGroup& AddColumn(Parent parent, float spacing) {
+  return AddGroup<VerticalLayout>(parent, "Column", spacing);
+}
 
-LayoutGroup& AddRow(Parent parent, float spacing) { return AddGroup<HorizontalLayout>(parent, "Row", spacing); }
+LayoutGroup& AddRow(Parent parent, float spacing) {
+  return AddGroup<HorizontalLayout>(parent, "Row", spacing);
+}
 
 LayoutGroup& AddGrid(Parent parent, Vec2 cellSize, int columns, float spacing) {
   return AddGroup<GridLayout>(parent, "Grid", spacing, cellSize, columns);
@@ -56,17 +60,25 @@ Image& AddCard(Parent parent, Color color) {
 LayoutGroup& AddDialog(Parent parent, std::string title, Color ribbon) {
   constexpr float kPadding = 64;
   AddBackdrop(parent);
-  SceneObject& card = AddCard(parent).At(kCenter, {0, kBannerHeight / 4}).Width(kContentWidth - 40).Named("Dialog").Object();
+  SceneObject& card =
+      AddCard(parent).At(kCenter, {0, kBannerHeight / 4}).Width(kContentWidth - 40).Named("Dialog").Object();
   card.Add<Entrance>();
   const float top = title.empty() ? kPadding : kPadding + kRibbonHeight / 2;
-  LayoutGroup& column = card.Add<VerticalLayout>().Spaced(kGap + 8).Padded({kPadding, kPadding, top, kPadding});
+  LayoutGroup& column =
+      card.Add<VerticalLayout>().Spaced(kGap + 8).Padded({kPadding, kPadding, top, kPadding});
   if (!title.empty())
-    RectOf(*AddRibbon(card, std::move(title), ribbon).Object().Parent()).IgnoreLayout().At(kTop, {0, kRibbonHeight / 2});
+    RectOf(*AddRibbon(card, std::move(title), ribbon).Object().Parent())
+        .IgnoreLayout()
+        .At(kTop, {0, kRibbonHeight / 2});
   return column;
 }
 
 Button& AddCloseButton(Parent card) {
-  return AddIconButton(card, "close", kRed).Sized(Vec2(124)).IgnoreLayout().At(kTopRight, {28, 36}).Named("Close");
+  return AddIconButton(card, "close", kRed)
+      .Sized(Vec2(124))
+      .IgnoreLayout()
+      .At(kTopRight, {28, 36})
+      .Named("Close");
 }
 
 Label& AddLabel(Parent parent, std::string text, const TextStyle& style) {
@@ -92,24 +104,27 @@ Label& AddRibbon(Parent parent, std::string title, Color color) {
 
 Holder<Label>& AddCounter(Parent parent, Sprite icon, std::string amount) {
   constexpr float kIconSize = 124;
-  Image& pill = AddPanel(parent, kInk.WithAlpha(0.6f), kRound).Decorative().Sized({320, 100}).Named("Counter");
+  Image& pill =
+      AddPanel(parent, kInk.WithAlpha(0.6f), kRound).Decorative().Sized({320, 100}).Named("Counter");
   AddImage(pill, std::move(icon), Vec2(kIconSize)).At(kMiddleLeft, {-12, 0});
   auto& counter = pill.Object().Add<Holder<Label>>();
-  counter.part = AddLabel(pill, std::move(amount), kHudText.WithSize(58).OneLine()).Fill({kIconSize, 30, 0, 4});
+  counter.part =
+      AddLabel(pill, std::move(amount), kHudText.WithSize(58).OneLine()).Fill({kIconSize, 30, 0, 4});
   return counter;
 }
 
 Holder<Image>& AddProgressBar(Parent parent, Color color, float amount) {
   Image& track = AddPanel(parent, kMist.Darker(0.06f), kRound).Decorative().Height(64).Named("Progress Bar");
   auto& bar = track.Object().Add<Holder<Image>>();
-  bar.part = AddPanel(track, color, kRound).Shaded(color.Lighter(kGloss), color).Decorative().Fill(8).Named("Fill");
+  bar.part =
+      AddPanel(track, color, kRound).Shaded(color.Lighter(kGloss), color).Decorative().Fill(8).Named("Fill");
   bar.part->fillAmount = amount;
   return bar;
 }
 
 ScrollView& AddScrollView(Parent parent, float spacing, Padding padding, Axis axis) {
   auto& view = AddNode(parent, "Scroll View").Object().Add<ScrollView>(axis);
-  LayoutGroup& content = axis == kVertical ? AddColumn(view, spacing) : AddRow(view, spacing).Fill();
+  LayoutGroup& content = axis == kVertical ? AddColumn(view, spacing) : AddRow(view, spacing);
   view.SetContent(content.Padded(padding).Named("Content").Object());
   return view;
 }

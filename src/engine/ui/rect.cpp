@@ -19,15 +19,6 @@ Rect& Rect::Fill(Padding margin) {
   return SetAnchoredPosition(Vec2(margin.left - margin.right, margin.bottom - margin.top) / 2.f);
 }
 
-Rect& Rect::FillWidth(float sideMargin) {
-  _anchorMin.x = 0;
-  _anchorMax.x = 1;
-  _pivot.x = 0.5f;
-  _sizeDelta.x = -2 * sideMargin;
-  _fits.x = false;
-  return SetAnchoredPosition({0, AnchoredPosition().y}).Changed();
-}
-
 Rect& Rect::Anchored(Vec2 min, Vec2 max) {
   _anchorMin = min;
   _anchorMax = max;
@@ -100,6 +91,17 @@ Rect& Rect::SetFit(Axis axis) {
   return *this;
 }
 
+Rect& Rect::SetStretch(Axis axis, float margin) {
+  _anchorMin[axis] = 0;
+  _anchorMax[axis] = 1;
+  _pivot[axis] = 0.5f;
+  _sizeDelta[axis] = -2 * margin;
+  _fits[axis] = false;
+  Vec2 position = AnchoredPosition();
+  position[axis] = 0;
+  return SetAnchoredPosition(position).Changed();
+}
+
 Rect& Rect::Changed() {
   InvalidateLayout();
   return *this;
@@ -136,7 +138,8 @@ float Rect::PreferredWidth() const {
 float Rect::PreferredHeight(float width) const {
   if (!_fits.y && !Stretches(kVertical)) return _sizeDelta.y;
   float content = 0;
-  ForEachWidget(Object(), [&](Widget& widget) { content = std::max(content, widget.PreferredHeight(width)); });
+  ForEachWidget(Object(),
+                [&](Widget& widget) { content = std::max(content, widget.PreferredHeight(width)); });
   return content;
 }
 

@@ -22,7 +22,8 @@ class Rect final : public Behaviour {
   Rect& Width(float width) { return SetLength(kHorizontal, width); }
   Rect& Height(float height) { return SetLength(kVertical, height); }
   Rect& Fill(Padding margin = {});
-  Rect& FillWidth(float sideMargin = 0);
+  Rect& FillWidth(float margin = 0) { return SetStretch(kHorizontal, margin); }
+  Rect& FillHeight(float margin = 0) { return SetStretch(kVertical, margin); }
   // Fills a part of the parent, given in fractions.
   Rect& Anchored(Vec2 min, Vec2 max);
   // A bar across the parent's width, `inset` away from that edge.
@@ -79,6 +80,7 @@ class Rect final : public Behaviour {
   bool Stretches(Axis axis) const { return _anchorMin[axis] != _anchorMax[axis]; }
   Rect& SetLength(Axis axis, float length);
   Rect& SetFit(Axis axis);
+  Rect& SetStretch(Axis axis, float margin);
   Rect& Changed();
 
   Vec2 _anchorMin{0}, _anchorMax{1}, _pivot{0.5f}, _sizeDelta{0};

@@ -75,7 +75,8 @@ class Placeable : public Base {
   Self& Width(float width) { return Chain(this->Frame().Width(width)); }
   Self& Height(float height) { return Chain(this->Frame().Height(height)); }
   Self& Fill(Padding margin = {}) { return Chain(this->Frame().Fill(margin)); }
-  Self& FillWidth(float sideMargin = 0) { return Chain(this->Frame().FillWidth(sideMargin)); }
+  Self& FillWidth(float margin = 0) { return Chain(this->Frame().FillWidth(margin)); }
+  Self& FillHeight(float margin = 0) { return Chain(this->Frame().FillHeight(margin)); }
   Self& Anchored(Vec2 min, Vec2 max) { return Chain(this->Frame().Anchored(min, max)); }
   Self& DockTop(float height, float inset = 0, float sideMargin = 0) {
     return Chain(this->Frame().DockTop(height, inset, sideMargin));

@@ -23,7 +23,7 @@ void ScrollView::SetContent(SceneObject& content) {
   if (_axis == kVertical) {
     rect.At(kTop).FillWidth();
   } else {
-    rect.At(kMiddleLeft).SetAnchors(kBottomLeft, kTopLeft);
+    rect.At(kMiddleLeft).FillHeight();
   }
   SetOffset(0);
 }
@@ -70,7 +70,8 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLayout(Placement& placement) {
   _offset = std::clamp(_offset, 0.f, Overflow(placement.size));
-  if (_content) RectOf(*_content).SetAnchoredPosition(_axis == kVertical ? Vec2(0, _offset) : Vec2(-_offset, 0));
+  if (_content)
+    RectOf(*_content).SetAnchoredPosition(_axis == kVertical ? Vec2(0, _offset) : Vec2(-_offset, 0));
   placement.ClipToBox();
 }
 
