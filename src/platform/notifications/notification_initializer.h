@@ -9,4 +9,7 @@ struct NotificationInitializer {
   static void Init();
 };
 
+// Empty: all that can be tuned about the notifications is remote configuration.
+struct KestoNotificationSettings {};
+
 }  // namespace kesto

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+
+namespace kesto {
+
+// A new T when there is no such file, and when it is damaged: it is then moved aside, with an error line.
+template <class T>
+T LoadJsonFile(const std::filesystem::path& file) {
+  try {
+    if (const auto text = ReadFile(file)) return FromJson<T>(*text);
+  } catch (const JsonError& error) {
+    Log::Error("{} is damaged and was moved to {}: {}", file.string(), MoveAside(file).string(),
+               error.what());
+  }
+  return T{};
+}
+
+template <class T>
+void StoreJsonFile(const std::filesystem::path& file, const T& value) {
+  WriteFileAtomically(file, ToJson(value));
+}
+
+}  // namespace kesto

@@ -1,0 +1,129 @@
+#include "platform/bridge/event_cache.h"
+
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/storage/preferences.h"
+#include "platform/client/kesto_platform_client.h"
+#include "platform/client/kesto_platform_utils.h"
+#include "platform/kesto_platform.h"
+#include "platform/protocol/analytics_event_json.h"
+
+namespace kesto {
+namespace {
+
+std::string KeyOf(const std::string& replayId) { return "kesto_event_" + replayId; }
+
+}  // namespace
+
+void EventCache::Track(AnalyticsEvent event) {
+  const std::scoped_lock lock(_mutex);
+  if (!Insert(event)) {
+    Log::Warning("Event with replay_id ({}) is already pending.", event.replay_id);
+    return;
+  }
+  _unwritten.push_back(event.replay_id);
+  ScheduleWrite();
+  KestoPlatform::AnalyticsEventRequested->Raise(event);
+  const std::string text = KestoPlatformUtils::ToPrettyString(event);
+  std::vector<AnalyticsEvent> events;
+  events.push_back(std::move(event));
+  KestoPlatformClient::TrackAnalyticsEvent(events);
+  Log::Info("Tracking \"{}\"", text);
+}
+
+void EventCache::Confirm(const std::vector<AnalyticsEvent>& events) {
+  const std::scoped_lock lock(_mutex);
+  for (const AnalyticsEvent& event : events) {
+    if (Erase(event.replay_id)) {
+      // One that is confirmed before it was written never needs to be.
+      _confirmed.push_back({event.name, event.replay_id, std::erase(_unwritten, event.replay_id) == 0});
+      ScheduleWrite();
+    } else {
+      Log::Warning("Successfully sent event was not on the event cache! {}({})", event.name, event.replay_id);
+    }
+  }
+}
+
+std::vector<AnalyticsEvent> EventCache::Pending() const {
+  const std::scoped_lock lock(_mutex);
+  std::vector<AnalyticsEvent> events;
+  for (const std::string& replayId : Split(_list, ',')) {
+    if (!replayId.empty()) events.push_back(_pending.at(replayId));
+  }
+  return events;
+}
+
+size_t EventCache::PendingCount() const {
+  const std::scoped_lock lock(_mutex);
+  return _pending.size();
+}
+
+std::vector<AnalyticsEvent> EventCache::Load() {
+  const std::scoped_lock lock(_mutex);
+  std::vector<AnalyticsEvent> events;
+  for (const std::string& replayId : Split(lookup.Get().EventLookup, ',')) {
+    auto event = ReadEntry(replayId);
+    if (event && Insert(*event)) events.push_back(std::move(*event));
+  }
+  return events;
+}
+
+std::optional<AnalyticsEvent> EventCache::ReadEntry(const std::string& replayId) {
+  if (replayId.empty() || !Prefs().Has(KeyOf(replayId))) {
+    Log::Warning("[CACHE] Event with replay id ({}) does not exist in storage.", replayId);
+    return std::nullopt;
+  }
+  const std::string json = Prefs().GetString(KeyOf(replayId));
+  try {
+    auto event = FromJson<std::optional<AnalyticsEvent>>(json);
+    // Under another id than its key's it could never be confirmed.
+    if (event && event->replay_id == replayId) return event;
+  } catch (const JsonError& error) {
+    Log::Error("[CACHE] Could not deserialize the cache. Exception: {}", error.what());
+  }
+  Log::Error("[CACHE] Cached event with replay_id ({}) is corrupted.\n{}", replayId, json);
+  _corrupted.push_back(replayId);
+  return std::nullopt;
+}
+
+void EventCache::SaveList() {
+  const std::scoped_lock lock(_mutex);
+  lookup.Get().EventLookup = _list;
+  lookup.Save();
+  for (const std::string& replayId : std::exchange(_corrupted, {})) Prefs().Delete(KeyOf(replayId));
+}
+
+void EventCache::WriteChanges() {
+  const std::scoped_lock lock(_mutex);
+  if (!std::exchange(_writeScheduled, false)) return;
+  for (const std::string& replayId : std::exchange(_unwritten, {})) {
+    Prefs().SetString(KeyOf(replayId), ToJson(_pending.at(replayId)));
+  }
+  for (const auto& [name, replayId, wasWritten] : std::exchange(_confirmed, {})) {
+    Log::Info("Analytics event removed from queue. {}({})", name, replayId);
+    if (wasWritten && !Prefs().Has(KeyOf(replayId))) {
+      Log::Warning("Event with replay_id ({}) is already deleted.", replayId);
+    }
+    Prefs().Delete(KeyOf(replayId));
+  }
+  SaveList();
+}
+
+bool EventCache::Insert(const AnalyticsEvent& event) {
+  if (!_pending.try_emplace(event.replay_id, event).second) return false;
+  _list.append(event.replay_id).push_back(',');
+  return true;
+}
+
+bool EventCache::Erase(const std::string& replayId) {
+  if (_pending.erase(replayId) == 0) return false;
+  const std::string entry = replayId + ',';
+  _list.erase(_list.starts_with(entry) ? 0 : _list.find(',' + entry) + 1, entry.size());
+  return true;
+}
+
+void EventCache::ScheduleWrite() {
+  if (!std::exchange(_writeScheduled, true)) KestoPlatform::RunFromMainThread([this] { WriteChanges(); });
+}
+
+}  // namespace kesto

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <morvo/morvo_types.h>
+
+#include "platform/records/storable_data.h"
+#include "services/backend/morvo_fwd.h"
+
+namespace kesto {
+
+// The analytics events that the backend has not confirmed, and their copies in the preferences: one entry
+// for each, and a list of their replay ids. All of a frame's changes are written together in a later frame.
+class EventCache {
+ public:
+  // These four from any thread.
+  // Announces the event and hands it to the client, unless it is already pending.
+  void Track(AnalyticsEvent event);
+  void Confirm(const std::vector<AnalyticsEvent>& events);
+  std::vector<AnalyticsEvent> Pending() const;
+  size_t PendingCount() const;
+
+  // The rest on the main thread.
+  StorableData<KestoEventLookup> lookup;
+  // Makes the events that `lookup` names pending, and answers them. Unreadable ones are reported and skipped.
+  std::vector<AnalyticsEvent> Load();
+  void SaveList();
+  void WriteChanges();
+
+ private:
+  struct Confirmed {
+    std::string name, replayId;
+    bool wasWritten;
+  };
+
+  bool Insert(const AnalyticsEvent& event);
+  bool Erase(const std::string& replayId);
+  void ScheduleWrite();
+  std::optional<AnalyticsEvent> ReadEntry(const std::string& replayId);
+
+  // Recursive, because those who hear of an event may ask what is pending.
+  mutable std::recursive_mutex _mutex;
+  std::unordered_map<std::string, AnalyticsEvent> _pending;  // By replay id.
+  // The list as it is stored, oldest first. Kept up to date because building it would take too long.
+  std::string _list;
+  std::vector<std::string> _unwritten;
+  std::vector<Confirmed> _confirmed;
+  std::vector<std::string> _corrupted;
+  bool _writeScheduled = false;
+};
+
+}  // namespace kesto

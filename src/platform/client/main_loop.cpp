@@ -1,0 +1,67 @@
+#include "platform/client/main_loop.h"
+
+#include "engine/base/log.h"
+#include "platform/client/kesto_platform_client.h"
+#include "platform/console.h"
+
+namespace kesto {
+
+void MainLoop::Start(std::stop_token stop) {
+  const std::scoped_lock lock(_queue.mutex);
+  _running = true;
+  _thread = std::jthread([this, stop] { Run(stop); });
+}
+
+void MainLoop::Enqueue(std::shared_ptr<RequestHandler> request) {
+  const std::scoped_lock lock(_queue.mutex);
+  _queue.requests.push_back(std::move(request));
+  _queue.changed.notify_all();
+}
+
+std::optional<std::string> MainLoop::Failure() const {
+  const std::scoped_lock lock(_queue.mutex);
+  return _failure;
+}
+
+bool MainLoop::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(_queue.mutex);
+  return _queue.changed.wait_until(lock, deadline, [this] { return !_running || _queue.requests.empty(); });
+}
+
+void MainLoop::Run(std::stop_token stop) {
+  std::optional<std::string> failure;
+  try {
+    while (SendNext(stop)) continue;
+    Console::WriteLine("Main Loop Canceled!");
+    Console::WriteLine("Main Loop Halted!");
+  } catch (const std::exception& error) {
+    Log::Error("The backend client's main loop ended: {}", error.what());
+    failure = error.what();
+  }
+  const std::scoped_lock lock(_queue.mutex);
+  _running = false;
+  _failure = std::move(failure);
+  _queue.changed.notify_all();
+}
+
+bool MainLoop::SendNext(std::stop_token stop) {
+  std::unique_lock lock(_queue.mutex);
+  _queue.changed.wait(lock, stop, [this] { return !_queue.requests.empty(); });
+  if (stop.stop_requested()) return false;
+  const auto request = _queue.requests.front();
+  lock.unlock();
+
+  request->SendRequest(stop);
+  if (request->Status() == RequestStatus::SuccessCompleted) {
+    KestoPlatformClient::RequestSucceededEvent->Raise(*request);
+  } else if (request->Status() != RequestStatus::ReadyToSend && !stop.stop_requested()) {
+    KestoPlatformClient::RequestFailedEvent->Raise(*request);
+  }
+
+  lock.lock();
+  _queue.requests.pop_front();
+  _queue.changed.notify_all();
+  return true;
+}
+
+}  // namespace kesto

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/client/request_queue.h"
+
+namespace kesto {
+
+// The client's thread for opening the transport, logins and data requests. It sends each of them once.
+class MainLoop {
+ public:
+  // Both from the main thread, once. `stop` ends the loop and cancels the request being sent.
+  void Start(std::stop_token stop);
+  void Join() { _thread = {}; }
+
+  void Enqueue(std::shared_ptr<RequestHandler> request);
+  const RequestQueue& Queue() const { return _queue; }
+  // What a listener threw, if that has ended the loop.
+  std::optional<std::string> Failure() const;
+  bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
+
+ private:
+  void Run(std::stop_token stop);
+  bool SendNext(std::stop_token stop);
+
+  RequestQueue _queue;
+  // Both under the queue's lock.
+  bool _running = false;
+  std::optional<std::string> _failure;
+  std::jthread _thread;
+};
+
+}  // namespace kesto

@@ -1,0 +1,144 @@
+#include "platform/client/queue_executor.h"
+
+#include "engine/base/log.h"
+#include "engine/runtime/clock.h"
+#include "platform/client/kesto_platform_client.h"
+#include "platform/client/request_handlers.h"
+#include "platform/console.h"
+
+namespace kesto {
+
+QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, size_t batchSize) {
+  auto next = events.begin();
+  const auto topUp = [&](TrackAnalyticsEventsRequestHandler& batch) {
+    while (next != events.end() && batch.AnalyticsEvents.size() < batchSize) {
+      batch.AnalyticsEvents.push_back(std::move(*next++));
+    }
+  };
+
+  const std::scoped_lock lock(_queue.mutex);
+  for (const auto& request : _queue.requests) {
+    if (request.get() != _sending) topUp(static_cast<TrackAnalyticsEventsRequestHandler&>(*request));
+  }
+  Batches added;
+  while (next != events.end()) {
+    topUp(*added.emplace_back(
+        std::make_shared<TrackAnalyticsEventsRequestHandler>(std::vector<AnalyticsEvent>())));
+    _queue.requests.push_back(added.back());
+  }
+  events.clear();
+  return added;
+}
+
+void QueueExecutor::Wake() {
+  const std::scoped_lock lock(_queue.mutex);
+  if (CanSend()) _queue.changed.notify_all();
+}
+
+void QueueExecutor::OnSessionOpened() {
+  const std::scoped_lock lock(_queue.mutex);
+  // The batch that found the last session expired waits out its back-off from here.
+  if (!_hasSession.exchange(true) && _failedQueueExecutionAttempts > 0) BeginBackOff();
+}
+
+void QueueExecutor::Start(std::stop_token stop) {
+  {
+    const std::scoped_lock lock(_queue.mutex);
+    if (std::exchange(_running, true)) return;
+  }
+  _thread = std::jthread([this, stop] { Run(stop); });
+  Console::WriteLine("Queue Execution Started.");
+}
+
+void QueueExecutor::Join() {
+  _thread = {};
+  _hasSession = false;
+}
+
+bool QueueExecutor::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+  Wake();
+  std::unique_lock lock(_queue.mutex);
+  return _queue.changed.wait_until(lock, deadline, [this] { return !_running || (!_sending && !CanSend()); });
+}
+
+bool QueueExecutor::CanSend() const {
+  return _hasSession && !_queue.requests.empty() && Time().Real() >= _backOffEnd;
+}
+
+void QueueExecutor::BeginBackOff() {
+  _backOffEnd = Time().Real() + (1 << std::min(_failedQueueExecutionAttempts - 1, 4));
+}
+
+void QueueExecutor::Run(std::stop_token stop) {
+  try {
+    while (const auto batch = TakeNext(stop)) {
+      batch->SendRequest(stop);
+      // A send that was cut short by closing is no failure to report.
+      if (batch->Status() == RequestStatus::SuccessCompleted || !stop.stop_requested()) Settle(*batch);
+    }
+  } catch (const std::exception& error) {
+    Log::Error("The backend client's analytics queue ended until the next login: {}", error.what());
+  }
+  const std::scoped_lock lock(_queue.mutex);
+  _running = false;
+  _sending = nullptr;
+  _queue.changed.notify_all();
+}
+
+std::shared_ptr<RequestHandler> QueueExecutor::TakeNext(std::stop_token stop) {
+  std::unique_lock lock(_queue.mutex);
+  _sending = nullptr;
+  _queue.changed.notify_all();
+  _queue.changed.wait(lock, stop, [this] { return CanSend(); });
+  if (stop.stop_requested()) return nullptr;
+  _sending = _queue.requests.front().get();
+  return _queue.requests.front();
+}
+
+void QueueExecutor::Settle(RequestHandler& batch) {
+  switch (batch.Status()) {
+    case RequestStatus::SuccessCompleted:
+      Console::WriteLine("Request Completed Successfully");
+      DropHead(/*delivered=*/true);
+      KestoPlatformClient::RequestSucceededEvent->Raise(batch);
+      break;
+    case RequestStatus::FailedInvalidData:
+      Console::WriteLine("Request Failed Due To Invalid Data");
+      DropHead(/*delivered=*/false);
+      KestoPlatformClient::RequestFailedEvent->Raise(batch);
+      break;
+    case RequestStatus::FailedTimeOut:
+      Console::WriteLine("Request Time out");
+      Retry(batch);
+      break;
+    case RequestStatus::FailedSessionExpired:
+      Console::WriteLine("Request Failed Due To Expired Session");
+      _hasSession = false;
+      CountFailure();
+      Retry(batch);
+      break;
+    default:
+      Console::WriteLine("Request Failed Due To Unknown Error");
+      CountFailure();
+      Retry(batch);
+  }
+}
+
+void QueueExecutor::DropHead(bool delivered) {
+  const std::scoped_lock lock(_queue.mutex);
+  _queue.requests.pop_front();
+  if (delivered) _failedQueueExecutionAttempts = 0;
+}
+
+void QueueExecutor::CountFailure() {
+  const std::scoped_lock lock(_queue.mutex);
+  ++_failedQueueExecutionAttempts;
+  BeginBackOff();
+}
+
+void QueueExecutor::Retry(RequestHandler& batch) {
+  KestoPlatformClient::RequestFailedEvent->Raise(batch);
+  batch.SetRequestStatus(RequestStatus::ReadyToSend);
+}
+
+}  // namespace kesto

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "platform/client/request_queue.h"
+
+namespace kesto {
+
+class TrackAnalyticsEventsRequestHandler;
+
+// The client's thread for analytics. It sends one batch at a time, oldest first, while there is a session,
+// and retries a failed one after 1, 2, 4, 8 and then 16 seconds. Any thread may call it.
+class QueueExecutor {
+ public:
+  using Batches = std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>>;
+
+  // Tops up the waiting batches, then cuts and returns new ones. It does not wake the thread.
+  Batches Add(std::vector<AnalyticsEvent>& events, size_t batchSize);
+  // Wakes the thread if a batch can be sent. Called once a frame, which also makes the back-off follow the
+  // run's clock.
+  void Wake();
+
+  bool HasSession() const { return _hasSession; }
+  void OnSessionOpened();
+  // Does nothing while the thread runs. `stop` ends it and cancels the batch being sent.
+  void Start(std::stop_token stop);
+  // After the stop, and not while Start may be called. The session ends with it.
+  void Join();
+  bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
+
+ private:
+  void Run(std::stop_token stop);
+  std::shared_ptr<RequestHandler> TakeNext(std::stop_token stop);
+  void Settle(RequestHandler& batch);
+  void DropHead(bool delivered);
+  void CountFailure();
+  static void Retry(RequestHandler& batch);
+  // These two under the queue's lock.
+  bool CanSend() const;
+  void BeginBackOff();
+
+  RequestQueue _queue;
+  std::atomic<bool> _hasSession = false;
+  // Under the queue's lock.
+  bool _running = false;
+  const RequestHandler* _sending = nullptr;  // Its events are read without the lock.
+  int _failedQueueExecutionAttempts = 0;
+  double _backOffEnd = 0;
+  std::jthread _thread;
+};
+
+}  // namespace kesto

@@ -1,0 +1,129 @@
+#include "platform/client/request_handler.h"
+
+#include <condition_variable>
+
+#include <morvo/morvo_types.h>
+
+#include "engine/base/text.h"
+#include "engine/runtime/container.h"
+#include "platform/client/kesto_platform_client.h"
+#include "platform/console.h"
+#include "services/backend/backend_access.h"
+
+namespace kesto {
+namespace {
+
+// By status.
+constexpr std::string_view kStatusLines[] = {
+    "is ready to be sent at",
+    "is waiting for answer at",
+    "is completed successfully at",
+    "is timed out at",
+    "is failed with invalid data at",
+    "is failed for unknown reason at",
+    "is failed because session was expired",
+};
+
+RequestStatus StatusOf(const MorvoError& error) {
+  switch (error.code) {
+    case morvo::ErrorCode::InvalidSession:
+      return RequestStatus::FailedSessionExpired;
+    case morvo::ErrorCode::InvalidCredentials:
+    case morvo::ErrorCode::InvalidSDKAPIKey:
+      return RequestStatus::FailedInvalidData;
+    default:
+      return RequestStatus::FailedUnknown;
+  }
+}
+
+}  // namespace
+
+RequestHandler::RequestHandler(std::string_view className) : RequestId(NewGuid()), _className(className) {
+  SetRequestStatus(RequestStatus::ReadyToSend);
+}
+
+std::string RequestHandler::ToString() const { return std::string("kesto::").append(_className); }
+
+MorvoClient& RequestHandler::Client() { return KestoPlatformClient::MorvoClient(); }
+
+void RequestHandler::SetRequestStatus(RequestStatus status) {
+  WriteStatusLine(status);
+  if (status == RequestStatus::FailedTimeOut) CancelRequest();
+  _status = status;
+}
+
+void RequestHandler::CancelRequest() {
+  Console::WriteLine("Request Cancelled");
+  const std::scoped_lock lock(_cancellationMutex);
+  _cancellation.request_stop();
+}
+
+void RequestHandler::SendRequest(std::stop_token stop) {
+  std::stop_source cancellation;
+  {
+    const std::scoped_lock lock(_cancellationMutex);
+    _cancellation = cancellation;
+  }
+  const std::stop_callback passOn(stop, [&] { cancellation.request_stop(); });
+
+  std::jthread watcher = StartTimeout(Service<BackendAccess>().requestTimeoutMs);
+  const RequestStatus outcome = Outcome(cancellation.get_token());
+  watcher = {};
+  SetRequestStatus(outcome);
+  OnRequestCompletedCallback(outcome);
+}
+
+std::jthread RequestHandler::StartTimeout(int milliseconds) {
+  SetRequestStatus(RequestStatus::WaitingForAnswer);
+  return std::jthread([this, milliseconds](std::stop_token answered) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any().wait_for(lock, answered, std::chrono::milliseconds(milliseconds),
+                                           [] { return false; });
+    // The send joins this thread before it writes its outcome, which therefore stands.
+    if (!answered.stop_requested()) SetRequestStatus(RequestStatus::FailedTimeOut);
+  });
+}
+
+RequestStatus RequestHandler::Outcome(std::stop_token cancellation) {
+  try {
+    return Call(std::move(cancellation)) ? RequestStatus::SuccessCompleted : RequestStatus::FailedUnknown;
+  } catch (const MorvoError& error) {
+    WriteErrorLine(RefusalLine(error));
+    return StatusOf(error);
+  } catch (const std::exception& error) {
+    WriteErrorLine(FailureLine(error));
+    return RequestStatus::FailedUnknown;
+  }
+}
+
+std::string RequestHandler::RefusalLine(const MorvoError& error) const {
+  std::vector<std::string> fields;
+  if (error.__isset.code) fields.push_back("Code: " + morvo::to_string(error.code));
+  if (error.__isset.msg) fields.push_back("Msg: " + error.msg);
+  if (error.__isset.params) {
+    std::vector<std::string> entries;
+    for (const auto& [key, value] : error.params) entries.push_back(fmt::format("{}: {}", key, value));
+    fields.push_back("Params: {" + Join(entries, ", ") + "}");
+  }
+  return "MorvoError(" + Join(fields, ", ") + ")";
+}
+
+void RequestHandler::WriteStatusLine(RequestStatus status) const {
+  if (!Console::IsRedirected()) return;
+  Console::WriteLine("{} {}: {}", ToString(), kStatusLines[static_cast<int>(status)],
+                     KestoPlatformClient::ServerTime());
+}
+
+void RequestHandler::WriteErrorLine(std::string line) const {
+  if (!Console::IsRedirected()) return;
+  for (const std::string& secret : Secrets()) {
+    if (secret.empty()) continue;
+    for (size_t at = line.find(secret); at != std::string::npos; at = line.find(secret, at + secret.size())) {
+      line.replace(at, secret.size(), secret.size(), '*');
+    }
+  }
+  Console::WriteLine("{}", line);
+}
+
+}  // namespace kesto

@@ -1,0 +1,89 @@
+#include "platform/protocol/morvo_client.h"
+
+#include <morvo/Morvo.h>
+
+#include "platform/protocol/kesto_http_transport.h"
+#include "services/backend/binary_protocol.h"
+
+namespace kesto {
+namespace {
+
+namespace protocol = apache::thrift::protocol;
+using apache::thrift::TApplicationException;
+
+template <class Arguments>
+Arguments DataArguments(const std::string& sessionId, const DataAccessInput& input) {
+  Arguments arguments;
+  arguments.sessionID = sessionId;
+  arguments.params = input;
+  return arguments;
+}
+
+}  // namespace
+
+MorvoClient::MorvoClient(std::shared_ptr<KestoHttpTransport> transport) : _transport(std::move(transport)) {}
+
+template <class Result, class Arguments>
+auto MorvoClient::Call(const std::string& method, const Arguments& arguments, std::stop_token cancellation) {
+  const std::scoped_lock lock(_callMutex);
+  _transport->SetCancellation(std::move(cancellation));
+  // A new one for each call: a reply that was nested too deeply leaves its depth count raised.
+  const auto wire = MakeBinaryProtocol(_transport);
+  wire->writeMessageBegin(method, protocol::T_CALL, ++_sequenceNumber);
+  arguments.write(wire.get());
+  wire->writeMessageEnd();
+  _transport->flush();
+
+  std::string name;
+  protocol::TMessageType type{};
+  int32_t sequenceNumber = 0;
+  wire->readMessageBegin(name, type, sequenceNumber);
+  if (type == protocol::T_EXCEPTION) {
+    TApplicationException error;
+    error.read(wire.get());
+    throw TApplicationException(error);
+  }
+  Result result;
+  result.read(wire.get());
+  wire->readMessageEnd();
+  if (result.__isset.success) return std::move(result.success);
+  if (result.__isset.err) throw MorvoError(result.err);
+  throw TApplicationException(TApplicationException::MISSING_RESULT, method + " failed: unknown result");
+}
+
+void MorvoClient::OpenTransport(std::stop_token cancellation) {
+  const std::scoped_lock lock(_callMutex);
+  _transport->SetCancellation(std::move(cancellation));
+  _transport->open();
+}
+
+LoginResponse MorvoClient::Login(const LoginRequest& request, std::stop_token cancellation) {
+  morvo::Morvo_login_pargs arguments;
+  arguments.req = &request;
+  return Call<morvo::Morvo_login_result>("login", arguments, std::move(cancellation));
+}
+
+bool MorvoClient::TrackEvents(const std::string& sessionId, const std::vector<AnalyticsEvent>& events,
+                              std::stop_token cancellation) {
+  morvo::Morvo_trackEvents_pargs arguments;
+  arguments.sessionID = &sessionId;
+  arguments.events = &events;
+  return Call<morvo::Morvo_trackEvents_result>("trackEvents", arguments, std::move(cancellation));
+}
+
+DataAccessResponse MorvoClient::DataDownloadRequest(const std::string& sessionId,
+                                                    const DataAccessInput& input,
+                                                    std::stop_token cancellation) {
+  return Call<morvo::Morvo_dataDownloadRequest_result>(
+      "dataDownloadRequest", DataArguments<morvo::Morvo_dataDownloadRequest_args>(sessionId, input),
+      std::move(cancellation));
+}
+
+DataAccessResponse MorvoClient::DataRemovalRequest(const std::string& sessionId, const DataAccessInput& input,
+                                                   std::stop_token cancellation) {
+  return Call<morvo::Morvo_dataRemovalRequest_result>(
+      "dataRemovalRequest", DataArguments<morvo::Morvo_dataRemovalRequest_args>(sessionId, input),
+      std::move(cancellation));
+}
+
+}  // namespace kesto

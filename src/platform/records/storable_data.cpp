@@ -1,0 +1,62 @@
+#include "platform/records/storable_data.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/runtime/container.h"
+#include "engine/storage/json.h"
+#include "engine/storage/preferences.h"
+#include "services/secrets/protected_store.h"
+
+namespace kesto {
+namespace {
+
+bool NeedsNoEscape(std::string_view text) {
+  // Written without an early exit so that the compiler can test many characters at once.
+  unsigned char special = 0;
+  for (const char c : text) special |= (static_cast<signed char>(c) < ' ') | (c == '"') | (c == '\\');
+  return special == 0;
+}
+
+std::string Encode(const UserConsentData& record) { return ToJson(record); }
+
+std::string Encode(const UserLoginData& record) { return Service<IProtectedStore>().Protect(ToJson(record)); }
+
+// After days offline the list is hundreds of kilobytes, too long to put through the JSON writer in a frame.
+std::string Encode(const KestoEventLookup& record) {
+  if (!NeedsNoEscape(record.EventLookup)) return ToJson(record);
+  constexpr std::string_view kHead = R"({"_eventLookup":")", kTail = R"("})";
+  std::string text;
+  text.reserve(kHead.size() + record.EventLookup.size() + kTail.size());
+  text.append(kHead).append(record.EventLookup).append(kTail);
+  return text;
+}
+
+}  // namespace
+
+template <class T>
+void StorableData<T>::Load() {
+  Data.reset();
+  std::string text = Prefs().GetString(StorageKey());
+  if (text.empty()) return;
+  if constexpr (std::is_same_v<T, UserLoginData>) {
+    // Earlier versions stored the credentials as plain JSON.
+    text = Service<IProtectedStore>().Unprotect(text).value_or(text);
+  }
+  try {
+    Data = FromJson<T>(text);
+  } catch (const JsonError&) {
+    Log::Error("Json Data is corrupted or invalid");
+  }
+}
+
+template <class T>
+void StorableData<T>::Save() {
+  Prefs().SetString(StorageKey(), Encode(Get()));
+}
+
+template class StorableData<UserConsentData>;
+template class StorableData<UserLoginData>;
+template class StorableData<KestoEventLookup>;
+
+}  // namespace kesto
