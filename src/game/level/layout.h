@@ -21,7 +21,13 @@ inline constexpr float kLowerDeck = 1.6f, kUpperDeck = 6.9f;
 
 // A ramp is an upper slot hinged at its front edge. Lowered, it grows to reach the lower deck.
 inline constexpr float kRampAngle = 30;
-inline constexpr float kRampLength = 9.137f, kLoweredRampLength = 10.723f;
+// A floor's extent along its slot, measured back from the hinge.
+struct Span {
+  float length, center;
+  constexpr float End() const { return center + length / 2; }
+};
+inline constexpr Span kRampFloor{9.281457f, 4.496236f}, kLoweredRampFloor{10.86736f, 5.28919f};
+inline constexpr float kRampLength = kRampFloor.End(), kLoweredRampLength = kLoweredRampFloor.End();
 // The weight of the ramp's blend shape when it is lowered.
 inline constexpr float kLoweredRampWeight = 80;
 

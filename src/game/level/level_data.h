@@ -30,6 +30,9 @@ struct SlotData {
   std::string target;  // Empty when the slot is not judged.
   bool wreck = false;  // A crashed car stands in it.
 
+  bool HasTarget() const { return !target.empty(); }
+  // Whether the rotate action moves it.
+  bool Moves() const { return kind == SlotKind::Ramp || kind == SlotKind::Elevator; }
   // "Bridge", "Lower 2", "Upper 1": how level files, scripts and the scene call it.
   std::string Name() const;
 };

@@ -1,13 +1,16 @@
 // What a level needs of the game around it. The level finds both in the scene.
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "engine/scene/scene_graph.h"
 
 namespace kesto::tow {
 
 // The attempt that a level is played in; GameManager in the game.
 class LevelFlow : public Behaviour {
  public:
+  // Throws when the scene has none.
+  static LevelFlow& InScene() { return *Ref<LevelFlow>(Scene().Find<LevelFlow>()); }
+
   // True once the level is won.
   bool levelCompleted = false;
   bool IsCreativeBuild = false;

@@ -1,0 +1,73 @@
+// The physics' own view of one scene object. Not for use outside this folder.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+
+namespace kesto {
+
+// The solid colliders of one object, or its triggers, as one Bullet body.
+class Hull {
+ public:
+  // A collider as it stands, scaled.
+  struct Part {
+    Collider::Shape shape;
+    Vec3 center, halfExtents;
+    bool operator==(const Part&) const = default;
+  };
+
+  // Joins `world` for its lifetime, if there is one. Without mass it is moved only by Place.
+  Hull(std::vector<Part> parts, float mass, btDynamicsWorld* world);
+  Hull(const Hull&) = delete;
+  ~Hull();
+
+  bool Matches(const std::vector<Part>& parts, float mass) const { return mass == _mass && parts == _parts; }
+  bool IsDynamic() const { return _mass > 0; }
+  btRigidBody& Body() const { return *_body; }
+
+  void Place(const SceneObject& object);
+  std::optional<RaycastHit> Cast(const Ray& ray, float maxDistance) const;
+  bool Overlaps(const Hull& other, btCollisionWorld& world) const;
+
+ private:
+  std::vector<Part> _parts;
+  float _mass;
+  btDynamicsWorld* _world;
+  std::vector<std::unique_ptr<btCollisionShape>> _shapes;
+  btCompoundShape _compound{false};
+  std::unique_ptr<btRigidBody> _body;
+};
+
+class Actor {
+ public:
+  explicit Actor(SceneObject& sceneObject) : object(sceneObject) {}
+
+  SceneObject& object;
+  std::vector<Collider*> colliders;
+  RigidBody* body = nullptr;
+  std::unique_ptr<Hull> solid, trigger;
+  // What the trigger held after the last step.
+  std::vector<Ref<SceneObject>> inside;
+
+  bool IsDynamic() const { return solid && solid->IsDynamic(); }
+  // Brings the hulls up to date with the scene.
+  void Refresh(btDynamicsWorld& world);
+  // Before and after a step: the body's fields go to Bullet, and its motion comes back.
+  void PushMotion();
+  void PullMotion();
+
+ private:
+  bool Reshape(std::unique_ptr<Hull>& hull, bool triggers, float mass, btDynamicsWorld* world);
+
+  Mat4 _placedAt{0};
+  std::vector<Hull::Part> _parts;  // Kept between calls for its memory.
+};
+
+}  // namespace kesto

@@ -1,0 +1,152 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/physics/actor.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/clock.h"
+#include "engine/runtime/container.h"
+
+namespace kesto {
+namespace {
+
+constexpr int kSubsteps = 4;
+
+struct TriggerEvent {
+  void (Behaviour::*handler)(SceneObject&);
+  Ref<SceneObject> trigger, other;
+};
+
+void Tell(const Ref<SceneObject>& listener, const Ref<SceneObject>& about, const TriggerEvent& event) {
+  // A handler may add behaviours, or destroy either object.
+  for (size_t i = 0; listener && about && i < listener->Behaviours().size(); ++i) {
+    Behaviour& behaviour = *listener->Behaviours()[i];
+    if (behaviour.IsAwake()) Guarded([&] { (behaviour.*event.handler)(*about); });
+  }
+}
+
+bool Contains(const std::vector<Ref<SceneObject>>& objects, const Ref<SceneObject>& object) {
+  return std::ranges::find(objects, object) != objects.end();
+}
+
+}  // namespace
+
+struct PhysicsWorld::State {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  // In the order they joined, which is the order of everything the physics does.
+  std::vector<std::unique_ptr<Actor>> actors;
+
+  Actor& ActorOf(SceneObject& object) {
+    for (const auto& actor : actors) {
+      if (&actor->object == &object) return *actor;
+    }
+    return *actors.emplace_back(std::make_unique<Actor>(object));
+  }
+
+  void DropEmptyActors() {
+    std::erase_if(actors, [](const auto& actor) { return actor->colliders.empty() && !actor->body; });
+  }
+
+  std::vector<Ref<SceneObject>> Contents(const Actor& volume) {
+    std::vector<Ref<SceneObject>> contents;
+    if (!volume.trigger) return contents;
+    for (const auto& other : actors) {
+      if (other.get() == &volume || !other->solid || (!other->body && !volume.body)) continue;
+      if (volume.trigger->Overlaps(*other->solid, world)) contents.push_back(other->object);
+    }
+    return contents;
+  }
+
+  std::vector<TriggerEvent> UpdateTriggers() {
+    std::vector<TriggerEvent> exits, presences;
+    for (const auto& volume : actors) {
+      std::vector<Ref<SceneObject>> contents = Contents(*volume);
+      for (const auto& other : volume->inside) {
+        if (!Contains(contents, other)) exits.push_back({&Behaviour::OnTriggerExit, volume->object, other});
+      }
+      for (const auto& other : contents) {
+        if (!Contains(volume->inside, other)) {
+          presences.push_back({&Behaviour::OnTriggerEnter, volume->object, other});
+        }
+        presences.push_back({&Behaviour::OnTriggerStay, volume->object, other});
+      }
+      volume->inside = std::move(contents);
+    }
+    exits.insert(exits.end(), presences.begin(), presences.end());
+    return exits;
+  }
+};
+
+PhysicsWorld::PhysicsWorld() : _state(std::make_unique<State>()) {
+  // Bodies that a script moves into a slope must come out within the step, without gaining speed from it.
+  btContactSolverInfo& solver = _state->world.getSolverInfo();
+  solver.m_numIterations = 20;
+  solver.m_erp2 = 1;
+  solver.m_splitImpulse = true;
+  solver.m_splitImpulsePenetrationThreshold = 0;
+  solver.m_splitImpulseTurnErp = 1;
+  // Without some slack, resting bodies jitter.
+  solver.m_linearSlop = 0.02f;
+  _state->world.setForceUpdateAllAabbs(false);
+  App().During(Phase::Physics).Add(this, &PhysicsWorld::Step);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
+  std::optional<RaycastHit> nearest;
+  for (const auto& actor : _state->actors) {
+    if (!(layers & MaskOf(actor->object.layer)) || actor->colliders.empty()) continue;
+    actor->Refresh(_state->world);
+    if (!actor->solid) continue;
+    if (auto hit = actor->solid->Cast(ray, nearest ? nearest->distance : maxDistance)) {
+      hit->object = &actor->object;
+      nearest = hit;
+    }
+  }
+  return nearest;
+}
+
+void PhysicsWorld::Step() {
+  for (const auto& actor : _state->actors) {
+    actor->Refresh(_state->world);
+    actor->PushMotion();
+  }
+  if (std::ranges::any_of(_state->actors, &Actor::IsDynamic)) {
+    for (int i = 0; i < kSubsteps; ++i) _state->world.stepSimulation(Clock::kFixedStep / kSubsteps, 0);
+    for (const auto& actor : _state->actors) actor->PullMotion();
+  }
+  for (const TriggerEvent& event : _state->UpdateTriggers()) {
+    Tell(event.trigger, event.other, event);
+    Tell(event.other, event.trigger, event);
+  }
+}
+
+void PhysicsWorld::Attach(Collider& collider) {
+  _state->ActorOf(collider.Object()).colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+  std::erase(_state->ActorOf(collider.Object()).colliders, &collider);
+  _state->DropEmptyActors();
+}
+
+void PhysicsWorld::Attach(RigidBody& body) { _state->ActorOf(body.Object()).body = &body; }
+
+void PhysicsWorld::Detach(RigidBody& body) {
+  _state->ActorOf(body.Object()).body = nullptr;
+  _state->DropEmptyActors();
+}
+
+void Collider::OnEnable() { Physics().Attach(*this); }
+void Collider::OnDisable() { Physics().Detach(*this); }
+void RigidBody::OnEnable() { Physics().Attach(*this); }
+void RigidBody::OnDisable() { Physics().Detach(*this); }
+
+PhysicsWorld& Physics() { return SystemOfRun<PhysicsWorld>(); }
+
+}  // namespace kesto

@@ -1,0 +1,59 @@
+#include "game/puzzle/truck_manager.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene_graph.h"
+#include "game/audio/haptic_manager.h"
+#include "game/cars/car_controller.h"
+#include "game/puzzle/puzzle_manager.h"
+#include "game/puzzle/tow_container.h"
+
+namespace kesto::tow {
+
+void TruckManager::OnWake() { _puzzleManager = Scene().Find<PuzzleManager>(); }
+
+void TruckManager::OnTriggerStay(SceneObject& other) {
+  const Ref<CarController> car = other.Get<CarController>();
+  if (car && std::ranges::count(_carControllers, car) == 0) _carControllers.push_back(car);
+}
+
+void TruckManager::OnTriggerExit(SceneObject& other) { std::erase(_carControllers, other.Get<CarController>()); }
+
+void TruckManager::OnUpdate() {
+  if (std::ssize(_carControllers) != goal || !AcceptsLoad()) return;
+  for (TowContainer* slot : Scene().FindAll<TowContainer>()) {
+    if (!slot->backBridge) continue;
+    StartRoutine(CompletedProgress(slot));
+    SetEnabled(false);
+    return;
+  }
+}
+
+bool TruckManager::AcceptsLoad() {
+  if (!isSpecialLevel) return !_puzzleManager || _puzzleManager->CheckPuzzle1();
+  if (!_puzzleManager->CheckSpecialPuzzle()) return false;
+  Log::Info("Completed!!!!!!!!!!!!!!!!");
+  return true;
+}
+
+Routine TruckManager::CompletedProgress(Ref<TowContainer> bridge) {
+  bridge->BackBridgeRotatable = true;
+  co_await Seconds(1);
+  bridge->Rotate();
+  co_await Seconds(1);
+  Move();
+}
+
+void TruckManager::Move() {
+  for (CarController* car : Scene().FindAll<CarController>()) car->FreezeCar(true, &Object());
+  TweenLocalMove(Object(), Object().Position() + kForward * 500.f, 10);
+  HapticManager::Instance->TriggerHeavyImpact();
+}
+
+void TruckManager::HighlightSetActiveAllContainers(bool isActive) {
+  for (TowContainer* slot : Scene().FindAll<TowContainer>()) slot->HigLight(isActive);
+}
+
+}  // namespace kesto::tow

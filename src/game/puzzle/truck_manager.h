@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+
+namespace kesto::tow {
+
+class CarController;
+class PuzzleManager;
+class TowContainer;
+
+// The truck. In every frame in which its trigger holds exactly the goal's number of cars it has the load
+// judged; on a win it closes the back bridge and drives off.
+class TruckManager : public Behaviour {
+ public:
+  explicit TruckManager(int goalCount) : goal(goalCount) {}
+
+  bool isSpecialLevel = false;
+
+  int Goal() const { return goal; }
+  // From the frame in which the load was accepted, a second before the level counts as completed.
+  bool HasWon() const { return !Enabled(); }
+  void HighlightSetActiveAllContainers(bool isActive);
+
+  Routine CompletedProgress(Ref<TowContainer> bridge);
+  // Drives off with every car of the scene.
+  void Move();
+
+  void OnTriggerStay(SceneObject& other) override;
+  void OnTriggerExit(SceneObject& other) override;
+
+ private:
+  void OnWake() override;
+  void OnUpdate() override;
+  bool AcceptsLoad();
+
+  int goal;
+  std::vector<Ref<CarController>> _carControllers;
+  Ref<PuzzleManager> _puzzleManager;
+};
+
+}  // namespace kesto::tow

@@ -1,0 +1,161 @@
+#include "engine/physics/physics.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "support/world.h"
+
+namespace kesto {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+SceneObject& Box(std::string name, Vec3 position, Vec3 size = Vec3(1)) {
+  SceneObject& box = Scene().Create(std::move(name)).SetPosition(position);
+  box.Add<BoxCollider>(size);
+  return box;
+}
+
+std::string HitName(Vec3 origin, float length = kUnlimited, LayerMask layers = kAllLayers) {
+  const auto hit = Physics().Raycast({origin, kForward}, length, layers);
+  return hit ? hit->object->name : "";
+}
+
+// Notes entries and exits, and counts stays.
+struct Witness : Behaviour {
+  std::vector<std::string> seen;
+  int stays = 0;
+
+  void OnTriggerEnter(SceneObject& other) override { seen.push_back("enter " + other.name); }
+  void OnTriggerStay(SceneObject&) override { ++stays; }
+  void OnTriggerExit(SceneObject& other) override { seen.push_back("exit " + other.name); }
+};
+
+TEST(Physics, RayFindsTheNearestSolidColliderWithinItsLengthAndLayers) {
+  test::World world;
+  Box("far", {0, 0, 900}).layer = 3;
+  Box("near", {0, 0, 5});
+  Box("volume", {0, 0, 2}).Get<BoxCollider>()->isTrigger = true;
+
+  const auto hit = Physics().Raycast({Vec3(0), kForward});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object->name, "near");
+  EXPECT_NEAR(hit->distance, 4.5f, 0.01f);
+  EXPECT_NEAR(hit->point.z, 4.5f, 0.01f);
+  EXPECT_NEAR(hit->normal.z, -1, 0.01f);
+  EXPECT_EQ(HitName(Vec3(0), 4.4f), "");
+  EXPECT_EQ(HitName(Vec3(0), kUnlimited, MaskOf(3)), "far");
+  EXPECT_EQ(HitName({0, 0, 5}), "far") << "from inside";
+  EXPECT_EQ(HitName({0.55f, 0, 0}), "");
+}
+
+TEST(Physics, RaySeesChangesAtOnce) {
+  test::World world;
+  SceneObject& parent = Scene().Create("parent");
+  SceneObject& box = Box("box", {0, 0, 5});
+  box.SetParent(&parent);
+  ASSERT_EQ(HitName({2, 0, 0}), "");
+
+  parent.SetPosition({2, 0, 0});
+  EXPECT_EQ(HitName({2, 0, 0}), "box");
+  box.SetLocalScale({1, 4, 1});
+  EXPECT_EQ(HitName({2, 1.9f, 0}), "box");
+  box.SetLocalEuler({0, 0, 90});
+  EXPECT_EQ(HitName({3.9f, 0, 0}), "box");
+  box.Get<BoxCollider>()->size.y = 0.5f;
+  EXPECT_EQ(HitName({3.9f, 0, 0}), "");
+  parent.SetActive(false);
+  EXPECT_EQ(HitName({2, 0, 0}), "");
+}
+
+TEST(Physics, BodiesFallAndRestUnlessKinematicOrConstrained) {
+  test::World world;
+  Box("floor", {0, -0.5f, 0}, {40, 1, 40});
+  auto& falling = Box("falling", {0, 5, 0}).Add<RigidBody>();
+  auto& held = Box("held", {3, 5, 0}).Add<RigidBody>();
+  auto& railed = Box("railed", {6, 5, 0}).Add<RigidBody>();
+  auto& shapeless = Scene().Create("shapeless").Add<RigidBody>();
+  held.isKinematic = true;
+  railed.constraints.position = {false, true, true};
+  railed.velocity = {1, 0, 1};
+
+  world.Run(2);
+  EXPECT_NEAR(falling.Object().Position().y, 0.5f, 0.05f);
+  EXPECT_EQ(held.Object().Position(), Vec3(3, 5, 0));
+  EXPECT_LT(glm::distance(railed.Object().Position(), Vec3(8, 5, 0)), 0.05f);
+  EXPECT_NEAR(shapeless.Object().Position().y, -9.81f * 2, 0.5f);
+
+  // It follows a parent while kinematic, and falls from there once it is not.
+  SceneObject& carrier = Scene().Create("carrier");
+  held.Object().SetParent(&carrier);
+  carrier.SetPosition({0, 0, 7});
+  held.isKinematic = false;
+  world.Run(2);
+  EXPECT_LT(glm::distance(held.Object().Position(), Vec3(3, 0.5f, 7)), 0.1f);
+}
+
+TEST(Physics, TriggerReportsBodiesToBothSides) {
+  test::World world;
+  SceneObject& volume = Box("volume", Vec3(0), Vec3(2));
+  volume.Get<BoxCollider>()->isTrigger = true;
+  auto& atVolume = volume.Add<Witness>();
+  Box("wall", Vec3(0)).Get<BoxCollider>()->center = {0, 0, 1.2f};
+  SceneObject& ball = Scene().Create("ball").SetPosition({1.4f, 1.4f, 0});
+  ball.Add<SphereCollider>();
+  auto& body = ball.Add<RigidBody>();
+  body.isKinematic = true;
+  auto& atBall = ball.Add<Witness>();
+
+  world.Run(0.1);
+  EXPECT_THAT(atVolume.seen, IsEmpty()) << "only the bounding boxes meet, and the wall has no body";
+
+  ball.SetPosition(Vec3(0));
+  world.Run(0.1);
+  body.gravity = Vec3(0);
+  body.isKinematic = false;
+  world.Run(0.1);
+  EXPECT_THAT(atVolume.seen, ElementsAre("enter ball"));
+  EXPECT_NEAR(atVolume.stays, 10, 1);
+
+  ball.SetPosition({0, 9, 0});
+  world.Run(0.1);
+  EXPECT_THAT(atVolume.seen, ElementsAre("enter ball", "exit ball"));
+  EXPECT_THAT(atBall.seen, ElementsAre("enter volume", "exit volume"));
+}
+
+TEST(Physics, TriggerHandlerMayDestroyWhatItCaught) {
+  struct Shredder : Behaviour {
+    void OnTriggerEnter(SceneObject& other) override { other.DestroyNow(); }
+  };
+  test::World world;
+  SceneObject& pit = Box("pit", {0, -3, 0});
+  pit.Get<BoxCollider>()->isTrigger = true;
+  pit.Add<Shredder>();
+  const Ref<RigidBody> crate = Box("crate", Vec3(0)).Add<RigidBody>();
+
+  world.Run(2);
+  EXPECT_FALSE(crate);
+  EXPECT_THAT(world.Errors(), IsEmpty());
+}
+
+TEST(Physics, SameInputsGiveTheSameRun) {
+  const auto tumble = [] {
+    test::World world;
+    Box("floor", {0, -0.5f, 0}, {40, 1, 40});
+    std::vector<SceneObject*> crates;
+    for (int i = 0; i < 6; ++i) {
+      crates.push_back(&Box("crate", {i * 0.3f, 1 + i * 1.5f, 0}).SetEuler(Vec3(i * 20.f)));
+      crates.back()->Add<RigidBody>();
+    }
+    world.Run(3);
+    std::vector<Mat4> poses;
+    for (const SceneObject* crate : crates) poses.push_back(crate->WorldMatrix());
+    return poses;
+  };
+  EXPECT_TRUE(tumble() == tumble());
+}
+
+}  // namespace
+}  // namespace kesto
