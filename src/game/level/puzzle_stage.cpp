@@ -1,0 +1,49 @@
+#include "game/level/puzzle_stage.h"
+
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/script/script_player.h"
+#include "game/art/art.h"
+#include "game/audio/haptic_manager.h"
+#include "game/level/layout.h"
+#include "game/puzzle/click_manager.h"
+#include "game/scenery/dev_mod_controller.h"
+#include "game/scenery/effects.h"
+#include "game/scenery/markers.h"
+
+namespace kesto::tow {
+namespace {
+
+DevModController::CameraPreset Preset(float pitch, float yaw, std::optional<float> size = {}) {
+  constexpr float kDistance = 110;
+  const Vec3 focus{4, 4, 10}, rotation{pitch, yaw, 0};
+  return {focus - FromEuler(rotation) * kForward * kDistance, rotation, size};
+}
+
+}  // namespace
+
+void BuildPuzzleStage() {
+  art::BuildStage();
+  Scene().Create("Input").Add<ClickManager>().layerMask = MaskOf(layout::kSlotLayer) | MaskOf(layout::kCarLayer);
+  Scene().Create("Haptics").Add<HapticManager>();
+  Scene().Create("Mods").Add<ModManager>();
+
+  SceneObject& effects = Scene().Create("Effects");
+  const std::vector<ParticleSystem*> confetti = art::AddConfetti(effects);
+  effects.Add<FXController>().confetti.assign(confetti.begin(), confetti.end());
+
+  // Wide, from the side, from the front, and close.
+  Scene().Create("Dev Mode").Add<DevModController>().presets = {Preset(35, -35, 71), Preset(28, -80),
+                                                                Preset(33, -140), Preset(38, -30, 53.9f)};
+}
+
+void AddPuzzleSteps(ScriptPlayer& player) {
+  player.AddStep("wait-still", {"", [](const StepArguments&) -> StepProgress {
+    return [] {
+      const auto* input = Scene().Find<ClickManager>();
+      return input && input->IsAtRest();
+    };
+  }});
+}
+
+}  // namespace kesto::tow
