@@ -11,6 +11,7 @@ constexpr float kSlightPress = 0.985f;
 void FitButton(Button& button, Vec2 size) {
   const float unit = std::min(size.y, 220.f), lip = unit * 0.085f;
   button.face->lip = lip;
+  button.face->outline.width = unit * 0.024f;
   button.face->radius = button.label ? unit * 0.3f : kRound;
 
   const float iconSize = button.label ? unit * 0.52f : std::min(size.x, size.y) * 0.6f;
@@ -20,11 +21,12 @@ void FitButton(Button& button, Vec2 size) {
     if (hasIcon) iconWidth += unit * 0.08f;
     button.label->SetStyle(button.label->Style().WithSize(unit * 0.41f));
     textWidth = std::min(button.label->PreferredWidth(), size.x - iconWidth - unit * 0.4f);
-    button.label->Sized({textWidth, size.y - lip}).At(kCenter, {iconWidth / 2, lip * 0.7f});
+    button.label->Sized({textWidth, size.y - lip}).At(kCenter, {iconWidth / 2, lip * 0.6f});
   }
   if (button.icon) {
-    button.icon->Sized(Vec2(iconSize)).At(kCenter, {hasIcon ? (iconSize - iconWidth - textWidth) / 2 : 0, lip * 0.65f});
-    button.icon->outline.width = button.icon->shadow.drop = iconSize * 0.05f;
+    button.icon->Sized(Vec2(iconSize))
+        .At(kCenter, {hasIcon ? (iconSize - iconWidth - textWidth) / 2 : 0, lip * 0.6f});
+    button.icon->outline.width = button.icon->shadow.drop = iconSize * 0.045f;
   }
 }
 
@@ -36,7 +38,10 @@ Button& AddPressable(Image& face, std::string name) {
 
 Button& AddRaisedButton(Parent parent, std::string name, Vec2 size, Sprite icon) {
   Button& button = AddPressable(AddPanel(parent, kWhite).Shadowed(kSoftShadow).Sized(size), std::move(name));
-  if (icon) button.icon = AddImage(button, std::move(icon), Vec2(0)).Named("Icon");
+  if (icon) {
+    button.icon = AddImage(button, std::move(icon), Vec2(0)).Named("Icon");
+    button.icon->framesPicture = false;
+  }
   button.fitParts = FitButton;
   return button;
 }
@@ -103,7 +108,7 @@ Toggle& AddCheckbox(Parent parent, std::string text, bool on, const TextStyle& s
   Toggle& toggle = AddToggleRow(parent, std::move(text), style, {kSize + 28, 0, 0, 0});
   Image& box = AddPanel(toggle, kMist, 24).Outlined(kSlate, 6).Sized(Vec2(kSize)).At(kMiddleLeft);
   Image& ticked = AddPanel(toggle, kGreen, 24).Sized(Vec2(kSize)).At(kMiddleLeft);
-  AddIcon(ticked, "check", kSize * 0.8f, kWhite).Outlined(kWhite, 2);
+  AddIcon(ticked, "check", kSize * 0.8f, kWhite).Outlined(kWhite, 1);
   toggle.SetLooks(&ticked.Object(), &box.Object());
   toggle.SetOn(on);
   return toggle;
@@ -131,7 +136,8 @@ Toggle& AddPageTick(Parent row, Color color) {
 Slider& AddSlider(Parent parent, float value, Color color) {
   constexpr float kKnobSize = 84;
   auto& slider = AddNode(parent, "Slider").Height(kControlHeight).Object().Add<Slider>();
-  Image& track = AddPanel(slider, kMist.Darker(0.06f), kRound).Height(32).FillWidth(kKnobSize / 2).Named("Track");
+  Image& track =
+      AddPanel(slider, kMist.Darker(0.06f), kRound).Height(32).FillWidth(kKnobSize / 2).Named("Track");
   slider.fill = AddPanel(track, color, kRound).Named("Fill");
   slider.handle = AddKnob(track, kKnobSize).Outlined(color, 14).Frame();
   slider.SetValue(value);
@@ -152,7 +158,8 @@ TextField& AddTextField(Parent parent, std::string placeholder) {
 Dropdown& AddDropdown(Parent parent, std::vector<std::string> options) {
   auto& dropdown = AddWell(parent, "Dropdown").Object().Add<Dropdown>();
   dropdown.pressedScale = kSlightPress;
-  dropdown.label = AddLabel(dropdown, "", kBodyText.Aligned(kMiddleLeft).OneLine()).Fill({kGap, kControlHeight, 0, 0});
+  dropdown.label =
+      AddLabel(dropdown, "", kBodyText.Aligned(kMiddleLeft).OneLine()).Fill({kGap, kControlHeight, 0, 0});
   AddIcon(dropdown, "chevron-down", 84, kMutedInk).At(kMiddleRight, {-20, 0});
   dropdown.SetOptions(std::move(options));
   return dropdown;

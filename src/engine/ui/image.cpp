@@ -5,8 +5,6 @@
 namespace kesto::ui {
 namespace {
 
-constexpr float kLipDarkness = 0.27f;
-
 Box Fitted(const Box& box, Vec2 proportions) {
   const Vec2 ratios = box.Size() / proportions;
   const Vec2 half = proportions * std::min(ratios.x, ratios.y) / 2.f;
@@ -32,7 +30,8 @@ Contour Swept(const Contour& whole, Vec2 center, float turns) {
   size_t next = 1;
   while (next < whole.size() && angleOf(whole[next]) < sweep - 1e-3f) part.push_back(whole[next++]);
 
-  const Vec2 hand(std::sin(sweep), std::cos(sweep)), from = part.back(), edge = whole[next % whole.size()] - from;
+  const Vec2 hand(std::sin(sweep), std::cos(sweep)), from = part.back(),
+                                                     edge = whole[next % whole.size()] - from;
   const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
   part.push_back(from + edge * Clamp01(cross(center - from, hand) / cross(edge, hand)));
   return part;
@@ -76,7 +75,9 @@ Image& Image::Decorative() {
   return *this;
 }
 
-bool Image::IsOpaque() const { return !sprite && fillAmount >= 1 && color.a >= 1 && bottomColor.value_or(color).a >= 1; }
+bool Image::IsOpaque() const {
+  return !sprite && fillAmount >= 1 && color.a >= 1 && bottomColor.value_or(color).a >= 1;
+}
 
 void Image::Draw(DrawQueue& queue, const Placement& placement) {
   const Box box = placement.LocalBox();
@@ -88,9 +89,11 @@ void Image::Draw(DrawQueue& queue, const Placement& placement) {
 }
 
 void Image::DrawShape(DrawQueue& queue, Box box, const TexturePtr& texture) const {
-  if (shadow.color.a > 0) {
+  const bool framed = !texture || framesPicture;
+  if (framed && shadow.color.a > 0) {
     const float blur = std::min({shadow.blur, box.Size().x / 2, box.Size().y / 2});
-    queue.FillBlurred(queue.RoundedBox(box.Moved({0, -shadow.drop}), std::max(radius, blur)), blur, shadow.color);
+    queue.FillBlurred(queue.RoundedBox(box.Moved({0, -shadow.drop}), std::max(radius, blur)), blur,
+                      shadow.color);
   }
   const Color bottom = bottomColor.value_or(color);
   Box face = box;
@@ -100,8 +103,9 @@ void Image::DrawShape(DrawQueue& queue, Box box, const TexturePtr& texture) cons
     face.min.y += lip;
   }
   if (color.a > 0 || bottom.a > 0) DrawLayer(queue, face, {color, bottom, face, texture});
-  if (outline.width > 0 && outline.color.a > 0)
-    queue.Stroke(queue.RoundedBox(box, radius > 0 ? std::max(radius, outline.width) : 0), outline.width, outline.color);
+  if (framed && outline.width > 0 && outline.color.a > 0)
+    queue.Stroke(queue.RoundedBox(box, radius > 0 ? std::max(radius, outline.width) : 0), outline.width,
+                 outline.color);
 }
 
 void Image::DrawLayer(DrawQueue& queue, Box box, const Paint& paint) const {
@@ -121,10 +125,12 @@ void Image::DrawIcon(DrawQueue& queue, Box box) const {
   const unsigned glyph = font.GlyphNamed(sprite.name);
   const float size = box.Size().x;
   const Vec2 pen = box.min + Vec2(0, size * kBaseline);
-  const GlyphStyle grown{&font, size, outline.width / size};
+  // An outline would crowd thin strokes.
+  const float weight = outline.width > 0 ? 0.018f : 0;
+  const GlyphStyle grown{&font, size, weight + outline.width / size};
   if (shadow.color.a > 0) queue.Glyph(grown, glyph, pen - Vec2(0, shadow.drop), shadow.color);
   if (outline.width > 0) queue.Glyph(grown, glyph, pen, outline.color);
-  queue.Glyph({&font, size}, glyph, pen, color);
+  queue.Glyph({&font, size, weight}, glyph, pen, color);
 }
 
 }  // namespace kesto::ui

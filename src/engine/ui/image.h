@@ -12,6 +12,7 @@ struct Paint;
 
 // A corner radius that makes a circle or a pill of any rectangle.
 inline constexpr float kRound = 1e6f;
+inline constexpr float kLipDarkness = 0.27f;
 
 // A width of 0 is none.
 struct Outline {
@@ -41,6 +42,8 @@ class Image final : public Placeable<Image> {
   // Inside the edge of a shape or picture; around an icon.
   Outline outline;
   Shadow shadow;
+  // Whether a picture gets the outline and shadow too, which follow its rectangle.
+  bool framesPicture = true;
   // The height of a darker band along the bottom, which makes a shape look thick.
   float lip = 0;
   FillMethod fillMethod = FillMethod::FromLeft;

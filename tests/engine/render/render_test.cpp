@@ -9,6 +9,7 @@
 #include "engine/render/still_picture.h"
 #include "engine/render/sun.h"
 #include "engine/storage/files.h"
+#include "support/color_matcher.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -16,10 +17,7 @@ namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
-MATCHER_P(Shows, expected, "") {
-  *result_listener << fmt::format("{:.2f} {:.2f} {:.2f} {:.2f}", arg.r, arg.g, arg.b, arg.a);
-  return glm::length(Vec4(arg.r - expected.r, arg.g - expected.g, arg.b - expected.b, arg.a - expected.a)) < 0.03f;
-}
+using test::Shows;
 
 // A camera that looks straight down on blue, at ten pixels to the unit, with +z up the screen.
 class Render : public testing::Test {
@@ -31,7 +29,8 @@ class Render : public testing::Test {
   }
 
   static MeshRenderer& AddCube(Vec3 position, Vec3 size, Material material) {
-    return Scene().Create("Cube").SetPosition(position).SetLocalScale(size).Add<MeshRenderer>(CubeMesh(), material);
+    return Scene().Create("Cube").SetPosition(position).SetLocalScale(size).Add<MeshRenderer>(CubeMesh(),
+                                                                                              material);
   }
 
   Color ColorAt(Vec3 point) const {
@@ -112,7 +111,8 @@ TEST_F(Render, BlendShapeStretchesAndOnlyPaintTakesTheMaterial) {
                      [&] { builder.Box(Vec3(0), Vec3(2)); });
     builder.Colored(kGreen).Box({0, 0, -4}, Vec3(2));
   });
-  MeshRenderer& renderer = Scene().Create("Mesh").Add<MeshRenderer>(mesh, Material{.color = kRed, .lit = false});
+  MeshRenderer& renderer =
+      Scene().Create("Mesh").Add<MeshRenderer>(mesh, Material{.color = kRed, .lit = false});
   renderer.blendShapeWeight = 50;
   EXPECT_THAT(ColorAt({0, 0, 3.7f}), Shows(kRed));
   EXPECT_THAT(ColorAt({0, 0, 4.3f}), Shows(kBlue));
@@ -147,7 +147,9 @@ TEST_F(Render, CameraTextureIsUprightTransparentAndLive) {
 
 TEST_F(Render, StillPictureFitsTheModelAndLeavesNothingBehind) {
   Scene().RegisterTemplate("bar", [](SceneObject& bar) {
-    bar.SetLocalPosition({50, 0, 0}).SetLocalScale({40, 10, 1}).Add<MeshRenderer>(CubeMesh(), Material{.color = kRed, .lit = false});
+    bar.SetLocalPosition({50, 0, 0})
+        .SetLocalScale({40, 10, 1})
+        .Add<MeshRenderer>(CubeMesh(), Material{.color = kRed, .lit = false});
   });
   const StillOptions options{.width = 40, .height = 40, .viewEuler = Vec3(0)};
   const TexturePtr picture = StillPicture("bar", options);
@@ -198,7 +200,8 @@ TEST(Display, KeepsAPortraitAreaInAnyWindow) {
   const struct {
     glm::ivec2 window;
     Vec2 area, corner;
-  } cases[] = {{{108, 234}, {108, 234}, {0, 0}}, {{290, 160}, {90, 160}, {100, 0}}, {{40, 300}, {40, 100}, {0, 100}}};
+  } cases[] = {
+      {{108, 234}, {108, 234}, {0, 0}}, {{290, 160}, {90, 160}, {100, 0}}, {{40, 300}, {40, 100}, {0, 100}}};
   for (const auto& [window, area, corner] : cases) {
     test::World world({}, {.width = window.x, .height = window.y});
     Scene().Create("Camera").Add<Camera>().background = kRed;

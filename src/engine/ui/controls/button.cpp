@@ -6,7 +6,7 @@ namespace kesto::ui {
 
 Button& Button::Colored(Color color) {
   const Color edge = EdgeOf(color);
-  if (face) face->Shaded(color.Lighter(kGloss), color);
+  if (face) face->Shaded(color.Lighter(kGloss), color).outline.color = color.Darker(kLipDarkness);
   if (label) label->SetStyle(label->Style().WithEdge(edge));
   if (icon) icon->outline.color = icon->shadow.color = edge;
   return *this;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/runtime/clock.h"
 #include "engine/ui/draw/draw_queue.h"
 #include "engine/ui/theme.h"
@@ -57,6 +58,8 @@ void ScrollView::OnUpdate() {
   if (seconds <= 0) return;
   if (_dragging) {
     _velocity = Lerp(_velocity, std::exchange(_draggedThisFrame, 0) / seconds, 0.5f);
+  } else if (Input().PointerWentDown()) {
+    _velocity = 0;
   } else if (std::abs(_velocity) > kSlowestFling) {
     _offset += _velocity * seconds;
     _velocity *= std::exp(-kFriction * seconds);

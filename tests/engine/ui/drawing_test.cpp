@@ -1,0 +1,106 @@
+#include "engine/render/display.h"
+#include "engine/ui/painter.h"
+#include "support/color_matcher.h"
+#include "ui_fixture.h"
+
+namespace kesto::ui {
+namespace {
+
+using test::Shows;
+
+class Drawing : public UiTest {
+ protected:
+  Drawing() { AddPanel(canvas, kBlack); }
+
+  // The box around the pixels that show a colour.
+  static Box Where(const Bitmap& picture, Color color) {
+    Box box{Vec2(1e6f), Vec2(0)};
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        if (picture.At(x, y) == color)
+          box = {glm::min(box.min, Vec2(x, y)), glm::max(box.max, Vec2(x + 1, y + 1))};
+      }
+    }
+    return box;
+  }
+};
+
+TEST_F(Drawing, ShapesAreRoundedOutlinedFadedAndClipped) {
+  AddPanel(canvas, kRed, 40).Outlined(kWhite, 10).At(kTopLeft).Sized({200, 200});
+  Image& faded = AddPanel(canvas, kWhite).At(kTopRight).Sized({100, 100});
+  faded.Object().Add<CanvasGroup>().alpha = 0.5f;
+  Rect& window = AddNode(canvas).At(kBottomLeft, {50, 100}).Sized({100, 200});
+  window.Object().Add<Clip>();
+  AddPanel(window, kGreen).Fill(-40);
+
+  const Bitmap picture = Screen().Capture();
+  EXPECT_THAT(picture.At(100, 100), Shows(kRed));
+  EXPECT_THAT(picture.At(100, 5), Shows(kWhite));
+  EXPECT_THAT(picture.At(4, 4), Shows(kBlack));
+  EXPECT_THAT(picture.At(450, 50), Shows(kWhite.Darker(0.5f)));
+  EXPECT_EQ(Where(picture, kGreen), (Box{{50, 700}, {150, 900}}));
+}
+
+TEST_F(Drawing, FillsShowTheirShare) {
+  Image& image = AddPanel(canvas, kWhite).At(kTopLeft).Sized({200, 200});
+  const std::tuple<FillMethod, float, Box> cases[] = {{FillMethod::FromLeft, 0.25f, {{0, 0}, {50, 200}}},
+                                                      {FillMethod::FromBottom, 0.25f, {{0, 150}, {200, 200}}},
+                                                      {FillMethod::Radial, 0.25f, {{100, 0}, {200, 100}}},
+                                                      {FillMethod::Radial, 0.5f, {{100, 0}, {200, 200}}}};
+  for (const auto& [method, amount, expected] : cases) {
+    image.Filled(method, amount);
+    EXPECT_EQ(Where(Screen().Capture(), kWhite), expected) << amount;
+  }
+  image.Filled(FillMethod::Radial, 0.875f);
+  const Bitmap picture = Screen().Capture();
+  EXPECT_THAT(picture.At(20, 60), Shows(kWhite));
+  EXPECT_THAT(picture.At(60, 20), Shows(kBlack));
+}
+
+TEST_F(Drawing, APaintedPictureIsUprightKeepsItsShapeAndIsPaintedOnce) {
+  int paintings = 0;
+  RegisterPicture("flag", [&] {
+    ++paintings;
+    return Painter({100, 50})
+        .Fill(RoundedBox({0, 0}, {100, 50}) - Circle({20, 20}, 10), kBlue)
+        .Fill(Wedge({70, 25}, 20, 0, 90), kRed)
+        .Picture();
+  });
+  AddImage(canvas, "flag", {200, 200}).At(kTopLeft);
+  world.Step();
+  EXPECT_EQ(paintings, 0);
+
+  Screen().Capture();
+  const Bitmap picture = Screen().Capture();
+  EXPECT_EQ(paintings, 1);
+  EXPECT_THAT(picture.At(100, 40), Shows(kBlack));
+  EXPECT_THAT(picture.At(40, 90), Shows(kBlack));
+  EXPECT_THAT(picture.At(155, 85), Shows(kRed));
+  EXPECT_THAT(picture.At(155, 115), Shows(kBlue));
+}
+
+TEST_F(Drawing, TextIsCentredColouredAndSharpWhenScaledUp) {
+  Label& label = AddLabel(canvas, "I<color=#00FF00>I", {.size = 60, .color = kWhite});
+  label.Object().SetLocalScale(Vec3(4));
+  const Bitmap picture = Screen().Capture();
+  const Box first = Where(picture, kWhite), second = Where(picture, Color::Hex(0x00FF00));
+  EXPECT_NEAR(first.Size().y, 240 * 0.7f, 4);
+  EXPECT_NEAR(first.Center().y, 500, 6);
+  EXPECT_NEAR((first.min.x + second.max.x) / 2, 250, 2);
+  EXPECT_THAT(picture.At(first.min.x - 3, 500), Shows(kBlack));
+}
+
+TEST_F(Drawing, TextOutlastsAFullGlyphAtlasAndAnUnknownIcon) {
+  AddIcon(canvas, "no-such-icon", 50, kRed).At(kTop);
+  Label& filler = AddLabel(canvas, "ABCDEFGHIJKLMNOPQRSTUVWXYZ").At(kBottom);
+  Label& label = AddLabel(canvas, "I");
+  for (float size = 370; size < 378; ++size) {
+    filler.SetStyle({.size = size});
+    label.SetStyle({.size = size, .color = kWhite});
+    EXPECT_THAT(Screen().Capture().At(250, 500), Shows(kWhite)) << size;
+  }
+  EXPECT_EQ(world.LogCount("no-such-icon", LogType::Warning), 1);
+}
+
+}  // namespace
+}  // namespace kesto::ui
