@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/base/color.h"
+#include "engine/base/math.h"
 #include "game/level/level_data.h"
 
 namespace kesto {
@@ -14,6 +14,9 @@ class SceneObject;
 }  // namespace kesto
 
 namespace kesto::tow::art {
+
+// The camera looks down from the right and the rear, flat enough to see in between the decks.
+inline const Vec3 kViewEuler{36, -33, 0};
 
 // Registers the templates that the car and environment catalogues name.
 void RegisterTemplates();

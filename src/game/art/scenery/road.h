@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/art/scenery/landscape.h"
+
+namespace kesto::tow::art {
+
+// The road is a U: the queue comes down one arm, and the truck leaves by the other.
+inline constexpr float kRoadLeft = -5.2f, kRoadRight = 15.7f, kRoadRear = -31;
+
+void AddRoad(MeshBuilder& mesh, const GroundColors& colors);
+
+}  // namespace kesto::tow::art
