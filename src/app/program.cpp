@@ -4,6 +4,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
+#include "engine/render/display.h"
 #include "engine/runtime/container.h"
 #include "engine/runtime/device.h"
 #include "engine/script/script_player.h"
@@ -33,6 +34,7 @@ int Run(const Options& options, void (*compose)(const Options&)) {
 
   try {
     ThisDevice().opensUrls = options.script.empty() && !options.app.headless;
+    if (!options.app.headless) Screen();  // Opens the window.
     if (!options.script.empty()) PlayScript(options.script, earlierLog);
     compose(options);
   } catch (...) {
