@@ -10,6 +10,7 @@
 
 #include "engine/base/text.h"
 #include "engine/script/script_player.h"
+#include "services/mediation/test_ad_steps.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 
@@ -71,6 +72,7 @@ void World::Start() {
   Log::MessageReceived().Add(this, &World::OnLog);
   _app = std::make_unique<Application>(_config);
   _script = std::make_unique<ScriptPlayer>();
+  AddTestAdSteps(*_script);
   if (_setUp) _setUp();
 }
 

@@ -1,7 +1,12 @@
 #include "app/sdk/sdk_composition.h"
+#include "economy/catalogue/game_mod_manager.h"
+#include "economy/ui/ui_manager.h"
 
 namespace kesto {
 
-void ComposeEconomy(SdkParts&) {}
+void ComposeEconomy(SdkParts& sdk) {
+  sdk.modules.Add<GameModSettingsInstaller>("settings/modules/game_mod");
+  sdk.modules.Add<UISettingsInstaller>("settings/modules/ui");
+}
 
 }  // namespace kesto
