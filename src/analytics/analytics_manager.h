@@ -5,13 +5,14 @@
 #include "analytics/analytics_settings.h"
 #include "analytics/event_router.h"
 #include "core/installers/settings_installer.h"
+#include "core/modules/numbered_contexts.h"
 
 namespace kesto {
 
 // Activates each adaptor when its service has started, routes events to all of them once its own step has
 // finished, and keeps the session record in step with pause, resume and quit. With analytics switched off it
 // never completes and routes nothing.
-class AnalyticsManager : public Module<IAnalyticsManager, AnalyticsSettings> {
+class AnalyticsManager : public WithNumberedContexts<Module<IAnalyticsManager, AnalyticsSettings>> {
  public:
   static constexpr std::string_view ModuleKey = "analytics-module";
 

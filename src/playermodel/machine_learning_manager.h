@@ -6,6 +6,7 @@
 
 #include "core/installers/settings_installer.h"
 #include "core/modules/machine_learning_module.h"
+#include "core/modules/numbered_contexts.h"
 
 namespace kesto {
 
@@ -20,7 +21,8 @@ class MachineLearningSettings : public IMachineLearningSettings {};
 // Records sessions, level attempts and ads from the moment its step has finished. It reports the player's
 // ad segments at every session start, and the other models once, 48 hours after installation. Both wait
 // for a login, which brings the weights.
-class MachineLearningManager final : public Module<IMachineLearningManager, MachineLearningSettings> {
+class MachineLearningManager final
+    : public WithNumberedContexts<Module<IMachineLearningManager, MachineLearningSettings>> {
  public:
   static constexpr std::string_view ModuleKey = "ml-module";
 

@@ -4,12 +4,13 @@
 
 #include "analytics/attribution/attribution_settings.h"
 #include "core/installers/settings_installer.h"
+#include "core/modules/numbered_contexts.h"
 
 namespace kesto {
 
 // Starts the attribution adaptors and relays each impression's revenue record to them. With attribution
 // switched off it starts none and never completes.
-class AttributionManager : public Module<IAttributionManager, AttributionSettings> {
+class AttributionManager : public WithNumberedContexts<Module<IAttributionManager, AttributionSettings>> {
  public:
   static constexpr std::string_view ModuleKey = "attribution-module";
 
