@@ -12,7 +12,7 @@ namespace {
 using namespace ui;
 using Popup = ConsentManagementUI;
 
-constexpr Vec2 kWideButton{780, 160}, kHalfButton{430, 160};
+constexpr float kButtonHeight = 160;
 constexpr TextStyle kNoteText = kCaptionText.Aligned(kMiddleLeft);
 constexpr TextStyle kItemText = kHeadingText.WithSize(54).Aligned(kMiddleLeft);
 
@@ -66,8 +66,8 @@ void BuildFirstRunPopup(SceneObject& root) {
 
   const Listener<> hide(&root, [&root] { root.SetActive(false); });
   LayoutGroup& answers = AddRow(card);
-  Button& no = AddButton(answers, "Decline", kSlate).Sized(kHalfButton);
-  Button& yes = AddButton(answers, "Accept", kGreen).Sized(kHalfButton);
+  Button& no = AddButton(answers, "Decline", kSlate).Height(kButtonHeight).Flex();
+  Button& yes = AddButton(answers, "Accept", kGreen).Height(kButtonHeight).Flex();
   popup.noButtonText = no.OnClicked({&popup, &NewConsentPopUp::OnNoButtonClick}).OnClicked(hide).label;
   popup.yesButtonText = yes.OnClicked({&popup, &NewConsentPopUp::OnYesButtonClick}).OnClicked(hide).label;
 }
@@ -82,8 +82,8 @@ LayoutGroup& AddPage(Popup& popup, Ref<SceneObject>& page, const char* name, con
 // "Back" beside the page's own action, which it answers.
 Button& AddFooter(Parent card, const Listener<>& back, const char* action, Color color) {
   LayoutGroup& row = AddRow(card);
-  AddButton(row, "Back", kSlate).Sized({310, kHalfButton.y}).OnClicked(back);
-  return AddButton(row, action, color).Sized({550, kHalfButton.y});
+  AddButton(row, "Back", kSlate).Sized({300, kButtonHeight}).OnClicked(back);
+  return AddButton(row, action, color).Height(kButtonHeight).Flex();
 }
 
 void AddPartnerList(Parent parent, const Purpose& purpose) {
@@ -117,9 +117,9 @@ void BuildWelcomePage(Popup& popup) {
   LayoutGroup& card = AddPage(popup, popup.welcomePage, "WelcomePage", "Your Privacy", kBlue);
   AddEmblem(card, "security", kBlue);
   AddLabel(card, "With your consent, we and our partners use your data to improve the game and to show ads that suit you.");
-  AddButton(card, "Allow All", kGreen, "check").Sized(kWideButton).OnClicked({&popup, &Popup::AutoGiveAllConsent});
-  AddButton(card, "Manage Choices", kBlue, "tune").Sized(kWideButton).OnClicked({&popup, &Popup::OpenDetailsPage});
-  AddButton(card, "My Data", kPurple, "account").Sized(kWideButton).OnClicked({&popup, &Popup::OpenSettingsPage});
+  AddButton(card, "Allow All", kGreen, "check").Height(kButtonHeight).FillWidth().OnClicked({&popup, &Popup::AutoGiveAllConsent});
+  AddButton(card, "Manage Choices", kBlue, "tune").Height(kButtonHeight).FillWidth().OnClicked({&popup, &Popup::OpenDetailsPage});
+  AddButton(card, "My Data", kPurple, "account").Height(kButtonHeight).FillWidth().OnClicked({&popup, &Popup::OpenSettingsPage});
 }
 
 void BuildDetailsPage(Popup& popup) {
@@ -141,7 +141,7 @@ void BuildReconsiderPage(Popup& popup) {
   LayoutGroup& card = AddPage(popup, popup.reconsiderPage, "ReconsiderPage", "Are You Sure?", kOrange);
   AddEmblem(card, "help", kOrange);
   AddLabel(card, "Without your consent you will still see ads, but they may suit you less, and we learn less about what to improve.");
-  AddLabel(card, "You can come back and change this at any time.", kCaptionText);
+  AddLabel(card, "You can change this at any time.", kCaptionText);
   AddFooter(card, {&popup, &Popup::OpenDetailsPage}, "I'm Sure", kOrange)
       .OnClicked({&popup, &Popup::OnIamSureButtonClicked});
 }
@@ -156,10 +156,10 @@ void BuildSettingsPage(Popup& popup) {
   auto& binding = collection.Object().Add<GDPRPopupUI>();
   binding.dataCollectionToggle =
       AddSwitch(collection, "Data Collection", false, kItemText).OnChanged({&binding, &GDPRPopupUI::OnToggle});
-  AddLabel(collection, "Kept with your account, and saved at once.", kNoteText);
+  AddLabel(collection, "Saved with your account at once.", kNoteText);
 
-  AddButton(card, "Request My Data", kBlue, "download").Sized(kWideButton).OnClicked({&popup, &Popup::OpenRequestDataPage});
-  AddButton(card, "Delete My Data", kRed, "delete").Sized(kWideButton).OnClicked({&popup, &Popup::OpenDeleteDataPage});
+  AddButton(card, "Request My Data", kBlue, "download").Height(kButtonHeight).FillWidth().OnClicked({&popup, &Popup::OpenRequestDataPage});
+  AddButton(card, "Delete My Data", kRed, "delete").Height(kButtonHeight).FillWidth().OnClicked({&popup, &Popup::OpenDeleteDataPage});
   AddFooter(card, {&popup, &Popup::OpenWelcomePage}, "Save", kGreen)
       .OnClicked({&popup, &Popup::OnDetailsPageAcceptButtonClicked});
 }
