@@ -66,8 +66,8 @@ void BuildFirstRunPopup(SceneObject& root) {
 
   const Listener<> hide(&root, [&root] { root.SetActive(false); });
   LayoutGroup& answers = AddRow(card);
-  Button& no = AddButton(answers, "Decline", kSlate).Height(kButtonHeight).Flex();
-  Button& yes = AddButton(answers, "Accept", kGreen).Height(kButtonHeight).Flex();
+  Button& no = AddButton(answers, "Decline", kSlate).Height(kButtonHeight).FillWidth();
+  Button& yes = AddButton(answers, "Accept", kGreen).Height(kButtonHeight).FillWidth();
   popup.noButtonText = no.OnClicked({&popup, &NewConsentPopUp::OnNoButtonClick}).OnClicked(hide).label;
   popup.yesButtonText = yes.OnClicked({&popup, &NewConsentPopUp::OnYesButtonClick}).OnClicked(hide).label;
 }
@@ -83,7 +83,7 @@ LayoutGroup& AddPage(Popup& popup, Ref<SceneObject>& page, const char* name, con
 Button& AddFooter(Parent card, const Listener<>& back, const char* action, Color color) {
   LayoutGroup& row = AddRow(card);
   AddButton(row, "Back", kSlate).Sized({300, kButtonHeight}).OnClicked(back);
-  return AddButton(row, action, color).Height(kButtonHeight).Flex();
+  return AddButton(row, action, color).Height(kButtonHeight).FillWidth();
 }
 
 void AddPartnerList(Parent parent, const Purpose& purpose) {
