@@ -99,7 +99,7 @@ TEST(Analytics, TheUserIdIsHandedOverAtTheFirstLoginAndThenAtActivation) {
   ASSERT_THAT(userId, Not(IsEmpty()));
   world.Step(2);
   world.Restart();
-  world.Play("offline\nwait-log \"[ANALYTICS] UserID has been set to FirebaseAnalyticsAdaptor.\"\nwait 1");
+  world.Play("wait-log \"[ANALYTICS] UserID has been set to FirebaseAnalyticsAdaptor.\"\nwait 1");
   world.Quit();
   for (const char* service : {"firebase_analytics", "crashlytics", "game_analytics"}) {
     EXPECT_EQ(Containing("Id " + userId, world.Calls(service)).size(), 2u) << service;
