@@ -1,5 +1,8 @@
 #include "playermodel/store/ml_data_collection.h"
 
+#include <algorithm>
+#include <future>
+
 #include "engine/base/text.h"
 #include "engine/storage/json.h"
 
@@ -8,6 +11,7 @@ namespace {
 
 constexpr std::string_view kRecordHead = R"({"_entries":[)";
 constexpr std::string_view kRecordTail = "]}";
+constexpr size_t kEntriesWorthAThread = 250, kMaxLoadThreads = 4;
 
 struct ListedEntry {
   std::string guid;
@@ -55,9 +59,20 @@ CollectionEntry& MLDataCollection::AddEntry(CollectionEntry entry) {
   return _entries.emplace_back(std::move(entry));
 }
 
+// Parsing a long history's records is most of the SDK's start-up time, so a few threads share them out.
 int MLDataCollection::LoadEntries() {
-  int characters = 0;
-  for (CollectionEntry& entry : _entries) characters += entry.LoadDetails();
+  const size_t shares = std::clamp<size_t>(_entries.size() / kEntriesWorthAThread, 1, kMaxLoadThreads);
+  const auto load = [&](size_t share) {
+    int characters = 0;
+    const size_t end = _entries.size() * (share + 1) / shares;
+    for (size_t i = _entries.size() * share / shares; i < end; ++i) characters += _entries[i].LoadDetails();
+    return characters;
+  };
+
+  std::vector<std::future<int>> others;
+  for (size_t share = 1; share < shares; ++share) others.push_back(std::async(std::launch::async, load, share));
+  int characters = load(0);
+  for (std::future<int>& other : others) characters += other.get();
   return characters;
 }
 

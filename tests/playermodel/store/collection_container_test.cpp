@@ -82,6 +82,21 @@ TEST_F(HistoryStore, GrowsAcrossRestartsAndCountsWhatItReads) {
   EXPECT_EQ(entries[2].GetDetail<LevelDetail>()->LevelState, LevelState::Success);
 }
 
+TEST_F(HistoryStore, LoadsEveryEntryOfALongHistory) {
+  constexpr int kAttempts = 1002;
+  levels.Load();
+  for (int level = 0; level < kAttempts; ++level) {
+    levels.StartLevel(level);
+    levels.FinishLevel(level, true);
+  }
+  levels.Load();
+  for (int level = 0; level <= kAttempts; ++level) {
+    const auto* id = levels.Collection().Entries().at(level).GetDetail<IdentifierDetail>();
+    ASSERT_NE(id, nullptr) << level;
+    ASSERT_EQ(id->EntryID, level < kAttempts ? level : -1);
+  }
+}
+
 TEST_F(HistoryStore, WritesTheListOnlyWhenItChangesOrIsGone) {
   levels.Load();
   Prefs().SetString("level-container", "untouched");
