@@ -40,7 +40,8 @@ TEST_F(PlayerModelling, TheModelsGoOutOnceWhen48HoursHavePassed) {
   Sdk().MLManager().Update(0);
   EXPECT_THAT(heard.types, IsEmpty());
   world.Run(1);
-  EXPECT_THAT(heard.types, ElementsAre(OnHardcoreUserModelRan, OnHighValueUserModelRan, OnAdChurnFeaturesReadyToSend));
+  EXPECT_THAT(heard.types,
+              ElementsAre(OnHardcoreUserModelRan, OnHighValueUserModelRan, OnAdChurnFeaturesReadyToSend));
   EXPECT_THAT(heard.data, ElementsAre(SizeIs(55), SizeIs(55), SizeIs(6)));
 
   EXPECT_THAT(ModelEventsOfARunAfter(1), IsEmpty());
@@ -94,8 +95,8 @@ TEST_F(PlayerModelling, ASetterTakesOnlyItsOwnKindOfContainer) {
 TEST(AdTolerance, APlayerWhoProvesTolerantGetsTheOtherInterstitialLimits) {
   SdkWorld world({.remoteValues = R"({
     "useMLConfigs": true,
-    "mlAdToleratorTrue": "{\"secondsNeededForFirstInterstitialFirstSession\": 1111}",
-    "mlAdToleratorFalse": "{\"secondsNeededForFirstInterstitialFirstSession\": 9999}"})"});
+    "mlAdToleratorTrue": "{\"secondsBeforeFirstInterstitialFirstSession\": 1111}",
+    "mlAdToleratorFalse": "{\"secondsBeforeFirstInterstitialFirstSession\": 9999}"})"});
   ModelConfig thresholds;
   thresholds.__set_InterstitialCountUpto(2);
   thresholds.__set_PadChurnMax(0.5);
