@@ -92,18 +92,27 @@ TEST(Analytics, EventsOfAnOfflineRunReachTheBackendInTheNext) {
               ElementsAre(StartsWith("Level_Start level=1"), StartsWith("Level_Completed level=1")));
 }
 
-TEST(Analytics, TheUserIdIsHandedOverAtTheFirstLoginAndThenAtActivation) {
+TEST(Analytics, AnAdaptorActivatedBeforeTheLoginGetsTheUserIdWithIt) {
   AnalyticsWorld world;
   world.RunUntilStarted();
   const std::string userId = KestoPlatform::UserLoginData().KestoUserID;
   ASSERT_THAT(userId, Not(IsEmpty()));
   world.Step(2);
-  world.Restart();
-  world.Play("wait-log \"[ANALYTICS] UserID has been set to FirebaseAnalyticsAdaptor.\"\nwait 1");
   world.Quit();
   for (const char* service : {"firebase_analytics", "crashlytics", "game_analytics"}) {
-    EXPECT_EQ(Containing("Id " + userId, world.Calls(service)).size(), 2u) << service;
+    EXPECT_EQ(Containing("Id " + userId, world.Calls(service)).size(), 1u) << service;
   }
+}
+
+TEST(Analytics, AnAdaptorActivatedAfterTheLoginGetsTheUserIdAheadOfItsQueue) {
+  AnalyticsWorld world("settings/modules/analytics", R"({"analyticsAdaptors": [
+      {"kind": "GameAnalyticsAdaptor", "initStep": "Platform"}]})");
+  world.RunUntilStarted();
+  const std::string userId = KestoPlatform::UserLoginData().KestoUserID;
+  world.Quit();
+  const auto calls = world.Calls("game_analytics");
+  EXPECT_EQ(calls.at(2), "SetCustomId " + userId);
+  EXPECT_THAT(calls.at(3), StartsWith("NewDesignEvent SDKSession:Start:1.13.0:True "));
 }
 
 TEST(Analytics, ASlowServiceGetsTheEarlierEventsFirstInOrderAndOnce) {
@@ -203,6 +212,21 @@ TEST(Analytics, TheContextIsANameOrANumber) {
     EXPECT_EQ(AnalyticsManager::IsValidContext(key), valid) << key;
     EXPECT_EQ(AnalyticsManager::IsCurrentContext(key), current) << key;
   }
+}
+
+TEST(Analytics, AWatchedAdIsReportedFromItsRequestToItsRevenue) {
+  AnalyticsWorld world;
+  world.RunUntilStarted();
+  ASSERT_TRUE(world.RunUntil([] { return Sdk().AdManager().RewardedAdReadyToShow(false); }));
+  Sdk().AdManager().ShowRewardedAd("bonus", false);
+  world.Play("watch-ad\nwait 1");
+
+  const auto backend = BackendEvents(world);
+  for (const std::string step : {"Trigger", "Impression", "Reward", "Dismiss"}) {
+    EXPECT_EQ(Containing("Ad_Rewarded_" + step + " reward_type=bonus ", backend).size(), 1u) << step;
+  }
+  EXPECT_THAT(backend, Contains(StartsWith("Ad_Rewarded_Requested ")));
+  EXPECT_THAT(world.Calls("adjust"), Contains(StartsWith("TrackAdRevenue mopub {")));
 }
 
 TEST(Analytics, ImpressionsFromTheBackgroundThreadAllArrive) {
