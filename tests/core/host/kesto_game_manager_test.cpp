@@ -1,0 +1,188 @@
+#include "core/host/kesto_game_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "support/event_recorder.h"
+#include "core/modules/ab_testing_module.h"
+#include "core/modules/analytics_module.h"
+#include "core/modules/attribution_module.h"
+#include "core/modules/ad_module.h"
+#include "core/modules/data_module.h"
+#include "core/modules/machine_learning_module.h"
+#include "core/modules/ui_module.h"
+#include "core/states/game_state_manager.h"
+#include "platform/kesto_platform.h"
+#include "support/sdk_world.h"
+
+namespace kesto {
+namespace {
+
+using test::SdkWorld;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+class SpyModule : public GameStateManager {
+ public:
+  std::vector<std::string> calls;
+
+  void Update(float) override { calls.push_back("update"); }
+  void OnAppPause(bool pause) override { calls.push_back(pause ? "pause" : "resume"); }
+  void OnAppQuit() override { calls.push_back("quit"); }
+};
+
+TEST(Host, CallsEachStartedListenerOnce) {
+  SdkWorld world;
+  std::vector<std::string> calls;
+  const OnKestoSDKStartedDelegate withdrawn = [&] { calls.push_back("withdrawn"); };
+  Sdk().SubscribeToKestoSDKStartedEvent([&] {
+    calls.push_back("early");
+    EXPECT_FALSE(Sdk().Started());
+    Sdk().SubscribeToKestoSDKStartedEvent([&] { calls.push_back("during"); });
+  });
+  Sdk().SubscribeToKestoSDKStartedEvent(withdrawn);
+  Sdk().SubscribeToKestoSDKStartedEvent([&] { calls.push_back("second"); });
+  Sdk().UnSubscribeToKestoSDKStartedEvent(withdrawn);
+
+  world.RunUntilStarted();
+  Sdk().SubscribeToKestoSDKStartedEvent([&] { calls.push_back("late"); });
+  world.Step(5);
+
+  EXPECT_THAT(calls, ElementsAre("early", "second", "during", "late"));
+  EXPECT_THAT(world.Errors(), IsEmpty());
+}
+
+TEST(Host, ModulesHearOfTheApplicationOnlyOnceStarted) {
+  SdkWorld world;
+  const auto spy = std::make_shared<SpyModule>();
+  Services().Bind<IGameStateManager>(spy);
+  world.Step();
+  EXPECT_TRUE(KestoGameManager::InternetReachable());
+  world.Play("offline\npause\nresume\nwait 0.1");
+  EXPECT_FALSE(KestoGameManager::InternetReachable());
+  EXPECT_THAT(spy->calls, IsEmpty());
+
+  world.Play("online");
+  world.RunUntilStarted();
+  spy->calls.clear();
+  world.Step();
+  App().SetPaused(true);
+  App().SetPaused(false);
+  world.Quit();
+  EXPECT_THAT(spy->calls, ElementsAre("update", "pause", "resume", "quit"));
+}
+
+TEST(Host, ModulesCompleteInTheOrderTheyRelyOn) {
+  SdkWorld world;
+  const std::map<std::string, IModule*> modules = {
+      {"history", &Sdk().MLManager()},          {"data", &Sdk().DataManager()},
+      {"ui", &Sdk().UIManager()},               {"ads", &Sdk().AdManager()},
+      {"analytics", &Sdk().AnalyticsManager()}, {"attribution", &Sdk().AttributionManager()},
+      {"remote", &Sdk().ABTestingManager()},    {"consent", &Sdk().ConsentManager()}};
+  std::map<std::string, size_t> place;
+  for (const auto& [name, module] : modules) {
+    module->InitCompleted.Add([&place, name = name] { place.emplace(name, place.size()); });
+  }
+  world.RunUntilStarted();
+
+  const std::pair<const char*, const char*> orders[] = {
+      {"history", "ads"},      {"data", "analytics"},     {"ui", "analytics"},      {"ads", "analytics"},
+      {"analytics", "remote"}, {"attribution", "remote"}, {"analytics", "consent"}, {"attribution", "consent"}};
+  for (const auto& [first, second] : orders) EXPECT_LT(place.at(first), place.at(second)) << first << " " << second;
+}
+
+TEST(Host, BecomesPlayableWithoutANetworkAndStartsOnceThereIsOne) {
+  SdkWorld world({.offline = true});
+  world.RunUntilPlayable();
+  world.Run(5);
+  EXPECT_FALSE(Sdk().Started());
+
+  world.Restart();
+  world.RunUntilPlayable();
+  EXPECT_LT(Time().Real(), 1) << "virtual seconds that a returning player waited";
+  world.Play("online");
+  world.RunUntilStarted();
+}
+
+TEST(Host, ASecondOneLeavesTheFirstAndItsModulesAlone) {
+  SdkWorld world;
+  world.RunUntilStarted();
+  const KestoGameManager* host = &Sdk();
+  const IDataManager* data = &Sdk().DataManager();
+  const size_t roots = Scene().Roots().size();
+
+  Scene().Instantiate(KestoGameManager::kTemplate);
+  world.Step(2);
+  EXPECT_EQ(Scene().Roots().size(), roots);
+
+  Scene().Load(0);
+  world.Step(2);
+  EXPECT_THAT(Scene().FindAll<KestoGameManager>(), ElementsAre(host));
+  EXPECT_EQ(&Sdk().DataManager(), data);
+  EXPECT_THAT(world.Errors(), IsEmpty());
+}
+
+TEST(Host, StopsWhenAModuleHasNoSettingsForItsContext) {
+  SdkWorld world({.assetPatches = {{"settings/modules/data", R"({"contextKeys": ["Other"]})"}}});
+  EXPECT_THAT([&] { world.Step(2); }, ThrowsMessage<std::runtime_error>(HasSubstr("\"data-module\"")));
+  EXPECT_EQ(App().ExitStatus(), 2);
+}
+
+TEST(Host, JudgesTheAdvertisingIdAndReportsItOnceAnalyticsIsReady) {
+  SdkWorld world;
+  test::EventRecorder events({GameEventType::IDFAResponse});
+  world.Step();
+  const std::pair<std::string, bool> cases[] = {{"00-0a", true}, {"", false}, {"0-9", true}, {"0000-0000", false}};
+  for (const auto& [id, usable] : cases) {
+    KestoPlatform::IDFAResponseReceived->Raise(id, usable, "why");
+    EXPECT_EQ(Sdk().IdfaReceived(), usable) << id;
+  }
+  world.Step();
+  EXPECT_THAT(events.Take(), IsEmpty());
+
+  ASSERT_TRUE(world.RunUntil([] { return Sdk().AnalyticsManager().IsReadyToTrack(); }));
+  world.Step();
+  EXPECT_THAT(events.Take(), ElementsAre("IDFAResponse: 00-0a,True,why", "IDFAResponse: ,False,why",
+                                         "IDFAResponse: 0-9,True,why", "IDFAResponse: 0000-0000,False,why"));
+}
+
+TEST(Host, OpensTheDebugPanelOnlyWhenTheLoginReplyEnablesIt) {
+  for (const bool enabled : {false, true}) {
+    SdkWorld world({.options = {.debugPanel = enabled}});
+    if (!Scene().HasTemplate("AdminPanelCanvas")) Scene().RegisterTemplate("AdminPanelCanvas", [](SceneObject&) {});
+    world.RunUntilStarted();
+    world.Step(5);
+    EXPECT_EQ(Scene().FindByName("AdminPanelCanvas") != nullptr, enabled);
+    EXPECT_TRUE(world.Logged(enabled ? "[AdminPanel] Initialized" : "[AdminPanel] Debug Mode false"));
+  }
+}
+
+TEST(Host, DataRequestsReachTheBackend) {
+  SdkWorld world;
+  world.RunUntilStarted();
+  Sdk().RequestData("player@example.com", "555", "unused");
+  Sdk().DeleteData("player@example.com", "unused");
+  EXPECT_TRUE(world.RunUntil([&] {
+    return test::ReadJournal(world.DataDir(), "backend", "dataDownloadRequest").size() == 1 &&
+           test::ReadJournal(world.DataDir(), "backend", "dataRemovalRequest").size() == 1;
+  }));
+}
+
+TEST(Host, DoAfterCallsBackOnceUnlessStopped) {
+  SdkWorld world;
+  bool ready = false;
+  int calls = 0;
+  Sdk().DoAfter([&] { return ready; }, [&] { ++calls; });
+  Sdk().DoAfter([&] { return ready; }, [&] { calls += 10; }).Stop();
+  Sdk().DoAfter([&] { return ready; }, nullptr);
+  world.Step(3);
+  EXPECT_EQ(calls, 0);
+  ready = true;
+  world.Step(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_THAT(world.Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kesto

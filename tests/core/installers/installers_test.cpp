@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "core/data/data_manager.h"
+#include "core/installers/module_factory.h"
+#include "core/states/game_state_manager.h"
+#include "engine/runtime/device.h"
+#include "support/world.h"
+
+namespace kesto {
+namespace {
+
+struct PhoneModule : Module<IDataManager, DataSettings, PlatformContext> {
+  static constexpr std::string_view ModuleKey = "phone";
+};
+struct ScreenModule : Module<IDataManager, DataSettings, UIContext> {
+  static constexpr std::string_view ModuleKey = "screen";
+};
+
+using Options = std::vector<ModuleContextOption>;
+
+void Select(Options defaults, Options possible = {}, Options debug = {}) {
+  ModuleFactory::Register<PhoneModule>();
+  ModuleFactory::Register<ScreenModule>();
+  const DeferredWake wake;
+  auto& selector = Scene().Create("Selector").Add<ContextSelector>();
+  selector.defaultOptions = std::move(defaults);
+  selector.possibleOptions = std::move(possible);
+  selector.debugOptions = std::move(debug);
+}
+
+TEST(ContextSelector, DebugBeatsCurrentWhichBeatsDefault) {
+  using enum RuntimePlatform;
+  const struct {
+    RuntimePlatform platform;
+    Options defaults, possible, debug;
+    const char *module, *selected;
+  } cases[] = {
+      {Android, {{"screen", "AndroidDefault"}}, {{"screen", "AndroidDefault"}}, {{"screen", "IOS_X"}}, "screen", "IOS_X"},
+      {Android, {{"screen", "Galaxy_S10"}}, {{"screen", "IOSDefault"}}, {}, "screen", "Galaxy_S10"},
+      {Android, {{"phone", "Android"}}, {{"phone", "IOS"}}, {}, "phone", "Android"},
+      {IPhone, {{"phone", "Android"}}, {{"phone", "IOS"}, {"phone", "Android"}}, {}, "phone", "IOS"},
+      {Desktop, {}, {{"phone", "IOS"}, {"phone", "Android"}}, {}, "phone", ""},
+      {Android, {{"phone", "Base"}}, {}, {{"phone", "android"}}, "phone", ""},
+      {Android, {{"unknown", "Base"}}, {{"unknown", "Base"}}, {}, "unknown", ""}};
+  for (const auto& c : cases) {
+    test::World world;
+    ThisDevice().platform = c.platform;
+    Select(c.defaults, c.possible, c.debug);
+    EXPECT_EQ(ContextSelector::Instance->GetContextForModule(c.module), c.selected) << &c - cases;
+  }
+}
+
+TEST(SettingsInstaller, BindsOnlyForTheSelectedContextAndReplacesEarlierSettings) {
+  test::World world;
+  Select({{"phone", "Android"}});
+  SettingsInstaller<DataSettings, PhoneModule> first, second, other;
+  other.ContextKeys = {"IOS"};
+
+  other.BindSettings();
+  EXPECT_EQ(Services().TryResolve<IDataSettings>(), nullptr);
+  first.BindSettings();
+  second.BindSettings();
+  other.BindSettings();
+  EXPECT_EQ(Services().TryResolve<IDataSettings>(), second.Settings);
+  EXPECT_EQ(Services().TryResolve<DataSettings>(), second.Settings);
+}
+
+TEST(Module, RefusesSettingsOfAnotherClassAndIsCompleteWhenItsListenersHearSo) {
+  GameStateManager module;
+  EXPECT_THROW(module.Initialize(std::make_shared<IGameStateSettings>()), std::invalid_argument);
+  EXPECT_FALSE(module.IsInitRequested());
+
+  bool sawCompleted = false;
+  module.InitCompleted.Add([&] { sawCompleted = module.IsInitCompleted(); });
+  module.Initialize(std::make_shared<GameStateSettings>());
+  EXPECT_TRUE(sawCompleted);
+}
+
+}  // namespace
+}  // namespace kesto
