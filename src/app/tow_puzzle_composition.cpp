@@ -1,10 +1,13 @@
 #include "app/program.h"
+#include "app/sdk/sdk_composition.h"
+#include "core/host/kesto_game_manager.h"
 #include "engine/scene/scene_graph.h"
 
 namespace kesto {
 
-void ComposeTowPuzzle(const Options&) {
-  Scene().RegisterScene("StartScene", [] {});
+void ComposeTowPuzzle(const Options& options) {
+  ComposeSdk(options);
+  Scene().RegisterScene("StartScene", [] { Scene().Instantiate(KestoGameManager::kTemplate); });
   Scene().LoadNow(0);
 }
 
