@@ -25,6 +25,9 @@ void Compose(const SdkSetup& setup) {
     options.remoteConfig = App().DataDir() / "served_values.json";
     WriteFileAtomically(options.remoteConfig, setup.remoteValues);
   }
+  Scene().SceneLoaded.Add([beforeStart = setup.beforeStart](int buildIndex) {
+    if (beforeStart && buildIndex == 0) beforeStart();
+  });
   if (setup.compose) return setup.compose(options);
 
   ComposeSdk(options);

@@ -20,9 +20,11 @@ struct SdkSetup {
   Options options;
   // Binds the services, and loads the first scene. By default the SDK alone, in an otherwise empty scene.
   std::function<void(const Options&)> compose;
+  // Called when the modules are bound and not yet initialised.
+  std::function<void()> beforeStart;
 };
 
-// A run of the whole SDK with its real assets. At first the host has woken; it starts with the first frame.
+// A run of the whole SDK with its real assets. At first the modules are initialised and the steps under way.
 class SdkWorld : public World {
  public:
   explicit SdkWorld(SdkSetup setup = {}) : SdkWorld(std::make_shared<SdkSetup>(std::move(setup))) {}

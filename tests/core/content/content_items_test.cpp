@@ -86,7 +86,6 @@ TEST(ContentItemDetail, RewardsAndCategoriesAreLookedUpInTheCatalogue) {
       {"itemID": 902, "itemName": "Hats", "itemTags": ["cdt_shopcategory"],
        "itemDetails": [{"type": "ShopCategoryDetail", "categoryId": 3}]},
       {"itemID": 903, "itemName": "Gem", "itemTags": ["cdt_currency"]}]})"}}});
-  world.Step();
 
   const std::pair<std::string, DetailErrorCode> rewards[] = {{"Cap", None}, {"Gem", None}, {"Hats", InvalidRewardId}, {"Nothing", InvalidRewardId}};
   for (const auto& [name, code] : rewards) {

@@ -18,7 +18,6 @@ using enum AdvertisementData::AdType;
 
 class AdStatistics : public testing::Test {
  protected:
-  AdStatistics() { world.Step(); }
   static AdvertisementData& Ads() { return Sdk().DataManager().GetAdData().Data(); }
 
   test::SdkWorld world;

@@ -24,7 +24,6 @@ IDataManager& Data() { return Sdk().DataManager(); }
 
 TEST(DataManager, AFirstRunStoresTheDefaults) {
   SdkWorld world;
-  world.Step();
   const std::pair<const char*, const char*> stored[] = {
       {"player_data", R"({"bestScore":0,"currentLevel":1,"mmr":5.0,"isSoundOn":true,"isVibrationOn":true})"},
       {"public_account_data", R"({"playerName":"default player","countryCode":"UK","collectData":true})"},

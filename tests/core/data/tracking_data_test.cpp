@@ -26,7 +26,6 @@ constexpr int64_t kStart = 20'000 * TrackingData::MILLISECONDS_IN_A_DAY;
 class Tracking : public testing::Test {
  protected:
   Tracking() {
-    world.Step();
     Sessions().SetEntries({});
     Levels().SetEntries({});
     At(0);

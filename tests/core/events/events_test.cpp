@@ -37,7 +37,6 @@ const Report kReports[] = {
 
 TEST(IntegrationEvents, EachReportHasItsLayout) {
   test::SdkWorld world;
-  world.Step();
   test::EventRecorder events;
   for (const Report& report : kReports) {
     report.send(Sdk().GameEventManager().IntegrationEvents());
@@ -52,7 +51,8 @@ TEST(IntegrationEvents, EachReportHasItsLayout) {
 TEST(IntegrationEvents, ReportsBeforeInitialisationAreRefused) {
   test::SdkWorld world;
   test::EventRecorder events;
-  for (const Report& report : kReports) report.send(Sdk().GameEventManager().IntegrationEvents());
+  IntegrationEvents uninitialized;
+  for (const Report& report : kReports) report.send(uninitialized);
   EXPECT_THAT(events.Take(), IsEmpty());
   EXPECT_EQ(world.LogCount("called before Kesto SDK initialized.", LogType::Error), std::ssize(kReports));
 }

@@ -54,9 +54,8 @@ TEST(Host, CallsEachStartedListenerOnce) {
 }
 
 TEST(Host, ModulesHearOfTheApplicationOnlyOnceStarted) {
-  SdkWorld world;
   const auto spy = std::make_shared<SpyModule>();
-  Services().Bind<IGameStateManager>(spy);
+  SdkWorld world({.beforeStart = [&] { Services().Bind<IGameStateManager>(spy); }});
   world.Step();
   EXPECT_TRUE(KestoGameManager::InternetReachable());
   world.Play("offline\npause\nresume\nwait 0.1");
@@ -132,7 +131,6 @@ TEST(Host, StopsWhenAModuleHasNoSettingsForItsContext) {
 TEST(Host, JudgesTheAdvertisingIdAndReportsItOnceAnalyticsIsReady) {
   SdkWorld world;
   test::EventRecorder events({GameEventType::IDFAResponse});
-  world.Step();
   const std::pair<std::string, bool> cases[] = {{"00-0a", true}, {"", false}, {"0-9", true}, {"0000-0000", false}};
   for (const auto& [id, usable] : cases) {
     KestoPlatform::IDFAResponseReceived->Raise(id, usable, "why");

@@ -80,18 +80,16 @@ TEST(FirebaseStep, AFailedCheckLetsStartUpGoOn) {
 
 TEST(PlatformStep, StampsTheInstallationOnce) {
   SdkWorld world;
-  world.Step();
   const std::string installed = std::to_string(Time().UnixMs());
   EXPECT_EQ(Prefs().GetString("kesto_install_time"), installed);
 
   world.Restart(3600);
-  world.Step();
   EXPECT_EQ(Prefs().GetString("kesto_install_time"), installed);
 }
 
 TEST(PlatformStep, SurvivesAnUnreadableInstallTimeAndBuildNumber) {
-  SdkWorld world({.assetPatches = {{"settings/global_config", R"({"buildNumber": "12b"})"}}});
-  Prefs().SetString("kesto_install_time", "soon");
+  SdkWorld world({.assetPatches = {{"settings/global_config", R"({"buildNumber": "12b"})"}},
+                  .beforeStart = [] { Prefs().SetString("kesto_install_time", "soon"); }});
   world.RunUntilStarted();
   EXPECT_TRUE(world.Logged("Could not fetch build number.", LogType::Warning));
   EXPECT_TRUE(world.Logged("\"kesto_install_time\" can not be parsed. Current string: soon.", LogType::Error));
