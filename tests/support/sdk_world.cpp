@@ -6,7 +6,6 @@
 #include "engine/base/text.h"
 #include "engine/runtime/device.h"
 #include "engine/storage/files.h"
-#include "platform/kesto_platform.h"
 
 namespace kesto::test {
 namespace {
@@ -35,8 +34,6 @@ void Compose(const SdkSetup& setup) {
   Scene().LoadNow(0);
 }
 
-bool HasConsentModule() { return Services().TryResolve<IConsentManager>() != nullptr; }
-
 }  // namespace
 
 SdkWorld::SdkWorld(std::shared_ptr<SdkSetup> setup)
@@ -44,8 +41,7 @@ SdkWorld::SdkWorld(std::shared_ptr<SdkSetup> setup)
 
 void SdkWorld::RunUntilPlayable(const std::string& answer) {
   const auto playable = [] {
-    return (!HasConsentModule() || Sdk().ConsentManager().IsInitCompleted()) &&
-           Sdk().ABTestingManager().IsInitCompleted();
+    return Sdk().ConsentManager().IsInitCompleted() && Sdk().ABTestingManager().IsInitCompleted();
   };
   Await([&] { return playable() || Scene().FindByName("NewConsentPopUp"); });
   if (!playable()) Play("tap-text \"" + answer + "\"");
@@ -54,7 +50,6 @@ void SdkWorld::RunUntilPlayable(const std::string& answer) {
 
 void SdkWorld::RunUntilStarted(const std::string& answer) {
   RunUntilPlayable(answer);
-  if (!HasConsentModule()) KestoPlatform::UpdateUserConsent(true, true);
   Await([] { return Sdk().Started(); });
 }
 

@@ -81,7 +81,6 @@ void DataManager::SetUp() {
 }
 
 void DataManager::OnModulesLoaded() {
-  if (!Services().TryResolve<IAdManager>()) return Complete();
   Sdk().AdManager().SubscribeInterstitialAdTriggered({this, &DataManager::OnInterstitialTriggered});
   Sdk().AdManager().SubscribeInterstitialAdDismissed({this, &DataManager::OnInterstitialAdImpression});
   Complete();

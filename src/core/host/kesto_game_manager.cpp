@@ -159,12 +159,11 @@ void KestoGameManager::OnIdfaResponse(const std::string& id, bool trackingEnable
   Log::Info("[IDFA] null:False:empty_string:{}:character_condition:{}", BoolText(id.empty()),
             BoolText(_idfaReceived));
   Log::Info("[IDFA] idfa received:{}", BoolText(_idfaReceived));
-  DoAfter(
-      [this] { return Services().TryResolve<IAnalyticsManager>() && AnalyticsManager().IsReadyToTrack(); },
-      [this, data = EventData{id, BoolText(trackingEnabled), error}] {
-        Log::Info("[IDFA] Dispatching IDFA response event:{}", data[0]);
-        GameEventManager().DispatchGameEvent(GameEventType::IDFAResponse, data);
-      });
+  DoAfter([this] { return AnalyticsManager().IsReadyToTrack(); },
+          [this, data = EventData{id, BoolText(trackingEnabled), error}] {
+            Log::Info("[IDFA] Dispatching IDFA response event:{}", data[0]);
+            GameEventManager().DispatchGameEvent(GameEventType::IDFAResponse, data);
+          });
 }
 
 // On the backend client's thread.
