@@ -1,5 +1,7 @@
 #include "support/puzzle_world.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/runtime/container.h"
 #include "engine/ui/builders.h"
 #include "game/art/art.h"
@@ -20,7 +22,6 @@ Routine RecordingFlow::LevelCompleted() {
 PuzzleWorld::PuzzleWorld(AppConfig config) : World({}, std::move(config)) {
   Services().Bind<IHaptics>(std::make_shared<HapticsStandIn>());
   tow::art::RegisterTemplates();
-  tow::AddPuzzleSteps(Script());
   Scene().RegisterScene("Level", [this] { BuildScene(); });
 }
 
@@ -29,6 +30,7 @@ void PuzzleWorld::BuildScene() {
   _flow->special = _level.special;
   _flow->tweenDuration = tweenDuration;
   if (!_level.special) _flow->Object().Add<tow::EnvironmentManager>();
+  if (withLesson) Scene().Create("Lesson").Add<tow::RotateLesson>();
   tow::BuildPuzzleStage();
 
   auto& button = ui::AddIconButton(ui::CreateCanvas("Panel"), "sync");
@@ -47,6 +49,11 @@ void PuzzleWorld::Load(const tow::LevelData& level) {
 void PuzzleWorld::Make(const Solution& moves) { Play(ScriptOf(moves) + "wait-still"); }
 
 bool PuzzleWorld::HasWon() const { return Scene().Find<tow::TruckManager>()->HasWon(); }
+
+int PuzzleWorld::Haptics(std::string_view type) const {
+  Service<HapticsStandIn>().FlushJournal();
+  return static_cast<int>(ReadJournal(DataDir(), "haptics", type).size());
+}
 
 tow::LevelData ParseLevel(std::string_view json) {
   tow::LevelData level;

@@ -41,10 +41,13 @@ class PuzzleWorld : public World {
 
   // Of the next level loaded.
   float tweenDuration = 0.4f;
+  bool withLesson = false;
 
   RecordingFlow& Flow() const { return *_flow; }
   // Whether the truck has accepted its load.
   bool HasWon() const;
+  // How many haptics of that type have been played.
+  int Haptics(std::string_view type) const;
   // Each throws for an unknown name.
   tow::CarController& Car(const std::string& name) const { return *Ref<tow::CarController>(tow::FindCar(name)); }
   tow::TowContainer& Slot(const std::string& name) const { return *Ref<tow::TowContainer>(tow::FindSlot(name)); }

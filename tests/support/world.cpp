@@ -10,6 +10,7 @@
 
 #include "engine/base/text.h"
 #include "engine/script/script_player.h"
+#include "game/puzzle/puzzle_steps.h"
 #include "services/mediation/test_ad_steps.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
@@ -73,6 +74,7 @@ void World::Start() {
   _app = std::make_unique<Application>(_config);
   _script = std::make_unique<ScriptPlayer>();
   AddTestAdSteps(*_script);
+  tow::AddPuzzleSteps(*_script);
   if (_setUp) _setUp();
 }
 

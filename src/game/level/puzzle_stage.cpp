@@ -2,7 +2,6 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_graph.h"
-#include "engine/script/script_player.h"
 #include "game/art/art.h"
 #include "game/audio/haptic_manager.h"
 #include "game/level/layout.h"
@@ -35,15 +34,6 @@ void BuildPuzzleStage() {
   // Wide, from the side, from the front, and close.
   Scene().Create("Dev Mode").Add<DevModController>().presets = {Preset(35, -35, 71), Preset(28, -80),
                                                                 Preset(33, -140), Preset(38, -30, 53.9f)};
-}
-
-void AddPuzzleSteps(ScriptPlayer& player) {
-  player.AddStep("wait-still", {"", [](const StepArguments&) -> StepProgress {
-    return [] {
-      const auto* input = Scene().Find<ClickManager>();
-      return input && input->IsAtRest();
-    };
-  }});
 }
 
 }  // namespace kesto::tow

@@ -23,6 +23,8 @@ class HapticsStandIn : public IHaptics {
     }
   }
 
+  void FlushJournal() { _journal.Flush(); }
+
  private:
   Journal _journal{"haptics"};
 };

@@ -1,0 +1,77 @@
+// The levels that ship: each is solved on the model, and then won by taps in the real game.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/storage/assets.h"
+#include "support/puzzle_world.h"
+
+namespace kesto::tow {
+namespace {
+
+using test::Solve;
+using testing::IsEmpty;
+
+std::vector<std::string> AllLevels() {
+  std::vector<std::string> levels = CampaignLevels();
+  std::ranges::copy(SpecialLevels(), std::back_inserter(levels));
+  return levels;
+}
+
+class EveryLevel : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryLevel, IsWonByTapsWithTheLastMoveAndDrivesOff) {
+  LevelData level = LoadAsset<LevelData>(GetParam());
+  for (const LevelData& deal : test::Deals(level)) ASSERT_TRUE(Solve(deal)) << ToJson(deal.bag);
+
+  test::PuzzleWorld world(level);
+  for (int i = 0; i < level.CarCount(); ++i) level.bag[i] = *world.Car(CarName(i)).CarColor;
+  test::Solution moves = Solve(level).value();
+  const test::Move last = moves.back();
+  moves.pop_back();
+  world.Make(moves);
+  EXPECT_FALSE(world.HasWon());
+  world.Make({last});
+  ASSERT_TRUE(world.HasWon());
+
+  world.Run(3);
+  EXPECT_EQ(world.Flow().completions, 1);
+  EXPECT_FALSE(world.Flow().failed);
+  for (const CarController* car : Scene().FindAll<CarController>()) EXPECT_GT(car->Object().Position().z, 70);
+  EXPECT_THAT(world.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::ValuesIn(AllLevels()), [](const auto& info) {
+  std::string name = info.param;
+  std::ranges::replace(name, '/', '_');
+  return name;
+});
+
+TEST(Campaign, GetsHarderAndNeverRepeatsItself) {
+  ASSERT_EQ(CampaignLevels().size(), 30u);
+  ASSERT_EQ(SpecialLevels().size(), 4u);
+  std::set<std::string> loads;
+  std::vector<int> movesByChapter(6);
+  for (int number = 1; const std::string& asset : CampaignLevels()) {
+    const auto level = LoadAsset<LevelData>(asset);
+    std::string load;
+    for (const SlotData& slot : level.Slots()) {
+      load += fmt::format("{} {} {} {};", slot.Name(), EnumName(slot.kind), slot.HasTarget(), slot.wreck);
+    }
+    EXPECT_TRUE(loads.insert(load).second) << asset << " differs from another only in its colours";
+    EXPECT_FALSE(level.special) << asset;
+    EXPECT_TRUE(number < 8 || !Solve(level, {.moveParkedCars = false})) << asset << " is won by loading as the cars arrive";
+    movesByChapter[(number++ - 1) / 5] += Solve(level).value().size();
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(movesByChapter)) << ToJson(movesByChapter);
+  for (const std::string& asset : SpecialLevels()) EXPECT_TRUE(LoadAsset<LevelData>(asset).special) << asset;
+}
+
+TEST(Campaign, SecondLevelFollowsItsLesson) {
+  test::PuzzleWorld world(LoadAsset<LevelData>(CampaignLevels()[1]));
+  world.Make({{"Car 1", "Bridge"}, test::kTurn, {"Car 1", "Upper 1"}, test::kTurn, {"Car 2", "Lower 1"}});
+  EXPECT_TRUE(world.HasWon());
+}
+
+}  // namespace
+}  // namespace kesto::tow

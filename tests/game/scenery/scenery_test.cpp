@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/tween.h"
+#include "engine/render/camera.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/builders.h"
+#include "game/puzzle/sample_levels.h"
+#include "game/scenery/effects.h"
+#include "game/scenery/environment_catalogue.h"
+#include "game/scenery/environment_manager.h"
+
+namespace kesto::tow {
+namespace {
+
+using namespace test;
+
+TEST(Environment, FollowsTheStoredIdAndWrapsRound) {
+  PuzzleWorld world;
+  const auto& catalogue = DataAssets::EnvironmentObject::Get();
+  const auto shown = [&] { return catalogue.CurrentEnvironment - catalogue.allEnvironment.data(); };
+  const int last = static_cast<int>(catalogue.allEnvironment.size()) - 1;
+  Prefs().SetInt("EnvID", last);
+  world.Load(FlatTruck());
+  EXPECT_EQ(shown(), last);
+
+  EnvironmentManager& manager = *Scene().Find<EnvironmentManager>();
+  const Ref<SceneObject> before = manager.environment;
+  manager.ChangeEnvironment();
+  world.Step();
+  EXPECT_FALSE(before);
+  EXPECT_EQ(shown(), 0);
+  EXPECT_EQ(Prefs().GetInt("EnvID"), 0);
+  manager.Passive();
+  EXPECT_FALSE(manager.environment->IsActive());
+
+  Prefs().SetInt("EnvID", last + 1);
+  world.Load(FlatTruck());
+  EXPECT_TRUE(world.Logged("EnvID", LogType::Warning));
+  EXPECT_TRUE(Scene().Find<EnvironmentManager>()->environment);
+}
+
+TEST(DevMode, ButtonAndKeyGoThroughTheCameraPresets) {
+  PuzzleWorld world(FlatTruck());
+  ui::AddIconButton(ui::CreateCanvas("Dev"), "camera").Named("Camera Button").Object().tag = "CamButton";
+  const Camera& camera = *Camera::Main();
+  const float own = camera.orthographicSize;
+  world.Step();
+  for (int press = 0; const float size : {own, own, 53.9f, 71.f}) {
+    const Vec3 before = camera.Object().Position();
+    world.Play(press++ % 2 ? "key Q\nwait 0.1" : "tap-object \"Camera Button\"\nwait 0.1");
+    EXPECT_EQ(camera.orthographicSize, size);
+    EXPECT_NE(camera.Object().Position(), before);
+  }
+}
+
+TEST(Effects, HintArrowIsHiddenUntilAskedForAndThenBobs) {
+  PuzzleWorld world(FlatTruck());
+  EXPECT_FALSE(Scene().Find<ArrowController>());
+  world.Slot("Lower 1").ActivateArrowObject(true);
+  const SceneObject& arrow = Scene().Find<ArrowController>()->Object();
+  const float top = arrow.Position().y;
+  for (const float drop : {3.f, 0.f, 3.f}) {
+    world.Run(1);
+    EXPECT_NEAR(arrow.Position().y, top - drop, 0.25f);
+  }
+}
+
+TEST(Effects, EmojiShakesEachTimeButKeepsItsPicture) {
+  World world;
+  ui::Image& image = ui::AddImage(ui::CreateCanvas("Panel"), {}, Vec2(100));
+  image.Object().Add<EmojiController>().sprites = {"a", "b", "c", "d", "e", "f"};
+  world.Run(1);
+  const ui::Sprite drawn = image.sprite;
+  EXPECT_TRUE(drawn);
+  EXPECT_FALSE(IsTweening(image.Object()));
+  image.Object().SetActive(false);
+  image.Object().SetActive(true);
+  world.Run(0.1);
+  EXPECT_NE(image.Object().LocalScale(), Vec3(1));
+  EXPECT_EQ(image.sprite, drawn);
+}
+
+}  // namespace
+}  // namespace kesto::tow
