@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"

@@ -22,20 +22,19 @@ struct TextStyle {
   float outline = 0, shadow = 0;
   Color edgeColor = kBlack;
 
-  constexpr TextStyle WithSize(float value) const { return With(&TextStyle::size, value); }
-  constexpr TextStyle WithColor(Color value) const { return With(&TextStyle::color, value); }
-  constexpr TextStyle WithEdge(Color value) const { return With(&TextStyle::edgeColor, value); }
-  constexpr TextStyle Aligned(Vec2 value) const { return With(&TextStyle::alignment, value); }
-  constexpr TextStyle OneLine() const { return With(&TextStyle::wrap, false); }
-  constexpr TextStyle Verbatim() const { return With(&TextStyle::richText, false); }
-
- private:
+  // Copies that differ in one field.
   template <class T>
   constexpr TextStyle With(T TextStyle::*field, T value) const {
     TextStyle copy = *this;
     copy.*field = value;
     return copy;
   }
+  constexpr TextStyle WithSize(float value) const { return With(&TextStyle::size, value); }
+  constexpr TextStyle WithColor(Color value) const { return With(&TextStyle::color, value); }
+  constexpr TextStyle WithEdge(Color value) const { return With(&TextStyle::edgeColor, value); }
+  constexpr TextStyle Aligned(Vec2 value) const { return With(&TextStyle::alignment, value); }
+  constexpr TextStyle OneLine() const { return With(&TextStyle::wrap, false); }
+  constexpr TextStyle Verbatim() const { return With(&TextStyle::richText, false); }
 };
 
 // UTF-8 text. It is measured only when something needs its size, and never blocks a press.

@@ -68,7 +68,8 @@ void DrawQueue::Fill(const Contour& contour, const Paint& paint) {
 void DrawQueue::FillFan(const Contour& contour, const Paint& paint) {
   UseSourceFor(contour, paint);
   const uint32_t hub = AddRings(contour, {{-_pixel / 2, 0}, {_pixel / 2, 1}}, paint);
-  for (uint32_t i = 1; i + 1 < contour.size(); ++i) indices.insert(indices.end(), {hub, hub + i, hub + i + 1});
+  for (uint32_t i = 1; i + 1 < contour.size(); ++i)
+    indices.insert(indices.end(), {hub, hub + i, hub + i + 1});
 }
 
 void DrawQueue::Stroke(const Contour& contour, float width, Color color) {
@@ -81,7 +82,8 @@ void DrawQueue::Stroke(const Contour& contour, float width, Color color) {
 void DrawQueue::FillBlurred(const Contour& contour, float blur, Color color) {
   const Paint paint{color, color};
   UseSourceFor(contour, paint);
-  FillConvex(AddRings(contour, {{-blur, 0}, {-blur / 2, 0.13f}, {blur / 2, 0.87f}, {blur, 1}}, paint), contour.size());
+  FillConvex(AddRings(contour, {{-blur, 0}, {-blur / 2, 0.13f}, {blur / 2, 0.87f}, {blur, 1}}, paint),
+             contour.size());
 }
 
 void DrawQueue::Glyph(const GlyphStyle& style, unsigned glyph, Vec2 pen, Color color) {
@@ -101,7 +103,8 @@ void DrawQueue::Glyph(const GlyphStyle& style, unsigned glyph, Vec2 pen, Color c
   const auto packed = Pack(color, 1);
   for (Vec2 corner : {kTopLeft, kTopRight, kBottomRight, kBottomLeft}) {
     vertices.push_back({place(glm::mix(entry.quad.min, entry.quad.max, corner)),
-                        glm::mix(entry.uvTopLeft, entry.uvBottomRight, Vec2(corner.x, 1 - corner.y)), packed});
+                        glm::mix(entry.uvTopLeft, entry.uvBottomRight, Vec2(corner.x, 1 - corner.y)),
+                        packed});
   }
   FillConvex(first, 4);
 }
@@ -116,7 +119,8 @@ uint32_t DrawQueue::AddRings(const Contour& contour, std::initializer_list<Ring>
     for (const Ring& ring : rings) {
       const Vec2 point = contour[i] + mitre * ring.inset;
       const Vec2 across = glm::clamp((point - paint.box.min) / paint.box.Size(), 0.f, 1.f);
-      vertices[index] = {_placement.toScreen(point), paint.texture ? Vec2(across.x, 1 - across.y) : GlyphAtlas::kSolid,
+      vertices[index] = {_placement.toScreen(point),
+                         paint.texture ? Vec2(across.x, 1 - across.y) : GlyphAtlas::kSolid,
                          Pack(paint.bottom.Mixed(paint.top, across.y), ring.opacity)};
       index += count;
     }
@@ -135,7 +139,8 @@ uint32_t DrawQueue::AddRings(const Contour& contour, std::initializer_list<Ring>
 void DrawQueue::FillConvex(uint32_t first, uint32_t count) {
   for (uint32_t step = 1; 2 * step < count; step *= 2) {
     for (uint32_t i = 0; i + step < count; i += 2 * step)
-      indices.insert(indices.end(), {first + i, first + i + step, first + (i + 2 * step < count ? i + 2 * step : 0)});
+      indices.insert(indices.end(),
+                     {first + i, first + i + step, first + (i + 2 * step < count ? i + 2 * step : 0)});
   }
 }
 
@@ -158,7 +163,9 @@ std::array<uint8_t, 4> DrawQueue::Pack(Color color, float opacity) const {
   const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
   const Vec3 rgb = glm::mix(Vec3(grey), Vec3(color.r, color.g, color.b), _placement.saturation);
   const float alpha = Clamp01(color.a * opacity * _placement.alpha);
-  const auto byte = [&](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+  const auto byte = [&](float value) {
+    return static_cast<uint8_t>(std::lrint(Clamp01(value) * alpha * 255));
+  };
   const float light = _placement.brightness;
   return {byte(rgb.r * light), byte(rgb.g * light), byte(rgb.b * light), byte(1)};
 }

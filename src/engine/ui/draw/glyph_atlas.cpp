@@ -1,6 +1,7 @@
 #include "engine/ui/draw/glyph_atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -25,12 +26,14 @@ GlyphAtlas::Entry GlyphAtlas::Insert(const GlyphImage& image) {
 
   Upload& upload = _uploads.emplace_back(Upload{_cursor, size, std::vector<uint8_t>(size.x * size.y)});
   for (int y = 0; y < image.height; ++y)
-    std::copy_n(&image.coverage[y * image.width], image.width, &upload.coverage[(y + kBorder) * size.x + kBorder]);
+    std::copy_n(&image.coverage[y * image.width], image.width,
+                &upload.coverage[(y + kBorder) * size.x + kBorder]);
   _cursor.x += size.x;
   _shelfHeight = std::max(_shelfHeight, size.y);
 
   const Box ink{Vec2(image.left, image.top - image.height), Vec2(image.left + image.width, image.top)};
-  return {ink.Grown(1), Vec2(upload.corner + 1) / float{kSide}, Vec2(upload.corner + size - 1) / float{kSide}};
+  return {ink.Grown(1), Vec2(upload.corner + 1) / float{kSide},
+          Vec2(upload.corner + size - 1) / float{kSide}};
 }
 
 void GlyphAtlas::Clear() { *this = GlyphAtlas(); }
@@ -49,7 +52,8 @@ unsigned GlyphAtlas::Handle() {
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (const auto& [corner, size, coverage] : std::exchange(_uploads, {}))
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
+                    coverage.data());
   return _texture.Name();
 }
 

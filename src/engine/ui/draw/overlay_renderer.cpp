@@ -91,6 +91,7 @@ void OverlayRenderer::Submit() {
   glActiveTexture(GL_TEXTURE0);
   // First, as a camera's picture may have to be drawn.
   std::vector<GLuint> textures;
+  textures.reserve(batches.size());
   const GLuint atlas = _queue.atlas.Handle();
   for (const auto& batch : batches) textures.push_back(batch.picture ? batch.picture->Handle() : atlas);
 
@@ -109,12 +110,14 @@ void OverlayRenderer::Submit() {
   glEnable(GL_SCISSOR_TEST);
   for (size_t i = 0; i < batches.size(); ++i) {
     const auto& batch = batches[i];
-    const glm::ivec2 min = glm::round(batch.clip.min * toViewport), max = glm::round(batch.clip.max * toViewport);
+    const glm::ivec2 min = glm::round(batch.clip.min * toViewport),
+                     max = glm::round(batch.clip.max * toViewport);
     glScissor(viewport[0] + min.x, viewport[1] + viewport[3] - max.y, max.x - min.x, max.y - min.y);
     glUseProgram(batch.source == Source::Flat ? _flatProgram.Name() : _texturedProgram.Name());
     glBindTexture(GL_TEXTURE_2D, textures[i]);
     const size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : _queue.indices.size();
-    glDrawElements(GL_TRIANGLES, end - batch.firstIndex, GL_UNSIGNED_INT, ByteOffset(batch.firstIndex * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, end - batch.firstIndex, GL_UNSIGNED_INT,
+                   ByteOffset(batch.firstIndex * sizeof(uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
