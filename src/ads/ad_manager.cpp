@@ -27,7 +27,9 @@ bool IsSwitchedOnOrWarn(std::string_view consequence) {
   return false;
 }
 
-bool InterstitialMayStandIn() { return Sdk().ABTestingManager().GetBool("showInterstitialInsteadOfRewarded"); }
+bool InterstitialMayStandIn() {
+  return Sdk().ABTestingManager().GetBool("showInterstitialInsteadOfRewarded");
+}
 
 std::string CleanContext(const std::string& context) {
   std::string cleaned = KestoExtensions::ToAlphanumericUnderscore(context);
@@ -36,6 +38,10 @@ std::string CleanContext(const std::string& context) {
       "[AD MANAGEMENT] [ShowRewardedAd] Given context string is invalid. Should only have alphanumeric "
       "characters, '-' or '_' in it. Fallback to \"default\".");
   return "default";
+}
+
+std::string DateText(int64_t unixMs) {
+  return KestoExtensions::ToString(KestoExtensions::ToDateTime(unixMs));
 }
 
 std::string_view TextAt(const EventData& data, size_t index) {
@@ -48,13 +54,15 @@ void AdManager::OnInitialize() {
   for (const auto type : EnumValues<AdProviderEventType>()) _adProviderEventCache.try_emplace(type);
   auto adapter = Settings().GetAdapter();
   adapter->Initialize(Settings());
-  adapter->BannerVisibilityChanged.Add(this, [this](bool visible) { CallbackBannerVisibilityChanged(visible); });
+  adapter->BannerVisibilityChanged.Add(this,
+                                       [this](bool visible) { CallbackBannerVisibilityChanged(visible); });
   _adProvider = std::move(adapter);
   WaitForStep();
 }
 
 void AdManager::OnModulesLoaded() {
-  _adProvider->SetBannerProperties(_adConfiguration.UseAutoRefresh(), _adConfiguration.BannerRefreshInterval());
+  _adProvider->SetBannerProperties(_adConfiguration.UseAutoRefresh(),
+                                   _adConfiguration.BannerRefreshInterval());
   IGameEventManager& events = Sdk().GameEventManager();
   events.SubscribeGameEvent(GameEventType::OnLevelFailed, {this, &AdManager::OnLevelFailed});
   events.SubscribeGameEvent(GameEventType::OnLevelPassed, {this, &AdManager::OnLevelPassed});
@@ -73,8 +81,10 @@ bool AdManager::HasAdapter(std::string_view operation) const {
   return _adProvider != nullptr;
 }
 
-AdManager::AdProviderEvent* AdManager::FindProviderEvent(AdProviderEventType type, std::string_view operation) {
-  const bool usable = HasAdapter(operation) && IsSwitchedOnOrWarn("ad provider events are disabled at the moment.");
+AdManager::AdProviderEvent* AdManager::FindProviderEvent(AdProviderEventType type,
+                                                         std::string_view operation) {
+  const bool usable =
+      HasAdapter(operation) && IsSwitchedOnOrWarn("ad provider events are disabled at the moment.");
   return usable ? &_adProviderEventCache.at(type) : nullptr;
 }
 
@@ -114,7 +124,8 @@ bool AdManager::RewardedAdReadyToShow(bool isSecondary) {
 
 InterstitialVerdict AdManager::CheckKestoSDKInterstitialRules(InterstitialAdContext context) const {
   if (!IsSwitchedOn())
-    return InterstitialRefusal{"Ad Management Disabled, unable to show interstitial ad.", "Ad Management Disabled"};
+    return InterstitialRefusal{"Ad Management Disabled, unable to show interstitial ad.",
+                               "Ad Management Disabled"};
 
   if (IABTestingManager& remote = Sdk().ABTestingManager(); remote.GetBool("useMLConfigs")) {
     const bool tolerant = Sdk().MLManager().AdToleratorModel().IsAdTolerator();
@@ -167,7 +178,8 @@ void AdManager::HideBannerAd() {
 }
 
 ConsentApplicability AdManager::IsConsentApplicable() {
-  return HasAdapter("IsConsentApplicable") ? _adProvider->IsConsentApplicable() : ConsentApplicability::Unknown;
+  return HasAdapter("IsConsentApplicable") ? _adProvider->IsConsentApplicable()
+                                           : ConsentApplicability::Unknown;
 }
 
 void AdManager::OnLevelStarted(const EventData& data) {
@@ -176,7 +188,7 @@ void AdManager::OnLevelStarted(const EventData& data) {
   Log::Info("Current level:{}", _lastPlayedLevel);
   if (_lastLevelFailed) {
     _lastFailTime = _currentFailTime;
-    Log::Info("_lastFailTime:{}", _lastFailTime);
+    Log::Info("_lastFailTime:{}", DateText(_lastFailTime));
   }
   _currentRewardedWatchStatus = false;
   ++_gamesPlayedSinceLastInterstitial;
@@ -193,7 +205,7 @@ void AdManager::OnLevelFailed(const EventData& data) {
   _currentProgressLevel = ParseFloat(progress).value_or(1);
   _lastLevelFailed = true;
   _currentFailTime = Time().UnixMs();
-  Log::Info("_currentFailTime:{}", _currentFailTime);
+  Log::Info("_currentFailTime:{}", DateText(_currentFailTime));
 }
 
 void AdManager::OnSessionStart(const EventData&) {

@@ -29,13 +29,17 @@ class Consent : public testing::Test {
     world.Restart();
     Listen();
   }
-  void PlayFile(const std::string& name) { world.Play(ReadFile(TestData("scripts/" + name + ".txt")).value()); }
+  void PlayFile(const std::string& name) {
+    world.Play(ReadFile(TestData("scripts/" + name + ".txt")).value());
+  }
   void AcceptAndOpenPopup() {
     world.RunUntilStarted();
     log.Take();
     OpenPopup();
   }
-  static void OpenPopup() { Sdk().UIManager().OpenConsentManagementPopup(ConsentChangeReason::UserInitiated); }
+  static void OpenPopup() {
+    Sdk().UIManager().OpenConsentManagementPopup(ConsentChangeReason::UserInitiated);
+  }
   Json FirstBackendCall(std::string_view call) {
     EXPECT_TRUE(world.RunUntil([&] { return !ReadJournal(world.DataDir(), "backend", call).empty(); }));
     return ReadJournal(world.DataDir(), "backend", call).at(0);
@@ -140,6 +144,15 @@ TEST_F(Consent, ARefusalIsKeptFromAnAdServiceThatDoesNotAsk) {
   EXPECT_THAT(world.Calls("RevokeConsent"), IsEmpty());
 }
 
+TEST_F(Consent, WithAdvertisingOffTheStartUpFinishesAndTheAdServiceIsNotTold) {
+  Sdk().KestoGlobalConfig().advertisementEnabled = false;
+  world.RunUntilStarted();
+  world.Run(1);
+  EXPECT_TRUE(KestoPlatform::UserConsentData().AdConsent);
+  EXPECT_THAT(world.Calls("GrantConsent"), IsEmpty());
+  EXPECT_THAT(world.Errors(), IsEmpty());
+}
+
 TEST_F(Consent, TheDataFormsReachTheBackendOnceTheyHaveAnAddress) {
   AcceptAndOpenPopup();
   world.Play(R"(tap-text "My Data"
@@ -166,7 +179,9 @@ TEST_F(Consent, TheDataFormsReachTheBackendOnceTheyHaveAnAddress) {
 
 TEST_F(Consent, TheDataCollectionSwitchIsStoredAtOnce) {
   AcceptAndOpenPopup();
-  const auto stored = [] { return LoadRecord<PublicAccountData>(PublicAccountData::storageKey)->collectData; };
+  const auto stored = [] {
+    return LoadRecord<PublicAccountData>(PublicAccountData::storageKey)->collectData;
+  };
   const bool before = stored();
   world.Play("tap-text \"My Data\"\ntap-text \"Data Collection\"");
   EXPECT_EQ(stored(), !before);
