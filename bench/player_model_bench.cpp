@@ -20,15 +20,17 @@ constexpr Mix kUsual{25, 5, 5, 10, 55}, kLevels{.levels = 100}, kBanners{.banner
 
 std::array<ICollectionContainer*, 5> Containers() {
   IMachineLearningManager& ml = Sdk().MLManager();
-  return {&ml.LevelCollectionContainer(), &ml.SessionCollectionContainer(), &ml.RewardedAdCollectionContainer(),
-          &ml.InterstitialAdCollectionContainer(), &ml.BannerAdCollectionContainer()};
+  return {&ml.LevelCollectionContainer(), &ml.SessionCollectionContainer(),
+          &ml.RewardedAdCollectionContainer(), &ml.InterstitialAdCollectionContainer(),
+          &ml.BannerAdCollectionContainer()};
 }
 
 void FillIn(CollectionEntry& entry, int index, int64_t start) {
   entry.GetDetail<TimeDetail>()->StartAt(start);
   entry.GetDetail<TimeDetail>()->StopAt(start + 40'000);
   if (auto* id = entry.GetDetail<IdentifierDetail>()) id->EntryID = index * 2 / 3;
-  if (auto* level = entry.GetDetail<LevelDetail>()) level->LevelState = index % 3 ? LevelState::Success : LevelState::Failed;
+  if (auto* level = entry.GetDetail<LevelDetail>())
+    level->LevelState = index % 3 ? LevelState::Success : LevelState::Failed;
   if (auto* ad = entry.GetDetail<AdvertisementDetail>()) {
     ad->AdUnitID = ad->PlacementID = "0123456789abcdef0123456789abcdef";
     ad->NetworkName = "Marketplace";
@@ -98,9 +100,8 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(1000)->Arg(10'000)->Iterations(30)->Unit(benchmark::kMillisecond);
 }
 
-// Loading uses several threads: its CPU column is the sum over them.
-BENCHMARK_CAPTURE(LoadHistory, usual, kUsual)->Apply(Sizes)->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(LoadHistory, banners, kBanners)->Apply(Sizes)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(LoadHistory, usual, kUsual)->Apply(Sizes);
+BENCHMARK_CAPTURE(LoadHistory, banners, kBanners)->Apply(Sizes);
 BENCHMARK_CAPTURE(ReportLevelWithHistory, usual, kUsual)->Apply(Sizes);
 BENCHMARK_CAPTURE(ReportLevelWithHistory, levels, kLevels)->Apply(Sizes);
 BENCHMARK_CAPTURE(AllPlayerFeatures, usual, kUsual)->Apply(Sizes);

@@ -31,8 +31,10 @@ class IdentifierDetail final : public MLDataDetail {
   // The level number of an attempt, or the id of a session.
   int64_t EntryID = -1;
 
- private:
-  void DescribeOwn(Fields& fields) override;
+  void Describe(auto& fields) {
+    DescribeOwner(fields);
+    fields("_entryID", EntryID);
+  }
 };
 
 class LevelDetail final : public MLDataDetail {
@@ -44,16 +46,20 @@ class LevelDetail final : public MLDataDetail {
   bool Retried = false;
   bool Skipped = false;
 
- private:
-  void DescribeOwn(Fields& fields) override;
+  void Describe(auto& fields) {
+    DescribeOwner(fields);
+    fields("_levelState", LevelState);
+    fields("_retried", Retried);
+    fields("_skipped", Skipped);
+  }
 };
 
 // The life of one ad. Its times are server times.
 class AdvertisementDetail final : public MLDataDetail {
  public:
   static constexpr std::string_view DefaultDetailTag = "kesto-advertisement-detail";
-  explicit AdvertisementDetail(kesto::AdType type = kesto::AdType::Banner)
-      : MLDataDetail(DefaultDetailTag), AdType(type) {}
+  AdvertisementDetail() : AdvertisementDetail(AdType::Banner) {}
+  explicit AdvertisementDetail(kesto::AdType type) : MLDataDetail(DefaultDetailTag), AdType(type) {}
 
   kesto::AdType AdType;
   kesto::AdState AdState = AdState::NotStarted;
@@ -79,8 +85,29 @@ class AdvertisementDetail final : public MLDataDetail {
   int64_t ImpressionAt = kTimeNotSet;
   int64_t DismissedAt = kTimeNotSet;  // Also the time of a failure after loading.
 
- private:
-  void DescribeOwn(Fields& fields) override;
+  void Describe(auto& fields) {
+    DescribeOwner(fields);
+    fields("_adType", AdType);
+    fields("_adState", AdState);
+    fields("_adUnitID", AdUnitID);
+    fields("_networkName", NetworkName);
+    fields("_placementID", PlacementID);
+    fields("_priority", Priority);
+    fields("_price", Price);
+    fields("_clicked", Clicked);
+    fields("_rewarded", Rewarded);
+    fields("_churned", Churned);
+    fields("_context", Context);
+    fields("_ruledOutTriggerCount", RuledOutTriggerCount);
+    fields("_requestedAt", RequestedAt);
+    fields("_loadSuccessAt", LoadSuccessAt);
+    fields("_loadFailAt", LoadFailAt);
+    fields("_expiredAt", ExpiredAt);
+    fields("_triggeredAt", TriggeredAt);
+    fields("_impressionAt", ImpressionAt);
+    fields("_dismissedAt", DismissedAt);
+    fields("_autoRefresh", AutoRefresh);
+  }
 };
 
 }  // namespace kesto

@@ -1,45 +1,51 @@
 #include "playermodel/store/ml_data_detail.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
-#include "engine/storage/stored_record.h"
+#include "engine/storage/preferences.h"
+#include "playermodel/store/compact_reader.h"
 #include "playermodel/store/details.h"
 #include "playermodel/store/time_detail.h"
 
 namespace kesto {
 namespace {
 
-std::unique_ptr<MLDataDetail> NewDetail(std::string_view tag) {
-  if (tag == IdentifierDetail::DefaultDetailTag) return std::make_unique<IdentifierDetail>();
-  if (tag == TimeDetail::DefaultDetailTag) return std::make_unique<TimeDetail>();
-  if (tag == LevelDetail::DefaultDetailTag) return std::make_unique<LevelDetail>();
-  if (tag == AdvertisementDetail::DefaultDetailTag) return std::make_unique<AdvertisementDetail>();
-  return nullptr;
+struct DetailType {
+  std::string_view tag;
+  std::unique_ptr<MLDataDetail> (*read)(std::string_view record);
+  std::string (*write)(const MLDataDetail& detail);
+};
+
+template <class T>
+constexpr DetailType kType = {
+    T::DefaultDetailTag,
+    [](std::string_view record) -> std::unique_ptr<MLDataDetail> {
+      return std::make_unique<T>(CompactReader::Parse<T>(record));
+    },
+    [](const MLDataDetail& detail) { return ToJson(static_cast<const T&>(detail)); }};
+
+const DetailType* FindType(std::string_view tag) {
+  static constexpr DetailType kTypes[] = {kType<IdentifierDetail>, kType<TimeDetail>, kType<LevelDetail>,
+                                          kType<AdvertisementDetail>};
+  const DetailType* found = std::ranges::find(kTypes, tag, &DetailType::tag);
+  return found == std::end(kTypes) ? nullptr : found;
 }
 
 }  // namespace
 
 std::unique_ptr<MLDataDetail> MLDataDetail::Resolve(std::string_view tag, std::string_view jsonData) {
-  if (jsonData.empty()) return nullptr;
-  auto detail = NewDetail(tag);
-  if (detail) FromJson(jsonData, *detail);
-  return detail;
+  const DetailType* type = FindType(tag);
+  return type && !jsonData.empty() ? type->read(jsonData) : nullptr;
 }
 
 std::string MLDataDetail::StorageKey(std::string_view entryGUID, std::string_view tag) {
   return fmt::format("ml-detail-{}-{}", entryGUID, tag);
 }
 
-void MLDataDetail::Save() const { StoreRecord(StorageKey(EntryGUID, _detailTag), *this); }
-
-void MLDataDetail::Describe(Fields& fields) {
-  // A record is found by its tag, so reading has no use for the copy inside it.
-  if (!fields.IsReading()) {
-    std::string tag(_detailTag);
-    fields("_detailTag", tag);
-  }
-  fields("_entryGUID", EntryGUID);
-  DescribeOwn(fields);
+void MLDataDetail::Save() const {
+  Prefs().SetString(StorageKey(EntryGUID, _detailTag), FindType(_detailTag)->write(*this));
 }
 
 }  // namespace kesto

@@ -7,8 +7,6 @@
 
 namespace kesto {
 
-class Fields;
-
 // What a time of the player's history holds until it is set.
 inline constexpr int64_t kTimeNotSet = -1;
 
@@ -24,14 +22,19 @@ class MLDataDetail {
 
   std::string_view DetailTag() const { return _detailTag; }
   void Save() const;
-  void Describe(Fields& fields);
 
   // Of the entry that holds the detail.
   std::string EntryGUID;
 
  protected:
   explicit MLDataDetail(std::string_view tag) : _detailTag(tag) {}
-  virtual void DescribeOwn(Fields& fields) = 0;
+
+  // The members that every detail's record begins with.
+  void DescribeOwner(auto& fields) {
+    std::string tag(_detailTag);  // A record is found by its tag, so reading has no use for this copy.
+    fields("_detailTag", tag);
+    fields("_entryGUID", EntryGUID);
+  }
 
  private:
   std::string_view _detailTag;

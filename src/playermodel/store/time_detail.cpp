@@ -8,7 +8,6 @@
 #include "engine/base/text.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/device.h"
-#include "engine/storage/json.h"
 #include "platform/client/kesto_platform_client.h"
 
 namespace kesto {
@@ -141,19 +140,11 @@ bool TimeDetail::ActiveIn(int64_t startFrom, int duration) const {
 
   const int64_t end = finished ? _finishedAt : Time().UnixMs();
   for (size_t i = 0; i <= _continuedAt.size(); ++i) {
-    const TimeFrame active{i == 0 ? _startedAt : _continuedAt[i - 1], i < _pausedAt.size() ? _pausedAt[i] : end};
+    const TimeFrame active{i == 0 ? _startedAt : _continuedAt[i - 1],
+                           i < _pausedAt.size() ? _pausedAt[i] : end};
     if (window.Intersect(active)) return true;
   }
   return false;
-}
-
-void TimeDetail::DescribeOwn(Fields& fields) {
-  fields("_startedAt", _startedAt);
-  fields("_finishedAt", _finishedAt);
-  fields("_pausedAt", _pausedAt);
-  fields("_continuedAt", _continuedAt);
-  fields("_onlineAt", _onlineAt);
-  fields("_offlineAt", _offlineAt);
 }
 
 }  // namespace kesto

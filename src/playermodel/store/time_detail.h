@@ -59,6 +59,16 @@ class TimeDetail final : public MLDataDetail {
   // Whether it ran, unpaused, at some moment of the window. An unfinished one runs up to the device's time.
   bool ActiveIn(int64_t startFrom, int duration) const;
 
+  void Describe(auto& fields) {
+    DescribeOwner(fields);
+    fields("_startedAt", _startedAt);
+    fields("_finishedAt", _finishedAt);
+    fields("_pausedAt", _pausedAt);
+    fields("_continuedAt", _continuedAt);
+    fields("_onlineAt", _onlineAt);
+    fields("_offlineAt", _offlineAt);
+  }
+
  private:
   struct Durations {
     int64_t online = 0, offline = 0;
@@ -69,7 +79,6 @@ class TimeDetail final : public MLDataDetail {
     StepType stepType() const { return static_cast<StepType>(index); }
   };
 
-  void DescribeOwn(Fields& fields) override;
   Durations GetDurations() const;
   static SmallestTimeEntry GetNextStep(const std::array<int64_t, 4>& values);
 

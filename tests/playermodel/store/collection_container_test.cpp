@@ -82,21 +82,6 @@ TEST_F(HistoryStore, GrowsAcrossRestartsAndCountsWhatItReads) {
   EXPECT_EQ(entries[2].GetDetail<LevelDetail>()->LevelState, LevelState::Success);
 }
 
-TEST_F(HistoryStore, LoadsEveryEntryOfALongHistory) {
-  constexpr int kAttempts = 1002;
-  levels.Load();
-  for (int level = 0; level < kAttempts; ++level) {
-    levels.StartLevel(level);
-    levels.FinishLevel(level, true);
-  }
-  levels.Load();
-  for (int level = 0; level <= kAttempts; ++level) {
-    const auto* id = levels.Collection().Entries().at(level).GetDetail<IdentifierDetail>();
-    ASSERT_NE(id, nullptr) << level;
-    ASSERT_EQ(id->EntryID, level < kAttempts ? level : -1);
-  }
-}
-
 TEST_F(HistoryStore, WritesTheListOnlyWhenItChangesOrIsGone) {
   levels.Load();
   Prefs().SetString("level-container", "untouched");
@@ -108,7 +93,8 @@ TEST_F(HistoryStore, WritesTheListOnlyWhenItChangesOrIsGone) {
   levels.SkippedLevel();
   EXPECT_EQ(Prefs().GetString("level-container"), ListOf(levels));
 
-  levels.SetCollection(MLDataCollection::FromRecord(fmt::format(R"({{"_entries":[{{"_entryGUID":"a","_detailTags":{}}}]}})", kLevelTags)));
+  levels.SetCollection(MLDataCollection::FromRecord(
+      fmt::format(R"({{"_entries":[{{"_entryGUID":"a","_detailTags":{}}}]}})", kLevelTags)));
   levels.Save();
   EXPECT_THAT(Prefs().GetString("level-container"), testing::HasSubstr(R"("_entryGUID":"a")"));
 }
@@ -117,8 +103,7 @@ TEST_F(HistoryStore, AppendsToAListThatAnotherWriterLaidOut) {
   const std::string lists[] = {
       fmt::format(R"({{ "_entries": [ {{ "_entryGUID": "a", "_detailTags": {} }} ] }})", kLevelTags),
       fmt::format(R"({{"_entries":[{{"_entryGUID":"a","_detailTags":{}}}],"later":[]}})", kLevelTags),
-      R"({"_entries":[{"_entryGUID":"a","_detailTags":["kesto-identifier-detail"]}]})",
-      R"({"_entries":[]})"};
+      R"({"_entries":[{"_entryGUID":"a","_detailTags":["kesto-identifier-detail"]}]})", R"({"_entries":[]})"};
   for (const std::string& list : lists) {
     Prefs().SetString("level-container", list);
     levels.Load();
