@@ -44,10 +44,7 @@ void KestoPlatformBehaviour::AddMainThreadCallback(std::function<void()> action,
   _addBuffer.push_back({delay, useScaledTime, std::move(action)});
 }
 
-void KestoPlatformBehaviour::OnUpdate() {
-  ProcessCallbacks(Time().Delta(), Time().UnscaledDelta());
-  TakeAddedCallbacks();
-}
+void KestoPlatformBehaviour::OnUpdate() { ProcessCallbacks(Time().Delta(), Time().UnscaledDelta()); }
 
 void KestoPlatformBehaviour::RunDueCallbacks() {
   if (_processing) return;

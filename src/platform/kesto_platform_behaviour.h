@@ -29,6 +29,7 @@ class KestoPlatformBehaviour : public Behaviour {
 
  protected:
   void OnUpdate() override;
+  void OnLateUpdate() override { TakeAddedCallbacks(); }
   void OnAppPause(bool paused) override { SetPaused(paused); }
   void OnAppFocus(bool focused) override { SetPaused(!focused); }
   void OnAppQuit() override;

@@ -15,8 +15,6 @@ namespace kesto::test {
 // The clock stands still while the stand-in answers, so a call takes no game time.
 class PlatformWorld : public World {
  public:
-  using Fault = BackendStandIn::Fault;
-
   PlatformWorld() : World(BindServices) {}
 
   static BackendStandIn& Backend() { return Service<BackendStandIn>(); }

@@ -1,0 +1,256 @@
+#include <morvo/morvo_types.h>
+
+#include "engine/base/errors.h"
+#include "engine/runtime/device.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "platform/kesto_platform_behaviour.h"
+#include "services/native/native_plugins_stand_in.h"
+#include "support/platform_world.h"
+
+namespace kesto {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Fault = BackendStandIn::Fault;
+
+constexpr char kLoginKey[] = "kesto_platform_UserLoginData";
+
+class Login : public testing::Test {
+ protected:
+  std::vector<bool> NewUserFlags() { return world.Received<bool>("login", "/newUser"); }
+
+  test::PlatformWorld world;
+};
+
+TEST_F(Login, BeginsWithTheConsentAndDescribesTheDevice) {
+  Service<NativePluginsStandIn>().advertisingId = "ad-id";
+  Service<NativePluginsStandIn>().limitAdTracking = true;
+  std::vector<std::pair<std::string, bool>> answers;
+  KestoPlatform::IDFAResponseReceived->Add(
+      [&](const std::string& id, bool flag, const std::string&) { answers.emplace_back(id, flag); });
+  world.Initialize();
+  world.Initialize();
+  world.Run(5);
+  EXPECT_EQ(world.Backend().CallCount(), 0);
+  EXPECT_EQ(Scene().FindAll<KestoPlatformBehaviour>().size(), 1);
+
+  KestoPlatform::UpdateUserConsent(false, true);
+  world.Run(1);
+  const Device& device = ThisDevice();
+  const Json properties = {{"os", 1},
+                           {"idfa", "ad-id"},
+                           {"idfv", device.uniqueId},
+                           {"sdkVersion", "1.2.3"},
+                           {"appVersion", device.applicationVersion},
+                           {"analyticsConsent", true},
+                           {"adConsent", false},
+                           {"bundleID", device.applicationId},
+                           {"build", 45},
+                           {"installTime", 6789},
+                           {"deviceModel", device.model},
+                           {"osVersion", device.operatingSystem}};
+  EXPECT_THAT(world.Received<Json>("login", "/properties"), ElementsAre(properties));
+  EXPECT_THAT(answers, ElementsAre(std::pair("ad-id", true)));
+  EXPECT_EQ(world.LogCount("firing initialized event"), 1);
+  EXPECT_THAT(world.Errors(), IsEmpty());
+}
+
+TEST_F(Login, StaysTheSameUserThroughLaterLoginsAndRuns) {
+  world.LogIn();
+  const std::string user = KestoPlatform::UserLoginData().KestoUserID;
+  world.LogIn();  // Its reply has no tokens, which must leave the stored ones alone.
+  world.Restart();
+  world.LogIn();
+  EXPECT_THAT(world.Received<std::string>("login", "/kestoUserID"), ElementsAre(user, user, user));
+  EXPECT_THAT(NewUserFlags(), ElementsAre(true, false, false));
+}
+
+TEST_F(Login, KeepsTheCredentialsWhenTheRunEndsRightAfterTheReply) {
+  world.Initialize();
+  KestoPlatform::UpdateUserConsent(true, true);
+  world.Await(KestoPlatformClient::LoggedIn);
+  world.Restart();
+  world.LogIn();
+  EXPECT_THAT(NewUserFlags(), ElementsAre(true, false));
+}
+
+TEST_F(Login, ConsentChangesDuringALoginCauseOneMoreAsTheSameUser) {
+  world.Initialize();
+  KestoPlatform::UpdateUserConsent(true, true);
+  // Within the frame that sends the login, which the server holds until both changes are in.
+  std::atomic<bool> changed = false;
+  world.Backend().EditLoginReplies([&](LoginResponse&) { changed.wait(false); });
+  App().During(Phase::Layout).Add([&] {
+    if (changed || !KestoPlatform::PendingLogin()) return;
+    KestoPlatform::UpdateUserConsent(true, false);
+    KestoPlatform::UpdateUserConsent(false, false);
+    changed = true;
+    changed.notify_all();
+  });
+  world.Run(10);
+  EXPECT_THAT(world.Received<bool>("login", "/properties/adConsent"), ElementsAre(true, false));
+  EXPECT_THAT(NewUserFlags(), ElementsAre(true, false));
+}
+
+TEST_F(Login, ConsentChangesAheadOfTheRequestShareIt) {
+  KestoPlatform::UpdateUserConsent(true, true);
+  world.Initialize();
+  world.Step(2);
+  KestoPlatform::UpdateUserConsent(false, true);
+  world.Run(10);
+  EXPECT_THAT(world.Received<bool>("login", "/properties/adConsent"), ElementsAre(false));
+}
+
+TEST_F(Login, BacksOffUpTo64SecondsOfUnscaledTimeAndASuccessResetsThat) {
+  const auto secondsToNextCall = [&] {
+    const int calls = world.Backend().CallCount();
+    const double start = Time().Real();
+    world.Await([&] { return world.Backend().CallCount() > calls; });
+    return std::lround(Time().Real() - start);
+  };
+  Time().timeScale = 0;
+  world.Backend().SetFault(Fault::ServerError);
+  world.Initialize();
+  KestoPlatform::UpdateUserConsent(true, true);
+  for (const int seconds : {0, 2, 4, 8, 16, 32, 64}) EXPECT_EQ(secondsToNextCall(), seconds);
+
+  world.Backend().SetFault(Fault::None);
+  EXPECT_EQ(secondsToNextCall(), 64);
+  EXPECT_TRUE(KestoPlatformClient::LoggedIn());
+
+  world.Backend().SetFault(Fault::Garbage);
+  KestoPlatform::UpdateUserConsent(false, false);
+  for (const int seconds : {0, 2}) EXPECT_EQ(secondsToNextCall(), seconds);
+}
+
+TEST_F(Login, OnlyRefusedCredentialsClearTheStoredOnes) {
+  world.LogIn();
+  for (const Fault fault : {Fault::ServerError, Fault::Garbage, Fault::Decline, Fault::InvalidCredentials}) {
+    world.Backend().SetFault(fault);
+    KestoPlatform::UpdateUserConsent(true, true);
+    world.Run(1);
+    world.Backend().SetFault(Fault::None);
+    world.Run(3);
+  }
+  EXPECT_EQ(world.LogCount("[LOGIN] Login failed with. FailedUnknown"), 3);
+  EXPECT_EQ(world.LogCount("[LOGIN] Login failed with. FailedInvalidData"), 1);
+  EXPECT_THAT(NewUserFlags(), ElementsAre(true, false, false, false, true));
+}
+
+TEST_F(Login, SetsTheServerClockAndTheBatchSizeFromWhatTheReplyHolds) {
+  EXPECT_EQ(KestoPlatformClient::ServerTime(), Time().UnixMs());
+  world.Backend().EditLoginReplies([](LoginResponse& reply) {
+    reply.serverTime += 90'000;
+    reply.batchSize = 3;
+  });
+  world.LogIn();
+  EXPECT_EQ(KestoPlatformClient::ServerTime(), Time().UnixMs() + 90'000);
+  EXPECT_EQ(KestoPlatformConfig::MaxAnalyticsEventBatchCount(), 3);
+
+  world.Backend().EditLoginReplies(
+      [](LoginResponse& reply) { reply.__isset.serverTime = reply.__isset.batchSize = false; });
+  world.LogIn();
+  EXPECT_EQ(KestoPlatformClient::ServerTime(), Time().UnixMs() + 90'000);
+  EXPECT_EQ(KestoPlatformConfig::MaxAnalyticsEventBatchCount(), 1);
+}
+
+TEST_F(Login, UsesThePlatformsKeyFromTheSettingsAndSendsNothingWithoutOne) {
+  for (const RuntimePlatform platform : {RuntimePlatform::Android, RuntimePlatform::IPhone}) {
+    world.Restart();
+    ThisDevice().platform = platform;
+    world.Initialize({.ApiKeyIOS = std::exchange(Service<BackendAccess>().apiKey, "")});
+    KestoPlatform::UpdateUserConsent(true, true);
+    world.Run(5);
+    const bool hasKey = platform == RuntimePlatform::IPhone;
+    EXPECT_EQ(world.Backend().CallCount(), hasKey ? 1 : 0);
+    EXPECT_EQ(KestoPlatformClient::LoggedIn(), hasKey);
+    EXPECT_EQ(world.LogCount("Please link an Android app", LogType::Error), hasKey ? 0 : 1);
+  }
+}
+
+TEST_F(Login, FailsWithAWrongKey) {
+  Service<BackendAccess>().apiKey = "someone else's";
+  world.Initialize();
+  KestoPlatform::UpdateUserConsent(true, true);
+  world.Run(1);
+  EXPECT_TRUE(world.Logged("Login Failed with MorvoError: MorvoError(Code: InvalidSDKAPIKey, Msg: Unknown API key)"));
+  EXPECT_TRUE(world.Logged("[Kesto-Platform] Failed Invalid Data"));
+  EXPECT_EQ(KestoPlatformClient::LoginResponse(), nullptr);
+}
+
+TEST_F(Login, WaitsForTheAdvertisingIdAndOutlivesAFailedLookup) {
+  auto& plugins = Service<NativePluginsStandIn>();
+  plugins.failing = true;
+  world.Initialize();
+  KestoPlatform::UpdateUserConsent(true, true);
+  world.Run(1);
+  plugins.failing = false;
+  plugins.lookupSeconds = 20;
+  KestoPlatform::UpdateUserConsent(true, true);
+  world.Run(19);
+  EXPECT_EQ(world.Backend().CallCount(), 0);
+  world.Run(2);
+  EXPECT_TRUE(KestoPlatformClient::LoggedIn());
+}
+
+TEST_F(Login, WorksWithTheSettingsAssetAndNothingElse) {
+  KestoPlatform::Initialize(std::nullopt, nullptr);
+  world.LogIn();
+  KestoPlatform::TrackAnalyticsEvent("bare");
+  world.AwaitDelivery();
+  EXPECT_EQ(world.Errors().size(), 4);  // The session properties and the three app properties.
+  EXPECT_THAT(world.Received<std::string>("login", "/properties/sdkVersion"), ElementsAre("0.0.0"));
+  EXPECT_FALSE(world.Received<Json>("event", "").at(0).contains("gameSessionID"));
+  EXPECT_FALSE(world.Logged("[CONSOLE]"));
+}
+
+TEST_F(Login, BuildsItsObjectFromTheTemplateAndRefusesOneWithoutAQueue) {
+  Scene().RegisterTemplate("Bare", [](SceneObject&) {});
+  EXPECT_THROW(world.Initialize({.PlatformObjectTemplate = "Bare"}), ConfigError);
+  world.Restart();
+  Scene().RegisterTemplate("Tagged", [](SceneObject& object) { object.Add<KestoPlatformBehaviour>().Object().tag = "Mine"; });
+  world.Initialize({.PlatformObjectTemplate = "Tagged"});
+  world.LogIn();
+  EXPECT_EQ(Scene().FindByName("Kesto")->tag, "Mine");
+}
+
+TEST_F(Login, TakesPlainCredentialsOfAnEarlierVersionAndDropsUnreadableOnes) {
+  world.LogIn();
+  const UserLoginData login = KestoPlatform::UserLoginData();
+  Prefs().SetString(kLoginKey, Json{{"_authToken", login.AuthToken},
+                                    {"_kestoUserId", login.KestoUserID},
+                                    {"_deviceToken", login.DeviceToken}}
+                                   .dump());
+  world.LogIn();
+  EXPECT_THAT(Prefs().GetString(kLoginKey), testing::Not(testing::HasSubstr(login.AuthToken)));
+
+  Prefs().SetString(kLoginKey, "not JSON");
+  world.LogIn();
+  EXPECT_THAT(world.Errors(), ElementsAre("Json Data is corrupted or invalid"));
+  EXPECT_THAT(NewUserFlags(), ElementsAre(true, false, true));
+}
+
+TEST_F(Login, LeavesNoSecretInAnyFileEvenInDebugMode) {
+  world.LogIn();
+  const UserLoginData login = KestoPlatform::UserLoginData();
+  std::vector<std::string> secrets = {world.Backend().Access().apiKey, login.AuthToken, login.DeviceToken,
+                                      KestoPlatformClient::LoginResponse()->sessionID};
+  world.Backend().ExpireSessions();
+  KestoPlatform::TrackAnalyticsEvent("event");
+  world.AwaitDelivery();
+  secrets.push_back(KestoPlatformClient::LoginResponse()->sessionID);
+  world.Quit();
+
+  std::set<std::string> searched;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(world.DataDir())) {
+    const std::string content = ReadFile(entry.path()).value_or("");
+    if (!content.empty()) searched.insert(entry.path().filename());
+    for (const std::string& secret : secrets) EXPECT_EQ(content.find(secret), std::string::npos) << entry;
+  }
+  EXPECT_THAT(searched, testing::IsSupersetOf({"prefs.db", "game.log", "backend.jsonl", "backend-users.json"}));
+}
+
+}  // namespace
+}  // namespace kesto

@@ -1,0 +1,203 @@
+#include "engine/runtime/device.h"
+#include "platform/client/request_handlers.h"
+#include "support/platform_world.h"
+
+namespace kesto {
+namespace {
+
+using testing::ElementsAre;
+using Fault = BackendStandIn::Fault;
+
+class Client : public testing::Test {
+ protected:
+  static void Track(int count) {
+    for (int i = 0; i < count; ++i) KestoPlatform::TrackAnalyticsEvent("event");
+  }
+  std::vector<int> BatchSizes() { return world.Received<int>("trackEvents", "/count"); }
+  int FailedBatches() const { return world.LogCount("[TrackAnalyticsEvent Result] [FAIL]"); }
+  long SecondsToNextFailedBatch() {
+    const int failures = FailedBatches();
+    const double start = Time().Real();
+    world.Await([&] { return FailedBatches() > failures; });
+    return std::lround(Time().Real() - start);
+  }
+
+  test::PlatformWorld world;
+};
+
+TEST_F(Client, CutsEventsIntoBatchesAndTopsUpTheLastOne) {
+  std::vector<AnalyticsEvent> events(25);
+  const auto batches = KestoPlatformClient::TrackAnalyticsEvent(events);
+  EXPECT_TRUE(events.empty());
+  ASSERT_EQ(batches.size(), 3);
+  EXPECT_EQ(batches[2]->AnalyticsEvents.size(), 5);
+
+  Track(7);
+  world.LogIn();
+  world.AwaitDelivery();
+  EXPECT_THAT(BatchSizes(), ElementsAre(10, 10, 10, 2));
+}
+
+TEST_F(Client, NewEventsJoinAFailedBatchThatWaitsForItsRetry) {
+  world.Backend().EditLoginReplies([](LoginResponse& reply) { reply.batchSize = 4; });
+  world.LogIn();
+  world.Backend().SetFault(Fault::Decline);
+  Track(3);
+  SecondsToNextFailedBatch();
+  Track(3);
+  world.Backend().SetFault(Fault::None);
+  world.AwaitDelivery();
+  EXPECT_THAT(BatchSizes(), ElementsAre(4, 2));
+}
+
+TEST_F(Client, BacksOffUpTo16SecondsAndOnlyADeliveryResetsThat) {
+  world.LogIn();
+  for (const Fault fault : {Fault::ServerError, Fault::Garbage, Fault::Decline}) {
+    world.Backend().SetFault(fault);
+    Track(1);
+    for (const int seconds : {0, 1, 2, 4, 8, 16, 16}) EXPECT_EQ(SecondsToNextFailedBatch(), seconds);
+    world.Backend().SetFault(Fault::None);
+    world.AwaitDelivery();
+    world.ClearLog();
+  }
+  EXPECT_EQ(world.ReceivedEvents().size(), 3);
+}
+
+TEST_F(Client, FailingBatchesKeepOneChainOfLoginRetriesGoing) {
+  world.LogIn();
+  world.ClearLog();
+  ThisDevice().reachability = Reachability::NotReachable;
+  Track(1);
+  world.Run(200);
+  EXPECT_GT(FailedBatches(), 10);
+  // After 1, 3, 7, 15, 31, 63, 127 and 191 seconds.
+  EXPECT_EQ(world.LogCount("[LOGIN] Attempting Login."), 8);
+}
+
+TEST_F(Client, AnExpiredSessionHoldsTheBatchesUntilTheNextLogin) {
+  world.LogIn();
+  world.Backend().ExpireSessions();
+  KestoPlatform::TrackAnalyticsEvent("first");
+  SecondsToNextFailedBatch();
+  EXPECT_FALSE(KestoPlatformClient::LoggedIn());
+  EXPECT_TRUE(world.Logged("[Kesto-Platform] Failed Session Expired"));
+
+  world.Backend().SetFault(Fault::ServerError);
+  KestoPlatform::TrackAnalyticsEvent("second");
+  world.Run(10);
+  world.Backend().SetFault(Fault::None);
+  world.AwaitDelivery();
+  EXPECT_EQ(FailedBatches(), 1);
+  EXPECT_THAT(world.ReceivedEvents(), ElementsAre("first", "second"));
+}
+
+TEST_F(Client, ARefusedBatchIsDroppedForThisRunAndReplayedInTheNext) {
+  world.LogIn();
+  world.Backend().SetFault(Fault::InvalidCredentials);
+  KestoPlatform::TrackAnalyticsEvent("refused");
+  SecondsToNextFailedBatch();
+  world.Backend().SetFault(Fault::None);
+  KestoPlatform::TrackAnalyticsEvent("next");
+  world.Run(30);
+  EXPECT_THAT(world.ReceivedEvents(), ElementsAre("next"));
+
+  world.Restart();
+  world.LogIn();
+  world.AwaitDelivery();
+  EXPECT_THAT(world.ReceivedEvents(), ElementsAre("next", "refused"));
+}
+
+TEST_F(Client, AHangingCallTimesOutEndsAsUnknownAndIsRetried) {
+  world.LogIn();
+  EXPECT_FALSE(world.Logged("is timed out"));
+  Service<BackendAccess>().requestTimeoutMs = 50;
+  world.Backend().SetFault(Fault::Hang);
+  Track(1);
+  // One frame sends it. With no more frames no retry begins, so the limit can be changed back.
+  world.Step();
+  ASSERT_TRUE(KestoPlatformClient::WaitUntilIdle(std::chrono::seconds(20)));
+  EXPECT_TRUE(world.Logged("TrackAnalyticsEventsRequestHandler is timed out at: "));
+  EXPECT_TRUE(world.Logged("[Kesto-Platform] Failed Unknown"));
+
+  Service<BackendAccess>().requestTimeoutMs = 30'000;
+  world.Backend().SetFault(Fault::None);
+  world.AwaitDelivery();
+}
+
+TEST_F(Client, QuittingCancelsHangingCallsQuietlyAndKeepsTheirEvents) {
+  world.LogIn();
+  world.Backend().SetFault(Fault::Hang);
+  Track(1);
+  world.Await([&] { return world.Backend().CallCount() == 2; });
+  KestoPlatform::UpdateUserConsent(false, false);  // It waits its turn behind the batch.
+  world.Await([&] { return world.LogCount("OpenTransportRequestHandler is waiting") == 2; });
+  world.Quit();
+  EXPECT_TRUE(world.Logged("[EX] The operation was canceled."));
+  EXPECT_FALSE(world.Logged("is timed out"));
+  EXPECT_THAT(world.Errors(), testing::IsEmpty());
+
+  world.Restart();
+  world.LogIn();
+  world.AwaitDelivery();
+  EXPECT_THAT(world.ReceivedEvents(), ElementsAre("event"));
+}
+
+TEST_F(Client, QueuesOneTransportOpeningAndOneLoginAtATime) {
+  for (int i = 0; i < 2; ++i) {
+    KestoPlatformClient::OpenTransport();
+    KestoPlatformClient::Login(LoginRequest());
+  }
+  world.Initialize();
+  world.Step();
+  EXPECT_EQ(world.LogCount("Open Transport Request Success"), 1);
+  EXPECT_EQ(world.Backend().CallCount(), 1);
+}
+
+TEST_F(Client, DataRequestsWaitForTheFirstLoginAndAreSentOnce) {
+  std::vector<std::string> results;
+  KestoPlatformClient::DataDownloadRequestCompleted->Add([&](bool ok) { results.push_back(fmt::format("download {}", ok)); });
+  KestoPlatformClient::DataRemovalRequestCompleted->Add([&](bool ok) { results.push_back(fmt::format("removal {}", ok)); });
+  KestoPlatformClient::RequestDataDownload("a@example.com", "555");
+  KestoPlatformClient::RequestDataRemoval("b@example.com", "");
+  world.LogIn();
+  EXPECT_THAT(world.Received<std::string>("dataDownloadRequest", "/phone"), ElementsAre("555"));
+  EXPECT_THAT(world.Received<std::string>("dataRemovalRequest", "/email"), ElementsAre("b@example.com"));
+
+  world.Backend().SetFault(Fault::Decline);
+  KestoPlatformClient::RequestDataDownload("a@example.com", "");
+  world.Step();
+  world.Backend().ExpireSessions();
+  KestoPlatformClient::RequestDataRemoval("b@example.com", "");
+  world.Run(30);
+  EXPECT_THAT(results, ElementsAre("download true", "removal true", "download false", "removal false"));
+  EXPECT_TRUE(world.Logged("Data removal request failed with InvalidSession - Unknown session."));
+}
+
+TEST_F(Client, AThrowingListenerEndsTheAnalyticsQueueOnlyUntilTheNextLogin) {
+  world.LogIn();
+  KestoPlatformClient::RequestSucceededEvent->Add([](const RequestHandler& request) {
+    if (!request.RequestType.empty()) throw std::runtime_error("listener");
+  });
+  for (int i = 0; i < 2; ++i) {
+    Track(1);
+    world.Run(5);
+  }
+  EXPECT_THAT(BatchSizes(), ElementsAre(1));
+  world.LogIn();
+  EXPECT_THAT(BatchSizes(), ElementsAre(1, 1));
+}
+
+TEST_F(Client, HidesASecretThatTheBackendQuotesInAnError) {
+  world.LogIn();
+  world.Backend().EditLoginReplies([token = KestoPlatform::UserLoginData().AuthToken](LoginResponse&) {
+    MorvoError error;
+    error.__set_params({{"token", token}});
+    throw error;
+  });
+  KestoPlatform::UpdateUserConsent(true, true);
+  world.Run(1);
+  EXPECT_TRUE(world.Logged("MorvoError(Params: {token: " + std::string(32, '*') + "})"));
+}
+
+}  // namespace
+}  // namespace kesto
