@@ -100,6 +100,8 @@ bool MorvoService::trackEvents(const std::string& sessionId, const std::vector<A
   for (const AnalyticsEvent& event : events) {
     if (_replayIds.insert(event.replay_id).second) _journal.Record("event", Describe(event));
   }
+  // The client forgets what is confirmed, so it must be in the file first.
+  _journal.Flush();
   return true;
 }
 
