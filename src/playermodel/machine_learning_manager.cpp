@@ -46,6 +46,15 @@ std::string NumberText(float number) { return KestoExtensions::ToInvariantFixedP
 
 }  // namespace
 
+bool MachineLearningManager::IsValidContext(std::string_view contextKey) {
+  return Module::IsValidContext(contextKey) || ParseInt(contextKey).has_value();
+}
+
+bool MachineLearningManager::IsCurrentContext(std::string_view contextKey) {
+  return Module::IsCurrentContext(contextKey) ||
+         ParseInt(contextKey) == static_cast<int>(SupportedContextKeys::Base);
+}
+
 MachineLearningManager::MachineLearningManager()
     : _levels(std::make_shared<LevelContainer>()),
       _sessions(std::make_shared<SessionContainer>()),
@@ -100,7 +109,8 @@ void MachineLearningManager::SendModelsWhenDue() {
   Prefs().SetInt(kHighValueSentKey, 1);
 
   IGameEventManager& events = Sdk().GameEventManager();
-  if (sendAll) events.DispatchGameEvent(GameEventType::OnHardcoreUserModelRan, _hardcoreUser->EventParameters());
+  if (sendAll)
+    events.DispatchGameEvent(GameEventType::OnHardcoreUserModelRan, _hardcoreUser->EventParameters());
   events.DispatchGameEvent(GameEventType::OnHighValueUserModelRan, _highValueUser->EventParameters());
   if (sendAll) events.DispatchGameEvent(GameEventType::OnAdChurnFeaturesReadyToSend, AdChurnParameters());
 }
@@ -155,12 +165,14 @@ void MachineLearningManager::SetBannerAdCollectionContainer(std::shared_ptr<ICol
   Replace(_banners, container);
 }
 
-void MachineLearningManager::SetInterstitialAdCollectionContainer(std::shared_ptr<ICollectionContainer> container) {
+void MachineLearningManager::SetInterstitialAdCollectionContainer(
+    std::shared_ptr<ICollectionContainer> container) {
   const std::lock_guard lock(_adContainersMutex);
   Replace(_interstitials, container);
 }
 
-void MachineLearningManager::SetRewardedAdCollectionContainer(std::shared_ptr<ICollectionContainer> container) {
+void MachineLearningManager::SetRewardedAdCollectionContainer(
+    std::shared_ptr<ICollectionContainer> container) {
   const std::lock_guard lock(_adContainersMutex);
   Replace(_rewardedAds, container);
 }

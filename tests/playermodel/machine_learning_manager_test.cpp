@@ -1,3 +1,5 @@
+#include "playermodel/machine_learning_manager.h"
+
 #include <gmock/gmock.h>
 
 #include "core/events/integration_events.h"
@@ -90,6 +92,15 @@ TEST_F(PlayerModelling, ASetterTakesOnlyItsOwnKindOfContainer) {
   Sdk().MLManager().SetLevelCollectionContainer(levels);
   Sdk().GameEventManager().IntegrationEvents().StartLevel(1, 0);
   EXPECT_TRUE(levels->IsCurrentLevelRunning());
+}
+
+TEST(PlayerModellingContext, IsGivenByNameOrByNumber) {
+  const std::tuple<const char*, bool, bool> cases[] = {
+      {"Base", true, true}, {"0", true, true}, {"3", true, false}, {"base", false, false}};
+  for (const auto& [key, valid, current] : cases) {
+    EXPECT_EQ(MachineLearningManager::IsValidContext(key), valid) << key;
+    EXPECT_EQ(MachineLearningManager::IsCurrentContext(key), current) << key;
+  }
 }
 
 TEST(AdTolerance, APlayerWhoProvesTolerantGetsTheOtherInterstitialLimits) {
