@@ -48,15 +48,6 @@ std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
   return packed;
 }
 
-bool IsOutside(const Bounds& bounds, const Mat4& toClip) {
-  glm::bvec4 beyond(true);
-  for (int i = 0; i < 8; ++i) {
-    const Vec4 clip = toClip * Vec4(bounds.Corner(i), 1);
-    beyond = beyond && glm::greaterThan(Vec4(clip.x, clip.y, -clip.x, -clip.y), Vec4(clip.w));
-  }
-  return glm::any(beyond);
-}
-
 Instance InstanceOf(const DrawItem& item, bool asOutline) {
   const Mat4 rows = glm::transpose(item.matrix);
   const Material& material = item.material;
@@ -117,25 +108,28 @@ void MeshDrawer::Upload(const Mesh& mesh) {
   }
 }
 
-void MeshDrawer::Prepare(const DrawList& items, const Mat4& viewProjection, const Mat4* sunProjection) {
+const Bounds& MeshDrawer::BoundsOf(const Mesh& mesh) {
+  if (!mesh._uploaded.vertexArray) Upload(mesh);
+  return mesh._uploaded.bounds;
+}
+
+void MeshDrawer::Prepare(const View& view, const PictureArea& area) {
   std::vector<const DrawItem*> passes[static_cast<int>(Pass::Count)];
   const auto itemsOf = [&](Pass pass) -> auto& { return passes[static_cast<int>(pass)]; };
-  for (const DrawItem& item : items) {
-    if (!item.mesh->_uploaded.vertexArray) Upload(*item.mesh);
-    const Bounds& bounds = item.mesh->_uploaded.bounds;
-    const bool opaque = item.material.color.a >= 1;
-    if (sunProjection && opaque && item.material.castsShadow && !IsOutside(bounds, *sunProjection * item.matrix))
-      itemsOf(Pass::Shadow).push_back(&item);
-    if (IsOutside(bounds, viewProjection * item.matrix)) continue;
-    itemsOf(opaque ? Pass::Opaque : Pass::SeeThrough).push_back(&item);
-    if (item.material.outlineWidth > 0) itemsOf(Pass::Outline).push_back(&item);
+  const Coverage coverage(view);
+  for (const DrawItem& item : view.items) {
+    if (coverage.OfShadow(item).Overlaps(area)) itemsOf(Pass::Shadow).push_back(&item);
+    if (!coverage.OfBody(item).Overlaps(area)) continue;
+    const bool outlined = item.material.outlineWidth > 0;
+    itemsOf(item.material.color.a < 1 ? Pass::SeeThrough : outlined ? Pass::Outlined : Pass::Opaque).push_back(&item);
+    if (outlined) itemsOf(Pass::Outline).push_back(&item);
   }
 
   // Small meshes tend to stand on large ones, and so hide them.
   const auto smallFirst = [](const DrawItem* item) {
-    return std::pair(glm::length(item->mesh->_uploaded.bounds.Size()), item->mesh.get());
+    return std::pair(glm::length(BoundsOf(*item->mesh).Size()), item->mesh.get());
   };
-  const auto farFirst = [&](const DrawItem* item) { return -(viewProjection * item->matrix[3]).z; };
+  const auto farFirst = [&](const DrawItem* item) { return -(view.viewProjection * item->matrix[3]).z; };
   std::ranges::stable_sort(itemsOf(Pass::Shadow), {}, smallFirst);
   std::ranges::stable_sort(itemsOf(Pass::Opaque), {}, smallFirst);
   std::ranges::stable_sort(itemsOf(Pass::SeeThrough), {}, farFirst);

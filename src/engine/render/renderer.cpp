@@ -124,11 +124,10 @@ Renderer::Renderer()
 }
 
 unsigned Renderer::DrawForScreen(View view) {
-  if (view != _screenView) {
-    if (view.size != _screenPicture.size) _screenPicture.Allocate(view.size, 0);
-    Draw(view, false, _screenPicture.framebuffer.Name());
-    _screenView = std::move(view);
-  }
+  if (view.size != _screenPicture.size) _screenPicture.Allocate(view.size, 0);
+  const PictureArea changed = _screenView ? ChangedArea(*_screenView, view) : PictureArea::Whole();
+  if (changed.Overlaps(PictureArea::Whole())) Draw(view, changed, false, _screenPicture.framebuffer.Name());
+  _screenView = std::move(view);
   return _screenPicture.framebuffer.Name();
 }
 
@@ -136,34 +135,38 @@ void Renderer::DrawToTexture(const View& view, unsigned texture) {
   const GlObject framebuffer(GlObject::Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  Draw(view, true, framebuffer.Name());
+  Draw(view, PictureArea::Whole(), true, framebuffer.Name());
 }
 
-void Renderer::Draw(const View& view, bool topRowFirst, unsigned framebuffer) {
-  const bool shadows = view.shadowRadius > 0;
+void Renderer::Draw(const View& view, const PictureArea& area, bool topRowFirst, unsigned framebuffer) {
+  const Vec2 halfSize = Vec2(view.size) / 2.f;
+  const glm::ivec2 low = glm::floor((glm::max(area.low, -1.f) + 1.f) * halfSize);
+  const glm::ivec2 high = glm::ceil((glm::min(area.high, 1.f) + 1.f) * halfSize);
   const Mat4 sunProjection = SunProjection(view);
-  _meshes.Prepare(view.items, view.viewProjection, shadows ? &sunProjection : nullptr);
+  _meshes.Prepare(view, {Vec2(low) / halfSize - 1.f, Vec2(high) / halfSize - 1.f});
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
-  if (shadows) DrawShadowMap(sunProjection);
+  if (view.shadowRadius > 0) DrawShadowMap(sunProjection);
 
   // Every picture is drawn in the corner of one multisampled target, which is the largest thing we own.
   if (glm::any(glm::greaterThan(view.size, _multisampled.size)))
     _multisampled.Allocate(glm::max(view.size, _multisampled.size), kSamples);
   glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.framebuffer.Name());
-  const auto [width, height] = std::pair(view.size.x, view.size.y);
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, view.size.x, view.size.y);
+  glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+  glEnable(GL_SCISSOR_TEST);
   const Color back = view.background;
   glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glFrontFace(topRowFirst ? GL_CW : GL_CCW);
   DrawMeshes(view, glm::scale(Mat4(1), {1, topRowFirst ? -1 : 1, 1}) * view.viewProjection, sunProjection);
   glFrontFace(GL_CCW);
+  glDisable(GL_SCISSOR_TEST);
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 // Only faces that look away from the sun are drawn: lit faces then never shadow themselves, and flat
@@ -179,15 +182,10 @@ void Renderer::DrawShadowMap(const Mat4& sunProjection) {
   flat.Set("viewProjection", sunProjection);
   flat.Set("swelling", 0.f);
   _meshes.Draw(Pass::Shadow);
-  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawMeshes(const View& view, const Mat4& viewProjection, const Mat4& sunProjection) {
-  const Uniforms flat(_flatProgram);
-  flat.Set("viewProjection", viewProjection);
-  flat.Set("swelling", 1.f);
-  glCullFace(GL_FRONT);
-  _meshes.Draw(Pass::Outline);
+  
 
   const Uniforms surface(_surfaceProgram);
   surface.Set("viewProjection", viewProjection);
@@ -200,6 +198,18 @@ void Renderer::DrawMeshes(const View& view, const Mat4& viewProjection, const Ma
   surface.Set("shadowMap", kShadowUnit);
   glCullFace(GL_BACK);
   _meshes.Draw(Pass::Opaque);
+
+  // An outline is the inside of a swollen copy. It leaves no depth, so the mesh covers all but its rim.
+  const Uniforms flat(_flatProgram);
+  flat.Set("viewProjection", viewProjection);
+  flat.Set("swelling", 1.f);
+  glCullFace(GL_FRONT);
+  glDepthMask(GL_FALSE);
+  _meshes.Draw(Pass::Outline);
+  glDepthMask(GL_TRUE);
+  glCullFace(GL_BACK);
+  glUseProgram(_surfaceProgram.Name());
+  _meshes.Draw(Pass::Outlined);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -13,7 +13,7 @@ class Renderer {
  public:
   Renderer();
 
-  // Answers a framebuffer that holds the picture. A view equal to the last is not drawn again.
+  // Answers a framebuffer that holds the picture. Only the part that differs from the last is drawn anew.
   unsigned DrawForScreen(View view);
   // Into a texture of the view's size, top row first.
   void DrawToTexture(const View& view, unsigned texture);
@@ -26,7 +26,7 @@ class Renderer {
     void Allocate(glm::ivec2 newSize, int samples);
   };
 
-  void Draw(const View& view, bool topRowFirst, unsigned framebuffer);
+  void Draw(const View& view, const PictureArea& area, bool topRowFirst, unsigned framebuffer);
   void DrawShadowMap(const Mat4& sunProjection);
   void DrawMeshes(const View& view, const Mat4& viewProjection, const Mat4& sunProjection);
 

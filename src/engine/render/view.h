@@ -5,7 +5,7 @@
 
 namespace kesto {
 
-// All that one picture depends on, taken out of the scene: equal views give equal pictures.
+// All that one picture depends on, taken out of the scene.
 struct View {
   glm::ivec2 size{1};
   Color background;
@@ -19,7 +19,7 @@ struct View {
   // For a picture that has no sun.
   void LightOverShoulder(Quat cameraRotation) { toSun = cameraRotation * glm::normalize(Vec3(-0.45f, 0.75f, -0.6f)); }
 
-  bool operator==(const View&) const = default;
+  
 };
 
 }  // namespace kesto

@@ -16,7 +16,7 @@ class SceneObject;
 namespace kesto::tow::art {
 
 // The camera looks down from the right and the rear, flat enough to see in between the decks.
-inline const Vec3 kViewEuler{36, -33, 0};
+inline const Vec3 kViewEuler{34, -30, 0};
 
 // Registers the templates that the car and environment catalogues name.
 void RegisterTemplates();

@@ -23,9 +23,8 @@ Bounds SeenExtent(const LevelData& level) {
   const Vec3 lastCar = QueuePlace(std::max(0, level.CarCount() - 2));
   const Vec3 points[] = {{3.2f, 0, nose},
                          {-2.8f, 7, nose - 2},
-                         kSpawnPoint + Vec3(-2, 0, -3),
-                         kQueueRoute[1] + Vec3(2, -1, -2),
-                         kQueueRoute[2] + Vec3(0, -1, -3),
+                         kPickPoint + Vec3(-3, -1, -4.5f),
+                         kQueueRoute[1] + Vec3(1, -1, -1),
                          lastCar + Vec3(kCarWidth, 0, kCarLength) / 2.f};
   Bounds seen;
   for (const Vec3 point : points) seen.Include(glm::inverse(FromEuler(kViewEuler)) * point);
@@ -41,9 +40,9 @@ void RegisterTemplates() {
 
 Camera& BuildStage() {
   // From the camera's side and low enough to reach in under the upper deck.
-  Sun& sun = Scene().Create("Sun").SetPosition({-4, 0, 14}).SetEuler({50, -92, 0}).Add<Sun>();
+  Sun& sun = Scene().Create("Sun").SetPosition({-4, 0, 14}).SetEuler({54, -92, 0}).Add<Sun>();
   sun.lighting = {.sunlight = {0.39f, 0.34f, 0.24f}, .sky = {0.72f, 0.76f, 0.85f}, .ground = {0.74f, 0.72f, 0.74f}};
-  sun.shadowRadius = 72;
+  sun.shadowRadius = 66;
 
   SceneObject& eye = Scene().Create("Main Camera").SetEuler(kViewEuler);
   Camera& camera = eye.SetPosition(-eye.Forward() * kCameraDistance).Add<Camera>();

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/errors.h"
+#include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/drawable.h"
@@ -93,6 +94,26 @@ TEST_F(Render, ShadowsFallAwayFromTheSun) {
   sun.shadowRadius = 30;
   cube.material.castsShadow = false;
   EXPECT_THAT(ColorAt({0, 0, 4}), Shows(lit));
+}
+
+TEST_F(Render, RedrawingOnlyWhatChangedLeavesNoTrace) {
+  camera.Object().SetPosition({6, 30, -22}).SetEuler({50, -15, 0});
+  Scene().Create("Sun").SetEuler({35, 70, 0}).Add<Sun>();
+  AddCube({0, -0.5f, 0}, {30, 1, 30}, {});
+  AddCube({-3, 2, 0}, {1, 4, 1}, {.color = kGreen});
+  MeshRenderer& mover = AddCube(Vec3(0), Vec3(1), {.color = kRed});
+  Random random(5);
+  for (int step = 0; step < 24; ++step) {
+    camera.orthographic = step < 12;
+    Screen().Draw();
+    mover.Object().SetPosition(kUp * 2.f + random.OnUnitSphere() * 2.f).SetEuler(random.OnUnitSphere() * 90.f).SetActive(step % 5 != 4);
+    mover.material.outlineWidth = step % 3 * 0.4f;
+    const Bitmap patched = Screen().Capture();
+    camera.background.r = 1;
+    Screen().Draw();
+    camera.background.r = 0;
+    ASSERT_TRUE(patched.pixels == Screen().Capture().pixels) << "step " << step;
+  }
 }
 
 TEST_F(Render, OutlinesSurroundAndEdgesAreSmoothed) {

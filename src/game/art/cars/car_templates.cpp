@@ -28,10 +28,8 @@ void BuildWreck(MeshBuilder& mesh, const CarModel& model) {
   });
   mesh.At({1.6f, 0.3f, 1.5f}, {0, 0, 78}, [&] { AddWheel(mesh, 0.68f, 0.5f); });
   mesh.At({1.75f, 0, -3.1f}, [&] { AddTrafficCone(mesh); });
-  // A sprung bonnet, and the smoke from under it.
-  mesh.Painted(kWhite.Darker(0.2f)).At({0, 2.2f, 1.7f}, {-48, 8, 10}, [&] { mesh.Box(Vec3(0), {2.3f, 0.12f, 1.4f}); });
-  mesh.Colored(kTrim).Sphere({0.5f, 2.5f, 2.4f}, Vec3(0.45f), 8);
-  mesh.Colored(kTrim.Lighter(0.25f)).Sphere({0.9f, 3.2f, 2.6f}, Vec3(0.6f), 8);
+  // A sprung bonnet.
+  mesh.Painted().At({0, 2.2f, 1.7f}, {-48, 8, 10}, [&] { mesh.Box(Vec3(0), {2.3f, 0.12f, 1.4f}); });
 }
 
 void RegisterBody(const std::string& name, const std::function<void(MeshBuilder&)>& build) {

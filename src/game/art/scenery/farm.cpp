@@ -52,7 +52,7 @@ void Flowers(MeshBuilder& mesh) {
 
 void Fields(MeshBuilder& mesh) {
   AddPond(mesh, {24, -36}, {6, 7.5f}, Color::Hex(0x62C4EE), Color::Hex(0xEBDDA9));
-  mesh.Colored(Color::Hex(0xE3CF9A)).Patch(Rounded(RectangleOutline({-14, 17}, {15, 7}), 2), 0.06f);
+  mesh.Colored(Color::Hex(0xE3CF9A)).Patch(Rounded(RectangleOutline({-12, 17}, {11, 7}), 2), 0.06f);
   mesh.Colored(Color::Hex(0xB58A5E)).Patch(Rounded(RectangleOutline({26, -10}, {11, 22}), 1.5f), 0.06f);
   for (int row = 0; row < 4; ++row) {
     const float x = 22.3f + row * 2.5f;
@@ -69,14 +69,14 @@ void BuildFarm(SceneObject& root) {
   land.Ground({Color::Hex(0xA9D97E), Color::Hex(0x9ED273), Color::Hex(0x747F96), kIvory}, Fields);
   land.Reserve({17, -45}, {32, 2});
   land.Reserve({-24, 10}, {-6, 28});
-  land.Put({"barn", 6, Barn}, {-21, 17});
-  land.Put({"windmill", 4, Windmill}, {-19, 42}, {.yaw = 40});
+  land.Put({"barn", 6, Barn}, {-17.5f, 17}, {.scale = 0.85f});
+  land.Put({"windmill", 4, Windmill}, {-36, 52}, {.yaw = 50});
   land.Row(kFence, {-8, -16}, {-8, 8}, 5);
   land.Row(kFence, {-8, 26}, {-8, 74}, 9);
   land.Row(kFence, {18.6f, -18}, {18.6f, 24}, 8);
   const Prop bale{"hay bale", 1.3f, HayBale}, sheep{"sheep", 1.3f, Sheep};
-  land.Row(bale, {-12, 6}, {-14.5f, 8.5f}, 2, {.yaw = 20});
-  land.Put(sheep, {-11.5f, -3}, {.yaw = 110});
+  land.Row(bale, {-11.5f, 5}, {-13.5f, 7.5f}, 2, {.yaw = 20});
+  land.Put(sheep, {-10.5f, -1}, {.yaw = 110});
   land.Put(sheep, {11, -39}, {.yaw = 70});
   land.Put(sheep, {14, -44}, {.yaw = 200, .scale = 0.8f});
   land.Scatter(kTree, 34, {kLeaf, kYoungLeaf});

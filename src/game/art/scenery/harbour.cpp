@@ -70,14 +70,14 @@ void BuildHarbour(SceneObject& root) {
   Landscape land(root);
   land.Ground({kConcrete, kConcrete.Darker(0.025f), Color::Hex(0x636D84), kIvory}, Quay);
   land.Reserve({-300, -300}, {-12, 300});
-  land.Put({"freighter", 6, Freighter}, {-22, 28});
+  land.Put({"freighter", 6, Freighter}, {-20.5f, 27});
   land.Put({"crane", 3, Crane}, {-9.8f, 36});
   land.Put(kBoat, {-42, 52}, {.yaw = 30, .tint = kWhite});
   land.Row({"bollard", 0.6f, Bollard}, {-12, -12}, {-12, 78}, 10);
   const Prop stack{"container stack", 4.2f, ContainerStack};
   const Prop container{"container", 3.6f, [](MeshBuilder& mesh) { AddContainer(mesh, Vec3(0), kCargo[3]); }};
-  land.Row(stack, {28, -26}, {28, 10}, 3);
-  land.Row(container, {22, -17}, {22, 1}, 2);
+  land.Row(stack, {29, -22}, {29, 10}, 3);
+  land.Row(container, {23, -14}, {23, 3}, 2);
   land.Put(container, {14, -42}, {.yaw = 90});
   land.Put(stack, {31, -45}, {.yaw = 90});
   land.Row(kCone, {18.5f, -31}, {13, -35}, 3);

@@ -5,7 +5,7 @@
 
 namespace kesto::tow::art {
 
-inline constexpr Color kTruckPaint = Color::Hex(0x2F62E8);
+inline constexpr Color kTruckPaint = Color::Hex(0xE8403F);
 inline constexpr Color kDeckPlate = Color::Hex(0xC9D3E4);
 inline constexpr Color kRampPaint = kSignalYellow;
 inline constexpr Color kElevatorPaint = Color::Hex(0x9B63F5);

@@ -1,0 +1,75 @@
+#include "engine/render/coverage.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/mesh_drawer.h"
+
+namespace kesto {
+namespace {
+
+// A sun lower than this throws shadows anywhere.
+constexpr float kLowestSun = 0.05f;
+// How far a shadow's soft edge reaches, as a share of the sun's shadow radius.
+constexpr float kShadowBlur = 0.01f;
+
+Bounds WorldBounds(const DrawItem& item, float margin) {
+  const Bounds& local = MeshDrawer::BoundsOf(*item.mesh);
+  const Vec3 center = item.matrix * Vec4(local.Center(), 1);
+  Vec3 half(margin);
+  for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec3(item.matrix[axis])) * local.Size()[axis] / 2.f;
+  return {center - half, center + half};
+}
+
+auto Setting(const View& view) {
+  return std::tie(view.size, view.background, view.viewProjection, view.lighting, view.toSun, view.shadowCenter, view.shadowRadius);
+}
+
+}  // namespace
+
+Coverage::Coverage(const View& view) : _view(view) {
+  for (const DrawItem& item : view.items) _floor = std::min(_floor, WorldBounds(item, 0).min.y);
+}
+
+PictureArea Coverage::OfPoint(Vec3 point) const {
+  const Vec4 clip = _view.viewProjection * Vec4(point, 1);
+  if (clip.w <= 0) return PictureArea::Whole();
+  return {Vec2(clip) / clip.w, Vec2(clip) / clip.w};
+}
+
+PictureArea Coverage::OfBody(const DrawItem& item) const {
+  const Bounds bounds = WorldBounds(item, item.material.outlineWidth);
+  PictureArea area;
+  for (int i = 0; i < 8; ++i) area.Include(OfPoint(bounds.Corner(i)));
+  return area;
+}
+
+PictureArea Coverage::OfShadow(const DrawItem& item) const {
+  if (_view.shadowRadius <= 0 || !item.material.castsShadow || item.material.color.a < 1) return {};
+  if (_view.toSun.y < kLowestSun) return PictureArea::Whole();
+  const Bounds bounds = WorldBounds(item, _view.shadowRadius * kShadowBlur);
+  PictureArea area;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner = bounds.Corner(i);
+    area.Include(OfPoint(corner));
+    area.Include(OfPoint(corner - _view.toSun * std::max(0.f, corner.y - _floor) / _view.toSun.y));
+  }
+  return area;
+}
+
+PictureArea ChangedArea(const View& before, const View& after) {
+  if (Setting(before) != Setting(after)) return PictureArea::Whole();
+  PictureArea area;
+  if (before.items == after.items) return area;
+  for (const auto& [view, other] : {std::tie(before, after), std::tie(after, before)}) {
+    const Coverage coverage(view);
+    for (const DrawItem& item : view.items) {
+      if (std::ranges::count(view.items, item) == std::ranges::count(other.items, item)) continue;
+      area.Include(coverage.OfBody(item));
+      area.Include(coverage.OfShadow(item));
+    }
+  }
+  return area;
+}
+
+}  // namespace kesto
