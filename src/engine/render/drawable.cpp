@@ -3,6 +3,16 @@
 #include <glm/ext/matrix_transform.hpp>
 
 namespace kesto {
+namespace {
+
+// A resting rigid body trembles by far less than a pixel, and should not be redrawn for that.
+Mat4 Steadied(Mat4 matrix) {
+  constexpr float kStepsPerUnit = 8192;
+  for (int column = 0; column < 4; ++column) matrix[column] = glm::round(matrix[column] * kStepsPerUnit) / kStepsPerUnit;
+  return matrix;
+}
+
+}  // namespace
 
 void CollectDrawItems(const SceneObject& root, LayerMask layers, DrawList& list) {
   if (!root.IsActiveSelf()) return;
@@ -16,7 +26,7 @@ void CollectDrawItems(const SceneObject& root, LayerMask layers, DrawList& list)
 }
 
 void MeshRenderer::Submit(DrawList& list) const {
-  if (mesh) list.push_back({mesh, Object().DrawMatrix(), material, blendShapeWeight / 100});
+  if (mesh) list.push_back({mesh, Steadied(Object().DrawMatrix()), material, blendShapeWeight / 100});
 }
 
 void LineRenderer::Submit(DrawList& list) const {

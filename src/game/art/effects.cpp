@@ -6,18 +6,18 @@
 namespace kesto::tow::art {
 
 ParticleSystem& AddExhaust(SceneObject& car) {
-  SceneObject& pipe = car.AddChild("Exhaust", {0.8f, -0.3f, -2.9f}).SetLocalEuler({-25, 180, 0});
+  SceneObject& pipe = car.AddChild("Exhaust", {0.8f, -0.3f, -2.9f}).SetLocalEuler({0, 180, 0});
   return pipe.Add<ParticleSystem>(ParticleSystem::Settings{
       .mesh = SharedMesh("smoke", [](MeshBuilder& mesh) {
         mesh.Deformed([](Vertex& vertex) { vertex.glow = 0.55f; }, [&] { mesh.Sphere(Vec3(0), Vec3(0.5f), 8); });
       }),
       .colors = {kWhite, kChrome},
-      .rate = 28,
+      .rate = 16,
       .lifetime = {0.35f, 0.6f},
-      .speed = {2, 4},
-      .size = {0.8f, 1.5f},
-      .spread = 35,
-      .gravity = {0, 4, 0},
+      .speed = {4, 7},
+      .size = {0.6f, 1.2f},
+      .spread = 18,
+      .gravity = {0, 2.5f, 0},
       .drag = 2});
 }
 
@@ -29,8 +29,8 @@ std::vector<ParticleSystem*> AddConfetti(SceneObject& parent) {
       .colors = {Color::Hex(0x22D3F5), Color::Hex(0x6BE34A), Color::Hex(0xFF8A24), Color::Hex(0xFF5FAE), kSignalYellow, kWhite},
       .burst = 70,
       .lifetime = {2.2f, 3.4f},
-      .speed = {35, 100},
-      .size = {0.7f, 1.2f},
+      .speed = {40, 125},
+      .size = {0.9f, 1.4f},
       .spread = 26,
       .gravity = {0, -22, 0},
       .drag = 2.2f,

@@ -14,7 +14,7 @@ void AddScreen(MeshBuilder& mesh, Vec2 bottom, Vec2 top, float halfWidth, float 
   const Vec2 along = glm::normalize(top - bottom), outward = Vec2(along.y, -along.x) * facing;
   const float length = glm::distance(bottom, top);
   std::vector<Vec3> corners;
-  for (const Vec2 point : Rounded(RectangleOutline({0, length / 2 - 0.03f}, {2 * halfWidth, length - 0.36f}), 0.2f, 1)) {
+  for (const Vec2 point : Rounded(RectangleOutline({0, length / 2 - 0.06f}, {2 * halfWidth, length - 0.42f}), 0.2f, 1)) {
     const Vec2 side = bottom + along * point.y + outward * kProud;
     corners.emplace_back(point.x, side.y, side.x);
   }

@@ -5,7 +5,7 @@
 namespace kesto::tow::art {
 namespace {
 
-constexpr Color kSnow = Color::Hex(0xF1F6FC), kFir = Color::Hex(0x3E8F7C);
+constexpr Color kSnow = Color::Hex(0xE4EDF7), kFir = Color::Hex(0x3E8F7C);
 
 void Fir(MeshBuilder& mesh) {
   mesh.Colored(kWood).Cylinder({0, -0.2f, 0}, 0.4f, 1.6f, 5);
@@ -48,14 +48,15 @@ void Ice(MeshBuilder& mesh) { AddPond(mesh, {26, -24}, {6, 10}, Color::Hex(0xA5D
 
 void BuildWinter(SceneObject& root) {
   Landscape land(root);
-  land.Ground({kSnow.Darker(0.02f), Color::Hex(0xDFEAF7), Color::Hex(0x6F7D9B), kWhite}, Ice);
+  land.Ground({kSnow, Color::Hex(0xD9E5F3), Color::Hex(0x6F7D9B), kWhite}, Ice);
   land.Reserve({19, -36}, {34, -12});
   const Prop chalet{"chalet", 6, Chalet}, snowman{"snowman", 2, Snowman}, fir{"fir", 2.3f, Fir};
-  land.Put(chalet, {-18, 14});
+  land.Put(chalet, {-16.5f, 16});
   land.Put(chalet, {-22, 44}, {.yaw = 20, .scale = 0.9f});
   land.Put(snowman, {-10.5f, -2}, {.yaw = 50});
   land.Put(snowman, {24, -6}, {.yaw = 70, .scale = 0.85f});
   land.Put({"igloo", 3.5f, Igloo}, {15, -43}, {.yaw = 25});
+  land.Reserve({-20, -4}, {-8, 10});
   land.Row(kLamp, {-7.6f, -12}, {-7.6f, 76}, 5);
   land.Row(kFence, {-9, 24}, {-9, 48}, 5, {.tint = kWood});
   land.Scatter(fir, 60, {kFir, kFir.Lighter(0.14f)});

@@ -67,7 +67,7 @@ void BuildPosts(MeshBuilder& mesh) {
 // The camera's side gets no braces, which would hide the cars.
 void BuildFixedBay(MeshBuilder& mesh) {
   const float end = kSlotPitch / 2;
-  mesh.Colored(kTruckPaint).Mirrored([&] { mesh.Box({kPostX, kUpperDeck - 0.15f, 0}, {0.42f, 0.6f, kSlotPitch}, 0.12f); });
+  mesh.Colored(kFramePaint).Mirrored([&] { mesh.Box({kPostX, kUpperDeck - 0.15f, 0}, {0.42f, 0.6f, kSlotPitch}, 0.12f); });
   for (const float z : {-end, end}) mesh.Beam({-kPostX, kLowerDeck, z}, {-kPostX, kUpperDeck - 0.3f, 0}, 0.3f);
   mesh.Colored(kIvory).Beam({-kPostX, kPostTop - 0.2f, -end}, {-kPostX, kPostTop - 0.2f, end}, 0.2f);
 }
@@ -81,7 +81,7 @@ void AddFrame(SceneObject& truck, const LevelData& level) {
     const SlotKind upper = level.KindAt(Deck::Upper, column);
     const bool guidesElevator = lifts(column) || lifts(column + 1);
     if (guidesElevator || upper != SlotKind::None || level.KindAt(Deck::Upper, column + 1) == SlotKind::Fixed) {
-      AddMesh(truck, "Posts", SharedMesh("truck/posts", BuildPosts), {.color = guidesElevator ? kElevatorPaint : kTruckPaint}, {0, 0, ColumnFront(column)});
+      AddMesh(truck, "Posts", SharedMesh("truck/posts", BuildPosts), {.color = guidesElevator ? kElevatorPaint : kFramePaint}, {0, 0, ColumnFront(column)});
     }
     if (upper == SlotKind::Fixed) AddMesh(truck, "Bay", SharedMesh("truck/bay", BuildFixedBay), {}, {0, 0, ColumnCenter(column)});
   }
