@@ -9,22 +9,26 @@
 namespace kesto {
 
 QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, size_t batchSize) {
+  const std::scoped_lock lock(_queue.mutex);
+  auto& requests = _queue.requests;
   auto next = events.begin();
-  const auto topUp = [&](TrackAnalyticsEventsRequestHandler& batch) {
-    while (next != events.end() && batch.AnalyticsEvents.size() < batchSize) {
-      batch.AnalyticsEvents.push_back(std::move(*next++));
-    }
+  const auto topUp = [&](size_t index) {
+    if (requests[index].get() == _sending) return;
+    auto& batch = static_cast<TrackAnalyticsEventsRequestHandler&>(*requests[index]).AnalyticsEvents;
+    while (next != events.end() && batch.size() < batchSize) batch.push_back(std::move(*next++));
   };
 
-  const std::scoped_lock lock(_queue.mutex);
-  for (const auto& request : _queue.requests) {
-    if (request.get() != _sending) topUp(static_cast<TrackAnalyticsEventsRequestHandler&>(*request));
-  }
+  if (std::exchange(_batchSize, batchSize) != batchSize) _firstWithRoom = 0;
+  // The head may have been passed over while it was being sent.
+  if (!requests.empty()) topUp(0);
   Batches added;
   while (next != events.end()) {
-    topUp(*added.emplace_back(
-        std::make_shared<TrackAnalyticsEventsRequestHandler>(std::vector<AnalyticsEvent>())));
-    _queue.requests.push_back(added.back());
+    if (_firstWithRoom == requests.size()) {
+      added.push_back(std::make_shared<TrackAnalyticsEventsRequestHandler>(std::vector<AnalyticsEvent>()));
+      requests.push_back(added.back());
+    }
+    topUp(_firstWithRoom);
+    if (next != events.end()) ++_firstWithRoom;
   }
   events.clear();
   return added;
@@ -127,6 +131,7 @@ void QueueExecutor::Settle(RequestHandler& batch) {
 void QueueExecutor::DropHead(bool delivered) {
   const std::scoped_lock lock(_queue.mutex);
   _queue.requests.pop_front();
+  if (_firstWithRoom > 0) --_firstWithRoom;
   if (delivered) _failedQueueExecutionAttempts = 0;
 }
 

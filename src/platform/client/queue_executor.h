@@ -49,6 +49,8 @@ class QueueExecutor {
   const RequestHandler* _sending = nullptr;  // Its events are read without the lock.
   int _failedQueueExecutionAttempts = 0;
   double _backOffEnd = 0;
+  // Offline, thousands of batches queue up. Those between the head and this index are full at this size.
+  size_t _firstWithRoom = 0, _batchSize = 0;
   std::jthread _thread;
 };
 

@@ -25,7 +25,7 @@ class Client : public testing::Test {
   test::PlatformWorld world;
 };
 
-TEST_F(Client, CutsEventsIntoBatchesAndTopsUpTheLastOne) {
+TEST_F(Client, CutsEventsIntoBatchesAndFirstTopsUpThoseWithRoom) {
   std::vector<AnalyticsEvent> events(25);
   const auto batches = KestoPlatformClient::TrackAnalyticsEvent(events);
   EXPECT_TRUE(events.empty());
@@ -33,9 +33,13 @@ TEST_F(Client, CutsEventsIntoBatchesAndTopsUpTheLastOne) {
   EXPECT_EQ(batches[2]->AnalyticsEvents.size(), 5);
 
   Track(7);
+  KestoPlatformConfig::SetMaxAnalyticsEventBatchCount(12);
+  Track(3);
   world.LogIn();
   world.AwaitDelivery();
-  EXPECT_THAT(BatchSizes(), ElementsAre(10, 10, 10, 2));
+  Track(21);  // The stand-in asks for batches of 20.
+  world.AwaitDelivery();
+  EXPECT_THAT(BatchSizes(), ElementsAre(12, 11, 10, 2, 20, 1));
 }
 
 TEST_F(Client, NewEventsJoinAFailedBatchThatWaitsForItsRetry) {
@@ -155,8 +159,10 @@ TEST_F(Client, QueuesOneTransportOpeningAndOneLoginAtATime) {
 
 TEST_F(Client, DataRequestsWaitForTheFirstLoginAndAreSentOnce) {
   std::vector<std::string> results;
-  KestoPlatformClient::DataDownloadRequestCompleted->Add([&](bool ok) { results.push_back(fmt::format("download {}", ok)); });
-  KestoPlatformClient::DataRemovalRequestCompleted->Add([&](bool ok) { results.push_back(fmt::format("removal {}", ok)); });
+  KestoPlatformClient::DataDownloadRequestCompleted->Add(
+      [&](bool ok) { results.push_back(fmt::format("download {}", ok)); });
+  KestoPlatformClient::DataRemovalRequestCompleted->Add(
+      [&](bool ok) { results.push_back(fmt::format("removal {}", ok)); });
   KestoPlatformClient::RequestDataDownload("a@example.com", "555");
   KestoPlatformClient::RequestDataRemoval("b@example.com", "");
   world.LogIn();
