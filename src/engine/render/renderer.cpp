@@ -101,11 +101,12 @@ GlObject AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, i
 
 }  // namespace
 
-void Renderer::Target::Allocate(glm::ivec2 newSize, int samples) {
-  *this = {.framebuffer = GlObject(GlObject::Kind::Framebuffer), .size = newSize};
+void Renderer::Target::Allocate(glm::ivec2 newSize, int samples, bool withFineDepth) {
+  *this = {.framebuffer = GlObject(GlObject::Kind::Framebuffer), .size = newSize, .fineDepth = withFineDepth};
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
   color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
-  if (samples > 0) depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+  const GLenum depthFormat = fineDepth ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
+  if (samples > 0) depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, depthFormat, size, samples);
 }
 
 Renderer::Renderer()
@@ -150,10 +151,7 @@ void Renderer::Draw(const View& view, const PictureArea& area, bool topRowFirst,
   glEnable(GL_CULL_FACE);
   if (view.shadowRadius > 0) DrawShadowMap(sunProjection);
 
-  // Every picture is drawn in the corner of one multisampled target, which is the largest thing we own.
-  if (glm::any(glm::greaterThan(view.size, _multisampled.size)))
-    _multisampled.Allocate(glm::max(view.size, _multisampled.size), kSamples);
-  glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.framebuffer.Name());
+  BindMultisampled(view);
   glViewport(0, 0, view.size.x, view.size.y);
   glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
   glEnable(GL_SCISSOR_TEST);
@@ -167,6 +165,16 @@ void Renderer::Draw(const View& view, const PictureArea& area, bool topRowFirst,
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// Every picture is drawn in the corner of this one target. It is the largest thing we own, so it grows only
+// as pictures ask for it: 16 bits of depth are plenty until there is perspective.
+void Renderer::BindMultisampled(const View& view) {
+  const bool perspective = Vec3(glm::transpose(view.viewProjection)[3]) != Vec3(0);
+  const bool fineDepth = _multisampled.fineDepth || perspective;
+  const glm::ivec2 size = glm::max(view.size, _multisampled.size);
+  if (size != _multisampled.size || fineDepth != _multisampled.fineDepth) _multisampled.Allocate(size, kSamples, fineDepth);
+  glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.framebuffer.Name());
 }
 
 // Only faces that look away from the sun are drawn: lit faces then never shadow themselves, and flat

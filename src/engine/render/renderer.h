@@ -22,11 +22,14 @@ class Renderer {
   struct Target {
     GlObject framebuffer, color, depth;
     glm::ivec2 size{0};
+    bool fineDepth = false;
 
-    void Allocate(glm::ivec2 newSize, int samples);
+    // Only a multisampled target has depth.
+    void Allocate(glm::ivec2 newSize, int samples, bool withFineDepth = false);
   };
 
   void Draw(const View& view, const PictureArea& area, bool topRowFirst, unsigned framebuffer);
+  void BindMultisampled(const View& view);
   void DrawShadowMap(const Mat4& sunProjection);
   void DrawMeshes(const View& view, const Mat4& viewProjection, const Mat4& sunProjection);
 
