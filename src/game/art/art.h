@@ -16,7 +16,7 @@ class SceneObject;
 namespace kesto::tow::art {
 
 // The camera looks down from the right and the rear, flat enough to see in between the decks.
-inline const Vec3 kViewEuler{34, -30, 0};
+inline const Vec3 kViewEuler{31, -30, 0};
 
 // Registers the templates that the car and environment catalogues name.
 void RegisterTemplates();
@@ -33,7 +33,7 @@ void DressTruck(SceneObject& truck, const LevelData& level);
 
 struct SlotLook {
   SceneObject* highlight = nullptr;
-  // Bobs three units down from where it is built.
+  // Has room to bob three units down from where it appears.
   SceneObject* arrow = nullptr;
   // A ramp's floor, which its blend shape lengthens.
   MeshRenderer* reverseMesh = nullptr;

@@ -15,6 +15,7 @@ using namespace layout;
 constexpr float kPhoneAspect = 9.f / 16;
 // The part of the screen that the panels leave to the level, as fractions from the top and of the width.
 constexpr float kStageTop = 0.27f, kStageBottom = 0.85f, kStageWidth = 0.95f;
+constexpr float kCaptionHeight = 0.035f;  // Under a special level's card.
 constexpr float kCameraDistance = 130;
 
 // The outermost points of the truck, the turn and the queue, as the camera sees them.
@@ -41,8 +42,9 @@ void RegisterTemplates() {
 Camera& BuildStage() {
   // From the camera's side and low enough to reach in under the upper deck.
   Sun& sun = Scene().Create("Sun").SetPosition({-4, 0, 14}).SetEuler({54, -92, 0}).Add<Sun>();
-  sun.lighting = {.sunlight = {0.39f, 0.34f, 0.24f}, .sky = {0.72f, 0.76f, 0.85f}, .ground = {0.74f, 0.72f, 0.74f}};
-  sun.shadowRadius = 66;
+  sun.lighting = {
+      .sunlight = {0.39f, 0.34f, 0.24f}, .sky = {0.72f, 0.76f, 0.85f}, .ground = {0.74f, 0.72f, 0.74f}};
+  sun.shadowRadius = 70;
 
   SceneObject& eye = Scene().Create("Main Camera").SetEuler(kViewEuler);
   Camera& camera = eye.SetPosition(-eye.Forward() * kCameraDistance).Add<Camera>();
@@ -55,11 +57,14 @@ Camera& BuildStage() {
 
 void FrameLevel(Camera& camera, const LevelData& level) {
   const Bounds seen = SeenExtent(level);
-  const float height = std::max(seen.Size().y / (kStageBottom - kStageTop), seen.Size().x / kStageWidth / kPhoneAspect);
-  const float below = ((kStageTop + kStageBottom) / 2 - 0.5f) * height;
+  const float top = kStageTop + (level.special ? kCaptionHeight : 0);
+  const float height =
+      std::max(seen.Size().y / (kStageBottom - top), seen.Size().x / kStageWidth / kPhoneAspect);
+  const float below = ((top + kStageBottom) / 2 - 0.5f) * height;
   const Quat rotation = FromEuler(kViewEuler);
   camera.orthographicSize = height / 2;
-  camera.Object().SetRotation(rotation).SetPosition(rotation * Vec3(seen.Center().x, seen.Center().y + below, -kCameraDistance));
+  camera.Object().SetRotation(rotation).SetPosition(
+      rotation * Vec3(seen.Center().x, seen.Center().y + below, -kCameraDistance));
 }
 
 }  // namespace kesto::tow::art

@@ -16,9 +16,11 @@ void Crumple(Vertex& vertex) {
   Vec3& at = vertex.position;
   const float nose = Clamp01((at.z - 0.8f) / 2), height = Clamp01(at.y / 3);
   const float dent = std::sin(at.z * 2.3f + at.x * 1.1f + 1);
-  vertex.color = vertex.color.Mixed(Color::Hex(0xB9764A), vertex.paint * Clamp01(dent) * 0.8f).Darker(0.45f * nose);
+  vertex.color =
+      vertex.color.Mixed(Color::Hex(0xB9764A), vertex.paint * Clamp01(dent) * 0.8f).Darker(0.45f * nose);
   vertex.glow = 0;
-  at += Vec3(0.4f * height * height, nose * height * 0.9f - 0.2f - height * (0.3f + 0.16f * at.x), -nose * (0.5f + 0.22f * at.x));
+  at += Vec3(0.4f * height * height, nose * height * 0.9f - 0.2f - height * (0.3f + 0.16f * at.x),
+             -nose * (0.5f + 0.22f * at.x));
 }
 
 void BuildWreck(MeshBuilder& mesh, const CarModel& model) {
@@ -29,11 +31,14 @@ void BuildWreck(MeshBuilder& mesh, const CarModel& model) {
   mesh.At({1.6f, 0.3f, 1.5f}, {0, 0, 78}, [&] { AddWheel(mesh, 0.68f, 0.5f); });
   mesh.At({1.75f, 0, -3.1f}, [&] { AddTrafficCone(mesh); });
   // A sprung bonnet.
-  mesh.Painted().At({0, 2.2f, 1.7f}, {-48, 8, 10}, [&] { mesh.Box(Vec3(0), {2.3f, 0.12f, 1.4f}); });
+  mesh.Painted(kWhite.Darker(0.35f)).At({0, 2.2f, 1.7f}, {-48, 8, 10}, [&] {
+    mesh.Box(Vec3(0), {2.3f, 0.12f, 1.4f});
+  });
 }
 
 void RegisterBody(const std::string& name, const std::function<void(MeshBuilder&)>& build) {
-  Scene().RegisterTemplate(name, [mesh = SharedMesh(name, build)](SceneObject& body) { body.Add<MeshRenderer>(mesh); });
+  Scene().RegisterTemplate(
+      name, [mesh = SharedMesh(name, build)](SceneObject& body) { body.Add<MeshRenderer>(mesh); });
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ void Palm(MeshBuilder& mesh) {
     mesh.Colored(Color::Hex(frond % 2 ? 0x45AE62 : 0x63C46A)).At(crown, {0, frond * 360.f / 7, 0}, [&] {
       mesh.Mirrored([&] {
         const Vec3 bend{0, 0.9f, 2}, edge{0.85f, 0.45f, 2}, tip{0, -0.8f, 4.2f};
-        for (const Vec3 side : {kUp, kDown}) mesh.Face({Vec3(0), bend, edge}, side).Face({bend, tip, edge}, side);
+        for (const Vec3 side : {kUp, kDown})
+          mesh.Face({Vec3(0), bend, edge}, side).Face({bend, tip, edge}, side);
       });
     });
   }
@@ -28,7 +29,8 @@ void Lighthouse(MeshBuilder& mesh) {
   mesh.Colored(Color::Hex(0xA9B0BC)).Lathe(Vec3(0), {{5, -0.2f}, {4, 1.2f}, {0, 1.3f}}, 7);
   for (int band = 0; band < 5; ++band) {
     const float radius = 2.3f - 0.16f * band;
-    mesh.Colored(band % 2 ? kBrickRed : kWhite).Lathe({0, 1.2f + 1.8f * band, 0}, {{radius, 0}, {radius - 0.16f, 1.8f}});
+    mesh.Colored(band % 2 ? kBrickRed : kWhite)
+        .Lathe({0, 1.2f + 1.8f * band, 0}, {{radius, 0}, {radius - 0.16f, 1.8f}});
   }
   mesh.Colored(kTrim).Cylinder({0, 10.2f, 0}, 2.1f, 0.4f);
   mesh.Glowing(kHeadlight).Cylinder({0, 10.6f, 0}, 1.1f, 1.7f, 8);
@@ -41,7 +43,10 @@ void Towel(MeshBuilder& mesh) {
 }
 
 void Sandcastle(MeshBuilder& mesh) {
-  mesh.Colored(kSand.Darker(0.1f)).Box({0, 0.4f, 0}, {2.4f, 1.1f, 2.4f}).Cylinder(Vec3(0), 0.7f, 2, 8).Cone({0, 2, 0}, 0.85f, 0.9f, 8);
+  mesh.Colored(kSand.Darker(0.1f))
+      .Box({0, 0.4f, 0}, {2.4f, 1.1f, 2.4f})
+      .Cylinder(Vec3(0), 0.7f, 2, 8)
+      .Cone({0, 2, 0}, 0.85f, 0.9f, 8);
   mesh.Mirrored([&] {
     for (const float z : {-1.2f, 1.2f}) mesh.Cylinder({1.2f, -0.1f, z}, 0.5f, 1.5f, 8);
   });
@@ -50,8 +55,9 @@ void Sandcastle(MeshBuilder& mesh) {
 
 // Everything beyond a wavy line at about `x`.
 Outline Offshore(float x, float phase) {
-  Outline water{{-260, 150}, {-260, -70}};
-  for (float z = -70; z <= 150; z += 2.5f) water.emplace_back(x + 1.2f * std::sin(z * 0.22f + phase) - 0.06f * z, z);
+  Outline water{{-260, 220}, {-260, -100}};
+  for (float z = -100; z <= 220; z += 2.5f)
+    water.emplace_back(x + 1.2f * std::sin(z * 0.22f + phase) - 0.06f * z, z);
   return water;
 }
 
@@ -76,16 +82,25 @@ void BuildBeach(SceneObject& root) {
   land.Put(kBoat, {-36, 54}, {.yaw = 20, .tint = coral});
   land.Put(kBoat, {-28, 70}, {.yaw = -20, .tint = kSignalYellow});
   land.Row(palm, {-9, -4}, {-10, 76}, 5, {.yaw = 150});
-  const std::pair<Vec2, Color> bathers[] = {{{23, -24}, coral}, {{25, -6}, blue}, {{12, -42}, kGold}, {{34, -33}, blue}};
+  const std::pair<Vec2, Color> bathers[] = {
+      {{23, -24}, coral}, {{25, -6}, blue}, {{12, -42}, kGold}, {{34, -33}, blue}};
   for (const auto& [at, color] : bathers) {
     land.Put(kParasol, at, {.tint = color});
     land.Put(towel, at + Vec2(2, -2.5f), {.yaw = at.y * 3, .tint = color});
   }
   land.Put({"sandcastle", 2, Sandcastle}, {22, -37});
-  land.Put({"beach hut", 4, [](MeshBuilder& mesh) { AddHouse(mesh, {5, 3.4f, 4.6f}, Color::Hex(0x8CCFE0), kIvory); }}, {33, -17});
+  land.Put({"beach hut", 4,
+            [](MeshBuilder& mesh) {
+              AddHouse(mesh, {5, 3.4f, 4.6f}, Color::Hex(0x8CCFE0), kIvory);
+            }},
+           {33, -17});
   land.Scatter(palm, 12);
   land.Scatter(kRock, 8, {Color::Hex(0xC4C2C2)});
-  land.Scatter({"starfish", 0.8f, [](MeshBuilder& mesh) { mesh.Prism(StarOutline({0, 0}, 0.75f), -0.1f, 0.12f); }}, 18, {coral, kWhite});
+  land.Scatter({"starfish", 0.8f,
+                [](MeshBuilder& mesh) {
+                  mesh.Prism(StarOutline({0, 0}, 0.75f), -0.1f, 0.12f);
+                }},
+               18, {coral, kWhite});
 }
 
 }  // namespace kesto::tow::art

@@ -12,11 +12,14 @@ void AddBlock(MeshBuilder& mesh, int storeys) {
   mesh.Painted().Box({0, height / 2 - 0.2f, 0}, {9, height, 10}, 0.2f);
   mesh.Colored(kIvory).Box({0, height, 0}, {9.6f, 0.7f, 10.6f}, 0.2f).Box({0, 3.7f, 0}, {9.3f, 0.3f, 10.3f});
   mesh.Painted(kWhite.Darker(0.25f)).Patch(RectangleOutline({0, 0}, {8.2f, 9.2f}), height + 0.39f);
-  mesh.Colored(kChrome).Box({-1.5f, height + 0.9f, 2}, {2.4f, 1.2f, 2}, 0.15f).Cylinder({2, height, -2}, 0.6f, 1.3f, 8);
+  mesh.Colored(kChrome)
+      .Box({-1.5f, height + 0.9f, 2}, {2.4f, 1.2f, 2}, 0.15f)
+      .Cylinder({2, height, -2}, 0.6f, 1.3f, 8);
   for (int storey = -1; storey < storeys; ++storey) {
     for (const float along : {-2.8f, 0.f, 2.8f}) {
       const Vec2 center{along, 5.3f + 3 * storey};
-      for (const auto& [color, size, proud] : {std::tuple(kIvory, 2.f, 0.03f), std::tuple(kGlassSheen, 1.55f, 0.06f)}) {
+      for (const auto& [color, size, proud] :
+           {std::tuple(kIvory, 2.f, 0.03f), std::tuple(kGlassSheen, 1.55f, 0.06f)}) {
         const Outline pane = RectangleOutline(center, Vec2(size));
         mesh.Colored(color).Mirrored([&, proud = proud] { AddSidePanel(mesh, pane, 4.5f + proud); });
         for (const float end : {-1.f, 1.f}) AddEndPanel(mesh, pane, (5 + proud) * end, end);
@@ -32,8 +35,11 @@ void AddBlock(MeshBuilder& mesh, int storeys) {
 void Fountain(MeshBuilder& mesh) {
   mesh.Colored(kIvory).Lathe(Vec3(0), {{4, 0}, {4, 0.9f}, {3.4f, 0.9f}, {3.4f, 0.5f}}, 16);
   mesh.Lathe(Vec3(0), {{0.6f, 0}, {0.45f, 1.7f}, {1.7f, 2.4f}, {0, 2.4f}}, 10);
-  mesh.Colored(Color::Hex(0x6CCBF2)).Patch(EllipseOutline({0, 0}, Vec2(3.5f)), 0.6f).Patch(EllipseOutline({0, 0}, Vec2(1.4f), 10), 2.44f);
-  mesh.Glowing(Color::Hex(0xC9F0FF)).Lathe({0, 2.4f, 0}, {{0.15f, 0}, {0.25f, 1}, {0.6f, 1.3f}, {0, 1.7f}}, 8);
+  mesh.Colored(Color::Hex(0x6CCBF2))
+      .Patch(EllipseOutline({0, 0}, Vec2(3.5f)), 0.6f)
+      .Patch(EllipseOutline({0, 0}, Vec2(1.4f), 10), 2.44f);
+  mesh.Glowing(Color::Hex(0xC9F0FF))
+      .Lathe({0, 2.4f, 0}, {{0.15f, 0}, {0.25f, 1}, {0.6f, 1.3f}, {0, 1.7f}}, 8);
 }
 
 void Bench(MeshBuilder& mesh) {
@@ -42,9 +48,11 @@ void Bench(MeshBuilder& mesh) {
 }
 
 void Streets(MeshBuilder& mesh) {
-  mesh.Colored(kPaving).Patch(RectangleOutline({-35.6f, 80}, {60, 260}), 0.06f);
-  mesh.Patch(RectangleOutline({18.6f, 80}, {4.4f, 202}), 0.06f).Patch(RectangleOutline({27, -20}, {3.6f, 120}), 0.06f);
-  mesh.Patch(RectangleOutline({47, -22}, {60, 3.6f}), 0.06f).Patch(EllipseOutline({27, -22}, Vec2(7.5f), 20), 0.06f);
+  mesh.Colored(kPaving).Patch(RectangleOutline({-105.6f, 0}, {200, 520}), 0.06f);
+  mesh.Patch(RectangleOutline({18.6f, 119}, {4.4f, 282}), 0.06f)
+      .Patch(RectangleOutline({27, 0}, {3.6f, 520}), 0.06f);
+  mesh.Patch(RectangleOutline({137, -22}, {240, 3.6f}), 0.06f)
+      .Patch(EllipseOutline({27, -22}, Vec2(7.5f), 20), 0.06f);
   mesh.Colored(kPaving.Darker(0.07f));
   for (float z = -48; z < 110; z += 4) mesh.Patch(RectangleOutline({-35.8f, z}, {59.5f, 0.16f}), 0.1f);
   for (float x = -10; x > -64; x -= 4) mesh.Patch(RectangleOutline({x, 80}, {0.16f, 260}), 0.1f);
@@ -55,7 +63,7 @@ void Streets(MeshBuilder& mesh) {
 void BuildTown(SceneObject& root) {
   Landscape land(root);
   land.Ground({kLawn, kLawn.Darker(0.04f), Color::Hex(0x687289), kIvory}, Streets);
-  land.Reserve({-70, -50}, {-6, 200});
+  land.Reserve({-200, -200}, {-6, 200});
   land.Reserve({16, -80}, {30, 200});
   land.Reserve({16, -30}, {80, -15});
   const Prop blocks[] = {{"shop", 6, [](MeshBuilder& mesh) { AddBlock(mesh, 1); }},
