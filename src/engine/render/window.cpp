@@ -12,7 +12,8 @@ Window::Window(const std::string& title, glm::ivec2 size, bool offScreen) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   Require(SDL_VideoInit(offScreen ? "offscreen" : nullptr) == 0, "Cannot open the display");
   // SDL falls back on its invisible driver, and a game that nobody can see or close is no use.
-  if (!offScreen && !SDL_getenv("SDL_VIDEODRIVER") && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
+  if (!offScreen && !SDL_getenv("SDL_VIDEODRIVER") &&
+      SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
     SDL_SetError("there is no desktop; --headless runs without one");
     Require(false, "Cannot open the display");
   }
@@ -54,3 +55,8 @@ void Window::Close() {
 }
 
 }  // namespace kesto
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded: once it is gone, the leak checker takes what its globals held for leaks.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif

@@ -42,7 +42,7 @@ inline const Vec3 kSpawnPoint{0, kCarClearance, -20.3f};
 inline const Vec3 kPickPoint{0, kCarClearance, -14.3f};
 
 // The queue stands beside the truck, on the camera's side, and faces the rear.
-inline constexpr float kQueueX = 11.5f, kQueueHead = -17, kQueuePitch = 6.9f;
+inline constexpr float kQueueX = 11.5f, kQueueHead = -17, kQueuePitch = 7.8f;
 inline Vec3 QueuePlace(int place) { return {kQueueX, kCarClearance, kQueueHead + place * kQueuePitch}; }
 // The turn from the head of the queue to the spawn point.
 inline const std::vector<Vec3> kQueueRoute = {{kQueueX, kCarClearance, -20.3f}, {9.8f, kCarClearance, -24.4f},
