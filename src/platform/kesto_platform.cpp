@@ -66,16 +66,18 @@ KestoPlatformBehaviour& CreateBehaviour(const std::string& objectTemplate) {
   object.KeepAcrossScenes();
   auto* behaviour =
       objectTemplate.empty() ? &object.Add<KestoPlatformBehaviour>() : object.Get<KestoPlatformBehaviour>();
-  if (!behaviour)
+  if (!behaviour) {
     throw ConfigError("The template \"" + objectTemplate + "\" carries no KestoPlatformBehaviour");
+  }
   behaviour->ApplicationQuitting.Add(&OnAppQuitting);
   App().Pausing.Add(&StoreBeforeLeaving);
   App().Quitting.Add(&StoreBeforeLeaving);
 
   const std::scoped_lock lock(bridge->mutex);
   bridge->behaviour = behaviour;
-  for (auto& action : std::exchange(bridge->earlyActions, {}))
+  for (auto& action : std::exchange(bridge->earlyActions, {})) {
     behaviour->AddMainThreadCallback(std::move(action));
+  }
   return *behaviour;
 }
 
@@ -136,9 +138,8 @@ void KestoPlatform::Initialize(std::optional<AppProperties> appProperties,
   if (bridge->initialized) return;
   if (!sessionPropertyFetcher) {
     Log::Error(
-        "Session properties can not be fetched from Kesto Game SDK. Session info will be invalid for "
-        "analytics "
-        "events.");
+        "Session properties can not be fetched from Kesto Game SDK. "
+        "Session info will be invalid for analytics events.");
   }
   {
     const std::scoped_lock lock(bridge->mutex);
@@ -162,9 +163,8 @@ void KestoPlatform::Initialize(std::optional<AppProperties> appProperties,
   bridge->initialized = true;
   if (apiKey.empty()) {
     Log::Error(
-        "[KESTO PLATFORM] Api key for this platform is missing! Can't login to Kesto Platform. Please link "
-        "an {} "
-        "app from \"Kesto SDK Settings editor.\"",
+        "[KESTO PLATFORM] Api key for this platform is missing! Can't login to Kesto Platform. "
+        "Please link an {} app from \"Kesto SDK Settings editor.\"",
         EnumName(ThisDevice().platform));
   }
 }

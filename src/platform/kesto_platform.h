@@ -24,6 +24,9 @@ struct KestoSessionProperties {
 // Called on whichever thread tracks an event.
 using SessionPropertyDelegate = std::function<KestoSessionProperties()>;
 
+using KestoPlatformInitCallback = Listener<>;
+using IDFAResponseCallback = Listener<const std::string&, bool, const std::string&>;
+
 // The SDK's bridge to the publisher's backend. It logs the player in, and keeps every analytics event in
 // the preferences until the backend has taken it. Main thread only, except where noted.
 class KestoPlatform {

@@ -1,21 +1,17 @@
 #include "platform/kesto_platform_behaviour.h"
 
-#include <typeinfo>
-
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
+#include "engine/base/type_name.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/clock.h"
 
 namespace kesto {
-namespace {
 
 Routine CallWhen(std::function<bool()> condition, std::function<void()> callback) {
   co_await Until(condition);
-  callback();
+  if (callback) callback();
 }
-
-}  // namespace
 
 bool KestoPlatformBehaviour::MainThreadCallback::Process(float scaledDelta, float unscaledDelta) {
   delay -= useScaledTime ? scaledDelta : unscaledDelta;
@@ -30,7 +26,7 @@ bool KestoPlatformBehaviour::MainThreadCallback::Process(float scaledDelta, floa
   } catch (const std::exception& error) {
     // An exception carries no trace of where it was thrown; its type is the best hint there is.
     Log::Info("[KESTO-PLATFORM] Error: {0}, Stack Trace: unavailable\n{1}: {0}", error.what(),
-              typeid(error).name());
+              TypeName(typeid(error)));
     return false;
   }
   // Those two end the run, so there is no point in trying again.

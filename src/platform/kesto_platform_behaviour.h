@@ -9,6 +9,12 @@
 
 namespace kesto {
 
+// Waits for the first later frame in which the condition holds, then calls back if there is a callback.
+Routine CallWhen(std::function<bool()> condition, std::function<void()> callback);
+
+using PauseStatusChangeCallback = Listener<bool>;
+using AppQuitCallback = Listener<>;
+
 // A main-thread queue: runs actions handed in from any thread in a later frame. It also passes on the
 // application's pause and quit. Entries that are pending when it is destroyed never run.
 class KestoPlatformBehaviour : public Behaviour {

@@ -6,7 +6,7 @@
 
 #include "core/content/details.h"
 #include "core/content/kesto_content_item.h"
-#include "core/util/type_name.h"
+#include "engine/base/type_name.h"
 
 namespace kesto {
 namespace {

@@ -110,6 +110,11 @@ void AdvertisementData::SetLastApproxPrice(AdType type, double revenue) {
 
 int AdvertisementData::GetLastApproxPrice(AdType type) const { return Get(_prices, "Approx Price", type, 0); }
 
+void AdvertisementData::ClearPrices() {
+  const std::lock_guard lock(_mutex);
+  _prices.fill(-1);
+}
+
 void AdvertisementData::SetAdImpressionCount(AdType type, int count) {
   Set(_impressionCounts, "Impression Count", type, count);
 }

@@ -36,6 +36,8 @@ class AdvertisementData {
   void SetLastApproxPrice(AdType type, double revenue);
   int GetLastApproxPrice(AdType type) const;
   bool HasLastApproxPrice(AdType type) const { return GetLastApproxPrice(type) != -1; }
+  // For a new session. The one change that its caller has to save.
+  void ClearPrices();
 
   void SetAdImpressionCount(AdType type, int count);
   int GetAdImpressionCount(AdType type) const;

@@ -12,7 +12,8 @@
 namespace kesto {
 namespace {
 
-constexpr float kMinMMR = 5, kMaxMMR = 100, kMMRStep = 0.5f;
+constexpr int kMinMMR = 5, kMaxMMR = 100;
+constexpr float kMMRStep = 0.5f;
 
 // Of an id that a stored list holds twice, the first entry counts.
 template <class Entry>
@@ -24,10 +25,14 @@ Entry& FindOrAppend(std::vector<Entry>& entries, int Entry::*idField, int id) {
 
 }  // namespace
 
-void PlayerData::StoreDefaultData() {
-  StoreRecord(storageKey,
-              PlayerData{.currentLevel = 1, .mmr = kMinMMR, .isSoundOn = true, .isVibrationOn = true});
-}
+void PlayerData::StoreDefaultData() { StoreRecord(storageKey, PlayerData(0, 1, true, true, kMinMMR)); }
+
+PlayerData::PlayerData(int bestScore, int currentLevel, bool isSoundOn, bool isVibrationOn, int mmr)
+    : bestScore(bestScore),
+      currentLevel(currentLevel),
+      mmr(static_cast<float>(mmr)),
+      isSoundOn(isSoundOn),
+      isVibrationOn(isVibrationOn) {}
 
 void PlayerData::IncreaseMMR() {
   if (mmr < kMaxMMR) mmr += kMMRStep;

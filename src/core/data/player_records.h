@@ -14,6 +14,9 @@ class PlayerData {
   static constexpr char storageKey[] = "player_data";
   static void StoreDefaultData();
 
+  PlayerData() = default;
+  PlayerData(int bestScore, int currentLevel, bool isSoundOn, bool isVibrationOn, int mmr);
+
   int bestScore = 0;
   int currentLevel = 0;
   float mmr = 0;  // The player's rating.

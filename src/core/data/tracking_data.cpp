@@ -69,9 +69,8 @@ void DispatchSessionEvent(GameEventType type, int64_t sessionID, EventData data)
 }
 
 void ClearAdPrices() {
-  using enum AdvertisementData::AdType;
   GameData<AdvertisementData>& record = Sdk().DataManager().GetAdData();
-  for (const auto type : {BannerAd, RewardedAd, InterstitialAd}) record.Data().SetLastApproxPrice(type, 0);
+  record.Data().ClearPrices();
   record.SaveData();
 }
 
@@ -127,8 +126,9 @@ void TrackingData::StartNewSession() {
   std::atomic_ref(_values.sessionID) = Now() * 10'000 + Rng().Range(0, 9999);
   DispatchSessionEvent(GameEventType::OnSessionStart, SessionID(),
                        {to_string(_values.sessionStartTime), BoolText(!*_didSendFirstSessionEvent)});
-  if (IsFirstSession())
+  if (IsFirstSession()) {
     Dispatch(GameEventType::SignUp, {ThisDevice().applicationVersion, ThisDevice().model});
+  }
 }
 
 void TrackingData::ProcessInterstitialShow() {

@@ -39,11 +39,6 @@ bool HasSignificantCharacter(std::string_view id) {
       id, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '1' && c <= '9'); });
 }
 
-Routine CallWhen(std::function<bool()> condition, std::function<void()> callback) {
-  co_await Until(condition);
-  if (callback) callback();
-}
-
 }  // namespace
 
 IABTestingManager& KestoGameManager::ABTestingManager() const { return Service<IABTestingManager>(); }
@@ -120,18 +115,18 @@ void KestoGameManager::OnAppQuit() {
 
 void KestoGameManager::SubscribeToKestoSDKStartedEvent(const OnKestoSDKStartedDelegate& callback) {
   if (_started) return callback();
-  _startedListeners.push_back(callback);
+  _onKestoSDKStartedEvent.push_back(callback);
 }
 
 void KestoGameManager::UnSubscribeToKestoSDKStartedEvent(const OnKestoSDKStartedDelegate& callback) {
-  const auto last = std::find(_startedListeners.rbegin(), _startedListeners.rend(), callback);
-  if (last != _startedListeners.rend()) _startedListeners.erase(std::prev(last.base()));
+  const auto last = std::find(_onKestoSDKStartedEvent.rbegin(), _onKestoSDKStartedEvent.rend(), callback);
+  if (last != _onKestoSDKStartedEvent.rend()) _onKestoSDKStartedEvent.erase(std::prev(last.base()));
 }
 
 void KestoGameManager::OnRootStepFinished() {
   // In rounds, because a listener may subscribe another.
-  while (!_startedListeners.empty()) {
-    for (const auto& listener : std::exchange(_startedListeners, {})) Guarded(listener);
+  while (!_onKestoSDKStartedEvent.empty()) {
+    for (const auto& listener : std::exchange(_onKestoSDKStartedEvent, {})) Guarded(listener);
   }
   _started = true;
 }

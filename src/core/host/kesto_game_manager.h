@@ -104,7 +104,7 @@ class KestoGameManager : public Behaviour {
 
   kesto::KestoGlobalConfig _globalConfig;
   std::vector<IModule*> _modules;  // In registration order.
-  std::vector<OnKestoSDKStartedDelegate> _startedListeners;
+  std::vector<OnKestoSDKStartedDelegate> _onKestoSDKStartedEvent;
   bool _started = false, _idfaReceived = false;
 };
 

@@ -8,15 +8,17 @@
 
 #include "core/installers/settings_installer.h"
 #include "core/modules/ab_testing_module.h"
+#include "core/modules/numbered_contexts.h"
 #include "core/remote_config/ab_testing_settings.h"
 
 namespace kesto {
 
 // Answers a declared key from the active override set, else from the remote service, else with its authored
 // default. With A/B testing switched off only the default counts. Main thread only.
-class ABTestingManager : public Module<IABTestingManager, ABTestingSettings> {
+class ABTestingManager : public WithNumberedContexts<Module<IABTestingManager, ABTestingSettings>> {
  public:
   static constexpr std::string_view ModuleKey = "ab-testing-module";
+  using MLConfigKeys = kesto::MLConfigKeys;
 
   std::string GetString(std::string_view key) override;
   int GetInt(std::string_view key) override;

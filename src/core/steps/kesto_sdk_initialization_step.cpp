@@ -29,8 +29,9 @@ int64_t InstallTime() {
   }
   const std::string text = Prefs().GetString(key);
   const std::optional<int64_t> time = ParseLong(text);
-  if (!time)
+  if (!time) {
     Log::Error("\"{}\" can not be parsed. Current string: {}. Exception: not a 64-bit integer", key, text);
+  }
   return time.value_or(-1);
 }
 

@@ -29,8 +29,9 @@ void Walk(const JsonSource& source, const Step& step, std::vector<std::string> p
   const auto earlier = std::ranges::find(path, step.name) - path.begin();
   const bool closesCycle = earlier != std::ssize(path);
   path.push_back(step.name);
-  if (closesCycle)
+  if (closesCycle) {
     source.Fail("holds a cycle of steps: " + Join({path.begin() + earlier, path.end()}, " -> "));
+  }
   if (!reached.insert(&step).second) return;
   for (const Step* dependency : step.dependencies) Walk(source, *dependency, path, reached);
 }
@@ -67,8 +68,9 @@ void ReadJson(const JsonSource& source, StepGraph& graph) {
   std::set<const Step*> reached;
   Walk(source, *graph.Root(), {}, reached);
   for (const auto& [name, step] : graph._steps) {
-    if (!reached.contains(step.get()))
+    if (!reached.contains(step.get())) {
       source.Fail("holds the step \"" + name + "\", which the root never runs");
+    }
   }
 }
 

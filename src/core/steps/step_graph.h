@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/steps/sdk_initialization_step.h"
-#include "core/util/type_name.h"
+#include "engine/base/type_name.h"
 #include "engine/storage/json.h"
 
 namespace kesto {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/type_name.h"
+#include "engine/base/type_name.h"
 #include "engine/scene/scene_graph.h"
 
 namespace kesto {

@@ -1,23 +1,11 @@
 #include "engine/runtime/container.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string>
-
-#include <cxxabi.h>
 
 #include "engine/base/errors.h"
+#include "engine/base/type_name.h"
 
 namespace kesto {
-namespace {
-
-std::string NameOf(std::type_index type) {
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  return name ? name.get() : type.name();
-}
-
-}  // namespace
 
 // Instances are released outside the lock, because a destructor may resolve something.
 
@@ -55,7 +43,7 @@ std::shared_ptr<void> Container::Find(std::type_index type) const {
 
 void* Container::Require(std::type_index type) const {
   void* instance = Find(type).get();
-  if (!instance) throw ConfigError("Nothing is bound for " + NameOf(type));
+  if (!instance) throw ConfigError("Nothing is bound for " + TypeName(type));
   return instance;
 }
 

@@ -82,7 +82,7 @@ std::optional<AnalyticsEvent> EventCache::ReadEntry(const std::string& replayId)
     Log::Error("[CACHE] Could not deserialize the cache. Exception: {}", error.what());
   }
   Log::Error("[CACHE] Cached event with replay_id ({}) is corrupted.\n{}", replayId, json);
-  _corrupted.push_back(replayId);
+  SetAsideCorrupt(KeyOf(replayId), json);
   return std::nullopt;
 }
 
@@ -90,7 +90,6 @@ void EventCache::SaveList() {
   const std::scoped_lock lock(_mutex);
   lookup.Get().EventLookup = _list;
   lookup.Save();
-  for (const std::string& replayId : std::exchange(_corrupted, {})) Prefs().Delete(KeyOf(replayId));
 }
 
 void EventCache::WriteChanges() {

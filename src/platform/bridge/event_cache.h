@@ -25,7 +25,7 @@ class EventCache {
 
   // The rest on the main thread.
   StorableData<KestoEventLookup> lookup;
-  // Makes the events that `lookup` names pending, and answers them. Unreadable ones are reported and skipped.
+  // Makes the events that `lookup` names pending, and answers them. An unreadable one is set aside.
   std::vector<AnalyticsEvent> Load();
   void SaveList();
   void WriteChanges();
@@ -48,7 +48,6 @@ class EventCache {
   std::string _list;
   std::vector<std::string> _unwritten;
   std::vector<Confirmed> _confirmed;
-  std::vector<std::string> _corrupted;
   bool _writeScheduled = false;
 };
 

@@ -31,6 +31,13 @@ class KestoPlatformClient {
  public:
   KestoPlatformClient() = delete;
 
+  using OnRequestFailed = Listener<const RequestHandler&>;
+  using OnRequestSucceeded = Listener<const RequestHandler&>;
+  using OnLoginSuccessful = Listener<>;
+  using OnLoginFailed = Listener<RequestStatus>;
+  using OnDataAccessResponseReceived = Listener<bool>;
+  using OpenTransportCompletedCallback = Listener<bool>;
+
   // All of these are raised on the client's threads, with no lock held. A listener copies what it needs
   // of a request, and hands its work to KestoPlatform::RunFromMainThread.
   static inline RunLocal<ListenerList<const RequestHandler&>> RequestFailedEvent, RequestSucceededEvent;

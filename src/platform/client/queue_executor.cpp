@@ -13,7 +13,7 @@ QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, s
   auto& requests = _queue.requests;
   auto next = events.begin();
   const auto topUp = [&](size_t index) {
-    if (requests[index].get() == _sending) return;
+    if (requests[index] == _sending) return;
     auto& batch = static_cast<TrackAnalyticsEventsRequestHandler&>(*requests[index]).AnalyticsEvents;
     while (next != events.end() && batch.size() < batchSize) batch.push_back(std::move(*next++));
   };
@@ -95,8 +95,8 @@ std::shared_ptr<RequestHandler> QueueExecutor::TakeNext(std::stop_token stop) {
   _queue.changed.notify_all();
   _queue.changed.wait(lock, stop, [this] { return CanSend(); });
   if (stop.stop_requested()) return nullptr;
-  _sending = _queue.requests.front().get();
-  return _queue.requests.front();
+  _sending = _queue.requests.front();
+  return _sending;
 }
 
 void QueueExecutor::Settle(RequestHandler& batch) {

@@ -46,7 +46,7 @@ class QueueExecutor {
   std::atomic<bool> _hasSession = false;
   // Under the queue's lock.
   bool _running = false;
-  const RequestHandler* _sending = nullptr;  // Its events are read without the lock.
+  std::shared_ptr<RequestHandler> _sending;  // Its events are read without the lock.
   int _failedQueueExecutionAttempts = 0;
   double _backOffEnd = 0;
   // Offline, thousands of batches queue up. Those between the head and this index are full at this size.

@@ -8,6 +8,7 @@
 #include "engine/runtime/container.h"
 #include "platform/client/kesto_platform_client.h"
 #include "platform/console.h"
+#include "platform/protocol/text_form.h"
 #include "services/backend/backend_access.h"
 
 namespace kesto {
@@ -97,17 +98,7 @@ RequestStatus RequestHandler::Outcome(std::stop_token cancellation) {
   }
 }
 
-std::string RequestHandler::RefusalLine(const MorvoError& error) const {
-  std::vector<std::string> fields;
-  if (error.__isset.code) fields.push_back("Code: " + morvo::to_string(error.code));
-  if (error.__isset.msg) fields.push_back("Msg: " + error.msg);
-  if (error.__isset.params) {
-    std::vector<std::string> entries;
-    for (const auto& [key, value] : error.params) entries.push_back(fmt::format("{}: {}", key, value));
-    fields.push_back("Params: {" + Join(entries, ", ") + "}");
-  }
-  return "MorvoError(" + Join(fields, ", ") + ")";
-}
+std::string RequestHandler::RefusalLine(const MorvoError& error) const { return TextForm(error); }
 
 void RequestHandler::WriteStatusLine(RequestStatus status) const {
   if (!Console::IsRedirected()) return;

@@ -1,8 +1,7 @@
 #include "platform/client/request_handlers.h"
 
-#include <typeinfo>
-
 #include "engine/base/text.h"
+#include "engine/base/type_name.h"
 #include "platform/client/kesto_platform_client.h"
 #include "platform/client/kesto_platform_utils.h"
 #include "platform/console.h"
@@ -36,7 +35,7 @@ void LoginRequestHandler::SendRequest(std::stop_token stop) {
 
 bool LoginRequestHandler::Call(std::stop_token cancellation) {
   Console::WriteLine("[LOGIN] Attempting Login.");
-  KestoPlatformClient::SetLoginResponse(Client().Login(_request, std::move(cancellation)));
+  KestoPlatformClient::SetLoginResponse(Client().loginAsync(_request, std::move(cancellation)).get());
   Console::WriteLine("[LOGIN] Successful login.");
   return true;
 }
@@ -69,7 +68,7 @@ bool TrackAnalyticsEventsRequestHandler::Call(std::stop_token cancellation) {
   const auto login = KestoPlatformClient::LoginResponse();
   if (!login) throw std::logic_error("There is no session yet");
   _sessionId = login->sessionID;
-  const bool taken = Client().TrackEvents(_sessionId, AnalyticsEvents, std::move(cancellation));
+  const bool taken = Client().trackEventsAsync(_sessionId, AnalyticsEvents, std::move(cancellation)).get();
   Console::WriteLine("Track Request {}", taken ? "Success" : "Failed");
   return taken;
 }
@@ -81,7 +80,7 @@ std::string TrackAnalyticsEventsRequestHandler::RefusalLine(const MorvoError& er
 std::string TrackAnalyticsEventsRequestHandler::FailureLine(const std::exception& error) const {
   return fmt::format(
       "[TRACK ANALYTICS EVENTS] Failed with unknown reason. Exception: {0}, ToString: {1}: {0}", error.what(),
-      typeid(error).name());
+      TypeName(typeid(error)));
 }
 
 void TrackAnalyticsEventsRequestHandler::OnRequestCompletedCallback(RequestStatus status) {
@@ -120,7 +119,7 @@ DataDownloadRequestHandler::DataDownloadRequestHandler(std::string sessionId, Da
                                std::move(input)) {}
 
 DataAccessResponse DataDownloadRequestHandler::Ask(std::stop_token cancellation) {
-  return Client().DataDownloadRequest(_sessionId, _dataAccessInput, std::move(cancellation));
+  return Client().dataDownloadRequestAsync(_sessionId, _dataAccessInput, std::move(cancellation)).get();
 }
 
 void DataDownloadRequestHandler::OnRequestCompletedCallback(RequestStatus status) {
@@ -132,7 +131,7 @@ DataRemovalRequestHandler::DataRemovalRequestHandler(std::string sessionId, Data
                                std::move(input)) {}
 
 DataAccessResponse DataRemovalRequestHandler::Ask(std::stop_token cancellation) {
-  return Client().DataRemovalRequest(_sessionId, _dataAccessInput, std::move(cancellation));
+  return Client().dataRemovalRequestAsync(_sessionId, _dataAccessInput, std::move(cancellation)).get();
 }
 
 void DataRemovalRequestHandler::OnRequestCompletedCallback(RequestStatus status) {

@@ -11,14 +11,6 @@ namespace {
 namespace protocol = apache::thrift::protocol;
 using apache::thrift::TApplicationException;
 
-template <class Arguments>
-Arguments DataArguments(const std::string& sessionId, const DataAccessInput& input) {
-  Arguments arguments;
-  arguments.sessionID = sessionId;
-  arguments.params = input;
-  return arguments;
-}
-
 }  // namespace
 
 MorvoClient::MorvoClient(std::shared_ptr<KestoHttpTransport> transport) : _transport(std::move(transport)) {}
@@ -51,39 +43,56 @@ auto MorvoClient::Call(const std::string& method, const Arguments& arguments, st
   throw TApplicationException(TApplicationException::MISSING_RESULT, method + " failed: unknown result");
 }
 
+template <class Result, class Arguments>
+std::future<DataAccessResponse> MorvoClient::AskAboutData(const char* method, const std::string& sessionId,
+                                                          const DataAccessInput& input,
+                                                          std::stop_token cancellation) {
+  return std::async(std::launch::async, [=, this] {
+    Arguments arguments;
+    arguments.sessionID = &sessionId;
+    arguments.params = &input;
+    return Call<Result>(method, arguments, cancellation);
+  });
+}
+
 void MorvoClient::OpenTransport(std::stop_token cancellation) {
   const std::scoped_lock lock(_callMutex);
   _transport->SetCancellation(std::move(cancellation));
   _transport->open();
 }
 
-LoginResponse MorvoClient::Login(const LoginRequest& request, std::stop_token cancellation) {
-  morvo::Morvo_login_pargs arguments;
-  arguments.req = &request;
-  return Call<morvo::Morvo_login_result>("login", arguments, std::move(cancellation));
-}
-
-bool MorvoClient::TrackEvents(const std::string& sessionId, const std::vector<AnalyticsEvent>& events,
-                              std::stop_token cancellation) {
-  morvo::Morvo_trackEvents_pargs arguments;
-  arguments.sessionID = &sessionId;
-  arguments.events = &events;
-  return Call<morvo::Morvo_trackEvents_result>("trackEvents", arguments, std::move(cancellation));
-}
-
-DataAccessResponse MorvoClient::DataDownloadRequest(const std::string& sessionId,
-                                                    const DataAccessInput& input,
-                                                    std::stop_token cancellation) {
-  return Call<morvo::Morvo_dataDownloadRequest_result>(
-      "dataDownloadRequest", DataArguments<morvo::Morvo_dataDownloadRequest_args>(sessionId, input),
-      std::move(cancellation));
-}
-
-DataAccessResponse MorvoClient::DataRemovalRequest(const std::string& sessionId, const DataAccessInput& input,
+std::future<LoginResponse> MorvoClient::loginAsync(const LoginRequest& request,
                                                    std::stop_token cancellation) {
-  return Call<morvo::Morvo_dataRemovalRequest_result>(
-      "dataRemovalRequest", DataArguments<morvo::Morvo_dataRemovalRequest_args>(sessionId, input),
-      std::move(cancellation));
+  return std::async(std::launch::async, [=, this] {
+    morvo::Morvo_login_pargs arguments;
+    arguments.req = &request;
+    return Call<morvo::Morvo_login_result>("login", arguments, cancellation);
+  });
+}
+
+std::future<bool> MorvoClient::trackEventsAsync(const std::string& sessionId,
+                                                const std::vector<AnalyticsEvent>& events,
+                                                std::stop_token cancellation) {
+  return std::async(std::launch::async, [=, this] {
+    morvo::Morvo_trackEvents_pargs arguments;
+    arguments.sessionID = &sessionId;
+    arguments.events = &events;
+    return Call<morvo::Morvo_trackEvents_result>("trackEvents", arguments, cancellation);
+  });
+}
+
+std::future<DataAccessResponse> MorvoClient::dataDownloadRequestAsync(const std::string& sessionId,
+                                                                      const DataAccessInput& input,
+                                                                      std::stop_token cancellation) {
+  return AskAboutData<morvo::Morvo_dataDownloadRequest_result, morvo::Morvo_dataDownloadRequest_pargs>(
+      "dataDownloadRequest", sessionId, input, std::move(cancellation));
+}
+
+std::future<DataAccessResponse> MorvoClient::dataRemovalRequestAsync(const std::string& sessionId,
+                                                                     const DataAccessInput& input,
+                                                                     std::stop_token cancellation) {
+  return AskAboutData<morvo::Morvo_dataRemovalRequest_result, morvo::Morvo_dataRemovalRequest_pargs>(
+      "dataRemovalRequest", sessionId, input, std::move(cancellation));
 }
 
 }  // namespace kesto

@@ -34,12 +34,18 @@ std::string Encode(const KestoEventLookup& record) {
 
 }  // namespace
 
+void SetAsideCorrupt(const std::string& key, const std::string& text) {
+  Prefs().SetString(key + ".corrupt", text);
+  Prefs().Delete(key);
+}
+
 template <class T>
 void StorableData<T>::Load() {
+  constexpr bool kIsSecret = std::is_same_v<T, UserLoginData>;
   Data.reset();
   std::string text = Prefs().GetString(StorageKey());
   if (text.empty()) return;
-  if constexpr (std::is_same_v<T, UserLoginData>) {
+  if constexpr (kIsSecret) {
     // Earlier versions stored the credentials as plain JSON.
     text = Service<IProtectedStore>().Unprotect(text).value_or(text);
   }
@@ -47,6 +53,8 @@ void StorableData<T>::Load() {
     Data = FromJson<T>(text);
   } catch (const JsonError&) {
     Log::Error("Json Data is corrupted or invalid");
+    // What is left of plain credentials may still hold a token.
+    SetAsideCorrupt(StorageKey(), kIsSecret ? Service<IProtectedStore>().Protect(text) : text);
   }
 }
 

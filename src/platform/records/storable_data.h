@@ -7,6 +7,9 @@
 
 namespace kesto {
 
+// Replaces a stored value that cannot be read by `text` under the key plus ".corrupt". The caller reports it.
+void SetAsideCorrupt(const std::string& key, const std::string& text);
+
 // One of the bridge's three records, in memory and in the preferences. Main thread only.
 template <class T>
 class StorableData {
@@ -17,7 +20,8 @@ class StorableData {
 
   // The record in memory; a new one when there is none.
   T& Get() { return Data ? *Data : Data.emplace(); }
-  // Always replaces Data: with nothing when no record is stored, or when it is unreadable, which is logged.
+  // Always replaces Data: with nothing when no record is stored, or when it is unreadable. Such a text is
+  // reported and set aside.
   void Load();
   void Save();
 };

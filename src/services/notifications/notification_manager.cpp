@@ -19,8 +19,9 @@ void PendingNotification::Describe(Fields& fields) {
 
 void NotificationManager::Initialize(const std::vector<NotificationChannel>& channels) {
   if (Initialized()) return;
-  for (const NotificationChannel& channel : channels)
+  for (const NotificationChannel& channel : channels) {
     Service<INotificationService>().RegisterChannel(channel);
+  }
   _channel = channels.at(0).id;
   RestorePending();
   // After the pause handlers, which is where notifications are scheduled and flagged.
@@ -60,8 +61,9 @@ void NotificationManager::RestorePending() {
 
 void NotificationManager::StorePending() const {
   const std::string text = ToJson(std::vector(_pending.begin(), _pending.end()));
-  if (ReadFile(PendingFile()).value_or("[]") != text)
+  if (ReadFile(PendingFile()).value_or("[]") != text) {
     Guarded([&] { WriteFileAtomically(PendingFile(), text); });
+  }
 }
 
 }  // namespace kesto

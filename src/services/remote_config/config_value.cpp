@@ -36,11 +36,13 @@ bool KestoConfigValue::BooleanValue() const {
 }
 
 double KestoConfigValue::DoubleValue() const {
+  if (!_hasText) return 0;
   if (const auto number = ParseDouble(_stringValue)) return *number;
   ThrowNot("a number", _stringValue);
 }
 
 int64_t KestoConfigValue::LongValue() const {
+  if (!_hasText) return 0;
   if (const auto number = ParseLong(_stringValue)) return *number;
   ThrowNot("an integer", _stringValue);
 }

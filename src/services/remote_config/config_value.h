@@ -17,7 +17,9 @@ struct ConfigValueError : std::runtime_error {
 // A remote value: a text that can be read as the other types. A reading that fails throws ConfigValueError.
 class KestoConfigValue {
  public:
-  explicit KestoConfigValue(std::string text = "") : _stringValue(std::move(text)) {}
+  // With no text at all it reads as zero, which the empty text does not.
+  KestoConfigValue() = default;
+  explicit KestoConfigValue(std::string text) : _stringValue(std::move(text)), _hasText(true) {}
 
   const std::string& StringValue() const { return _stringValue; }
   // In any case: 1, true, t, yes, y and on; 0, false, f, no, n, off and the empty text.
@@ -43,6 +45,7 @@ class KestoConfigValue {
 
  private:
   std::string _stringValue;
+  bool _hasText = false;
 };
 
 using ConfigValues = std::map<std::string, KestoConfigValue, std::less<>>;

@@ -49,10 +49,12 @@ void FirebaseRemoteConfigStandIn::ActivateAsync(Continuation then) {
 
 RemoteConfigValue FirebaseRemoteConfigStandIn::GetValue(std::string_view key) const {
   const std::lock_guard lock(_mutex);
-  if (const auto it = _activated.find(key); it != _activated.end())
+  if (const auto it = _activated.find(key); it != _activated.end()) {
     return {ValueSource::RemoteValue, it->second};
-  if (const auto it = _defaults.find(key); it != _defaults.end())
+  }
+  if (const auto it = _defaults.find(key); it != _defaults.end()) {
     return {ValueSource::DefaultValue, it->second};
+  }
   return RemoteConfigValue();
 }
 

@@ -71,7 +71,8 @@ TEST_F(DataManagerAlone, ALaterRunLoadsWhatWasSaved) {
   world.Restart();
 
   EXPECT_EQ(Start().GetInventory().Data().GetItemByID(4).amount, 2);
-  EXPECT_EQ(Prefs().GetString("inventory_data"), R"({"inventory":[{"itemID":4,"amount":2,"category":"","active":true}]})");
+  EXPECT_EQ(Prefs().GetString("inventory_data"),
+            R"({"inventory":[{"itemID":4,"amount":2,"category":"","active":true}]})");
   EXPECT_EQ(world.LogCount(kLoaded), 7);
   EXPECT_FALSE(manager->IsCurrencyNeedsInitialization());
   EXPECT_FALSE(manager->IsInventoryNeedsInitialization());
@@ -107,7 +108,9 @@ TEST_F(DataManagerAlone, AHardResetDeletesEverythingButLeavesHoldersTheirRecord)
 TEST(DataManager, CountsADismissedInterstitialAndSavesAtTheNextTrigger) {
   SdkWorld world;
   world.RunUntilStarted();
-  const auto storedCount = [] { return LoadRecord<TrackingData>("tracking_data")->InterstitialCountForCurrentSession(); };
+  const auto storedCount = [] {
+    return LoadRecord<TrackingData>("tracking_data")->InterstitialCountForCurrentSession();
+  };
   Sdk().AdManager().CallbackInterstitialAdDismissed("Default", "unit");
   EXPECT_EQ(Data().GetTracking().Data().InterstitialCountForCurrentSession(), 1);
   EXPECT_EQ(storedCount(), 0);
@@ -120,7 +123,8 @@ TEST(GameData, ALoadTellsTheResultFirstAndARepublishTheDataFirst) {
   GameData<PrivateAccountData> record("account");
   std::vector<std::string> heard;
   record.SubscribeDataLoadedListener([&](PrivateAccountData& data) { heard.push_back(data.email); });
-  record.SubscribeResultCallbackListener([&](std::type_index, bool, const std::string& text) { heard.push_back(text); });
+  record.SubscribeResultCallbackListener(
+      [&](std::type_index, bool, const std::string& text) { heard.push_back(text); });
 
   record.RequestData();
   EXPECT_FALSE(record.HasData());
@@ -151,8 +155,8 @@ TEST(PlayerRecords, SumsMayGoNegativeButNeverWrap) {
 }
 
 TEST(PlayerRecords, TheRatingStaysWithinItsBounds) {
-  PlayerData top{.mmr = 99.5f}, bottom{.mmr = 5.5f};
-  for (int i = 0; i < 2; ++i) {
+  PlayerData top(0, 1, true, true, 99), bottom(0, 1, true, true, 6);
+  for (int i = 0; i < 3; ++i) {
     top.IncreaseMMR();
     bottom.ReduceMMR();
   }

@@ -29,7 +29,8 @@ test::SdkSetup Serving(std::string remoteValues, const std::string& adapter = "F
 }
 
 std::string AllFive() {
-  return fmt::format("{} {} {} {} {}", Remote().GetBool("b"), Remote().GetInt("i"), Remote().GetFloat("f"), Remote().GetString("s"), Remote().GetLong("l"));
+  return fmt::format("{} {} {} {} {}", Remote().GetBool("b"), Remote().GetInt("i"), Remote().GetFloat("f"),
+                     Remote().GetString("s"), Remote().GetLong("l"));
 }
 constexpr char kDefaults[] = "false 1 0.5 own 2", kRemote[] = "true 20 2.5 remote 5000000000";
 
@@ -81,7 +82,9 @@ TEST(RemoteConfig, UnreadableAndUndeclaredKeysAreWarnings) {
   test::SdkWorld world(Serving(R"({"b": 2, "i": 1.5, "f": "half", "l": "", "undeclared": 3})"));
   world.RunUntilPlayable();
   EXPECT_EQ(AllFive(), kDefaults);
-  EXPECT_TRUE(world.Logged(R"([Firebase AB Testing Adapter] int "i" is not found or can not be parsed. Exception: )", LogType::Warning));
+  EXPECT_TRUE(
+      world.Logged(R"([Firebase AB Testing Adapter] int "i" is not found or can not be parsed. Exception: )",
+                   LogType::Warning));
 
   EXPECT_EQ(Remote().GetInt("undeclared"), 0);
   EXPECT_EQ(Remote().GetFloat("i"), 0);
@@ -92,7 +95,9 @@ TEST(RemoteConfig, UnreadableAndUndeclaredKeysAreWarnings) {
 
 TEST(RemoteConfig, TheSelectedOverrideSetCountsOnlyWhileItsFlagIsOn) {
   for (const bool on : {true, false}) {
-    const Json served{{"useMLConfigs", on}, {"f", 2.5}, {"mlAdToleratorFalse", "[1]"},
+    const Json served{{"useMLConfigs", on},
+                      {"f", 2.5},
+                      {"mlAdToleratorFalse", "[1]"},
                       {"mlAdToleratorTrue", R"({"b": true, "i": 4294967301, "f": "fast", "s": null})"}};
     test::SdkWorld world(Serving(served.dump()));
     world.RunUntilPlayable();
@@ -124,21 +129,33 @@ TEST(RemoteConfig, TheAdapterIsReadyAndTheKeysAreSortedBySourceWhenTheFetchIsAnn
 }
 
 TEST(RemoteConfig, BadSettingsAndBadServedValuesStopStartUp) {
-  EXPECT_THAT([] { test::SdkWorld world({.remoteValues = "[]"}); }, ThrowsMessage<ConfigError>(HasSubstr("--remote-config")));
+  EXPECT_THAT([] { test::SdkWorld world({.remoteValues = "[]"}); },
+              ThrowsMessage<ConfigError>(HasSubstr("--remote-config")));
 
-  test::SdkWorld world({.assetPatches = {{kSettings, R"({"boolVariants": [{"key": "useMLConfigs", "default": true}]})"}}});
-  EXPECT_THAT([&] { world.Step(2); }, ThrowsMessage<std::runtime_error>(HasSubstr("\"useMLConfigs\" is declared twice")));
+  test::SdkWorld world(
+      {.assetPatches = {{kSettings, R"({"boolVariants": [{"key": "useMLConfigs", "default": true}]})"}}});
+  EXPECT_THAT([&] { world.Step(2); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("\"useMLConfigs\" is declared twice")));
 }
 
 TEST(KestoConfigValue, ReadsFlagsInManySpellings) {
   for (const char* text : {"YES", "On", "1", "t"}) EXPECT_TRUE(KestoConfigValue(text).BooleanValue()) << text;
-  for (const char* text : {"off", "N", "", "False"}) EXPECT_FALSE(KestoConfigValue(text).BooleanValue()) << text;
-  EXPECT_THAT([] { KestoConfigValue("2").BooleanValue(); }, ThrowsMessage<ConfigValueError>("ConfigValue '2' is not a boolean value"));
+  for (const char* text : {"off", "N", "", "False"})
+    EXPECT_FALSE(KestoConfigValue(text).BooleanValue()) << text;
+  EXPECT_THAT([] { KestoConfigValue("2").BooleanValue(); },
+              ThrowsMessage<ConfigValueError>("ConfigValue '2' is not a boolean value"));
+}
+
+TEST(KestoConfigValue, NoTextIsZeroButTheEmptyTextIsNoNumber) {
+  EXPECT_EQ(KestoConfigValue().LongValue(), 0);
+  EXPECT_EQ(KestoConfigValue().DoubleValue(), 0);
+  EXPECT_THROW(KestoConfigValue("").LongValue(), ConfigValueError);
 }
 
 TEST(ABVariant, ConvertsItsDefaultToEveryType) {
   const auto all = [](const ABVariantObject& v) {
-    return fmt::format("{} {} {} {} [{}]", v.ToBooleanVariant(), v.ToIntVariant(), v.ToLongVariant(), v.ToFloatVariant(), v.ToStringVariant());
+    return fmt::format("{} {} {} {} [{}]", v.ToBooleanVariant(), v.ToIntVariant(), v.ToLongVariant(),
+                       v.ToFloatVariant(), v.ToStringVariant());
   };
   EXPECT_EQ(all(ABVariantBool("", false)), "false -1 -1 -1 [False]");
   EXPECT_EQ(all(ABVariantInt("", -4)), "false -4 -4 -4 [-4]");
@@ -158,9 +175,10 @@ TEST(ABTestingSettings, ExportsItsListsInTheirOrder) {
   settings.IntVariants = {{"custom", 1}};
   EXPECT_EQ(settings.GetAllDefaultValues(), (TypedConfigValues{{"key", "text"}, {"long", int64_t{7}}}));
   EXPECT_EQ(settings.GetAllCustomValues(), (TypedConfigValues{{"custom", 1}}));
-  EXPECT_EQ(ToJson(settings.GetDefaultVariantsWrapper()),
-            R"({"allVariants":[{"key":"key","type":0,"default":"True"},{"key":"long","type":4,"default":"7"},)"
-            R"({"key":"key","type":2,"default":"text"}]})");
+  EXPECT_EQ(
+      ToJson(settings.GetDefaultVariantsWrapper()),
+      R"({"allVariants":[{"key":"key","type":0,"default":"True"},{"key":"long","type":4,"default":"7"},)"
+      R"({"key":"key","type":2,"default":"text"}]})");
 }
 
 }  // namespace

@@ -60,30 +60,37 @@ TEST_F(CachedEvents, AreReplayedUnchangedAfterTheNextLoginPastUnreadableOnes) {
   Prefs().Delete(KeyOf(events[3]));
 
   std::vector<AnalyticsEvent> announced;
-  KestoPlatform::AnalyticsEventRequested->Add([&](const AnalyticsEvent& event) { announced.push_back(event); });
+  KestoPlatform::AnalyticsEventRequested->Add(
+      [&](const AnalyticsEvent& event) { announced.push_back(event); });
   world.Initialize();
   world.Run(5);
   EXPECT_THAT(announced, testing::IsEmpty());
   EXPECT_EQ(world.LogCount("is corrupted.", LogType::Error), 2);
-  EXPECT_EQ(world.LogCount("does not exist in storage.", LogType::Warning), 2);  // Also the last, empty piece.
+  EXPECT_EQ(world.LogCount("does not exist in storage.", LogType::Warning),
+            2);  // Also the last, empty piece.
 
   world.LogIn();
   world.AwaitDelivery();
   EXPECT_THAT(announced, ElementsAre(events[1], events[4]));
-  EXPECT_THAT(world.Received<int64_t>("event", "/timestamp"), ElementsAre(events[1].timestamp, events[4].timestamp));
+  EXPECT_THAT(world.Received<int64_t>("event", "/timestamp"),
+              ElementsAre(events[1].timestamp, events[4].timestamp));
   for (const AnalyticsEvent& event : events) EXPECT_FALSE(Prefs().Has(KeyOf(event))) << event.name;
+  EXPECT_EQ(Prefs().GetString(KeyOf(events[0]) + ".corrupt"), R"({"Name":"cut sh)");
 }
 
 TEST_F(CachedEvents, TrackedByTheLastHandlerOfAPauseOrAQuitAreOnDisk) {
   struct Leaver : Behaviour {
-    void OnAppPause(bool) override { KestoPlatform::RunFromMainThread([] { Track("paused"); }); }
+    void OnAppPause(bool) override {
+      KestoPlatform::RunFromMainThread([] { Track("paused"); });
+    }
     void OnAppQuit() override { Track("quit"); }
   };
   world.Initialize();
   Scene().Create("Leaver").Add<Leaver>();
   world.Step();
   App().SetPaused(true);
-  EXPECT_TRUE(test::ReadStoredPreferences(world.DataDir()).contains(KeyOf(KestoPlatform::PendingAnalyticsEvents().at(0))));
+  EXPECT_TRUE(test::ReadStoredPreferences(world.DataDir())
+                  .contains(KeyOf(KestoPlatform::PendingAnalyticsEvents().at(0))));
 
   world.Restart();
   world.LogIn();

@@ -15,7 +15,16 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using Reply = LoopbackHttpsServer::Reply;
 
-enum Type : char { kBool = 2, kDouble = 4, kI32 = 8, kI64 = 10, kText = 11, kStruct = 12, kMap = 13, kList = 15 };
+enum Type : char {
+  kBool = 2,
+  kDouble = 4,
+  kI32 = 8,
+  kI64 = 10,
+  kText = 11,
+  kStruct = 12,
+  kMap = 13,
+  kList = 15
+};
 enum MessageType { kCall = 1, kReply = 2, kException = 3 };
 
 std::string Number(uint64_t value, int bytes) {
@@ -50,11 +59,12 @@ std::string Compress(std::string text, int windowBits) {
 class Protocol : public testing::Test {
  protected:
   static MorvoClient Connect(const std::string& origin, const std::string& certificates) {
-    return MorvoClient(std::make_shared<KestoHttpTransport>(KestoHttpTransport::Options{origin + "/rpc", certificates}));
+    return MorvoClient(
+        std::make_shared<KestoHttpTransport>(KestoHttpTransport::Options{origin + "/rpc", certificates}));
   }
   static std::string FailureOfLogin(MorvoClient& caller) {
     try {
-      caller.Login({}, {});
+      caller.loginAsync({}, {}).get();
       return "no failure";
     } catch (const std::exception& error) {
       return error.what();
@@ -89,7 +99,7 @@ TEST_F(Protocol, NumbersItsCallsAndWritesOnlySetFieldsInTheirOrder) {
   login.__set_properties({});
   login.properties.__set_os(morvo::OS::Android);
   Answer({.status = 500});
-  EXPECT_ANY_THROW(client.Login(login, {}));
+  EXPECT_ANY_THROW(client.loginAsync(login, {}).get());
 
   AnalyticsEvent event;
   event.__set_name("win");
@@ -97,17 +107,19 @@ TEST_F(Protocol, NumbersItsCallsAndWritesOnlySetFieldsInTheirOrder) {
   event.__set_data({{"z", "1"}, {"a", "2"}});
   event.__set_replay_id("id");
   Answer({.body = Message(kReply, "trackEvents", 2, Field(kBool, 0, "\1"))});
-  EXPECT_TRUE(client.TrackEvents("session", {event}, {}));
+  EXPECT_TRUE(client.trackEventsAsync("session", {event}, {}).get());
 
   const auto requests = Requests();
   ASSERT_EQ(requests.size(), 2);
   EXPECT_EQ(requests[0].body,
-            Message(kCall, "login", 1, Struct(1, Field(kText, 1, Text("key")) + Struct(5, Field(kI32, 1, I32(1))))));
+            Message(kCall, "login", 1,
+                    Struct(1, Field(kText, 1, Text("key")) + Struct(5, Field(kI32, 1, I32(1))))));
   const std::string data = std::string{kText, kText} + I32(2) + Text("z") + Text("1") + Text("a") + Text("2");
-  const std::string eventBytes = Field(kText, 1, Text("win")) + Field(kI64, 2, Number(5, 8)) + Field(kMap, 3, data) +
-                                 Field(kText, 4, Text("id")) + '\0';
-  EXPECT_EQ(requests[1].body, Message(kCall, "trackEvents", 2,
-                                      Field(kText, 1, Text("session")) + Field(kList, 2, char{kStruct} + I32(1) + eventBytes)));
+  const std::string eventBytes = Field(kText, 1, Text("win")) + Field(kI64, 2, Number(5, 8)) +
+                                 Field(kMap, 3, data) + Field(kText, 4, Text("id")) + '\0';
+  EXPECT_EQ(requests[1].body,
+            Message(kCall, "trackEvents", 2,
+                    Field(kText, 1, Text("session")) + Field(kList, 2, char{kStruct} + I32(1) + eventBytes)));
   const std::map<std::string, std::string> headers = {{"Content-Type", "application/x-thrift"},
                                                       {"Accept", "application/x-thrift"},
                                                       {"Accept-Encoding", "deflate, gzip"},
@@ -118,15 +130,17 @@ TEST_F(Protocol, NumbersItsCallsAndWritesOnlySetFieldsInTheirOrder) {
 TEST_F(Protocol, ReadsAReplyInAnyEncodingPastUnknownFieldsAndKeepsTheModelsInOrder) {
   const std::string weights = Struct(6, Field(kDouble, 32, Number(std::bit_cast<uint64_t>(0.25), 8))) + '\0';
   const std::string models = std::string{kText, kStruct} + I32(2) + Text("z") + weights + Text("a") + '\0';
-  const std::string fields = Field(kText, 99, Text(std::string(3 << 20, 'x'))) + Field(kText, 8, Text("no number")) +
-                             Field(kText, 1, Text("session")) + Struct(6, Field(kMap, 4, models));
+  const std::string fields = Field(kText, 99, Text(std::string(3 << 20, 'x'))) +
+                             Field(kText, 8, Text("no number")) + Field(kText, 1, Text("session")) +
+                             Struct(6, Field(kMap, 4, models));
   const std::string body = LoginReply(fields);
   const std::string unversioned = Text("login") + char{kReply} + I32(1) + Struct(0, fields) + '\0';
 
-  for (const Reply& reply : {Reply{200, body}, Reply{200, unversioned}, Reply{200, Compress(body, 31), "gzip"},
-                             Reply{200, Compress(body, 15), "deflate"}}) {
+  for (const Reply& reply :
+       {Reply{200, body}, Reply{200, unversioned}, Reply{200, Compress(body, 31), "gzip"},
+        Reply{200, Compress(body, 15), "deflate"}}) {
     Answer(reply);
-    const LoginResponse response = client.Login({}, {});
+    const LoginResponse response = client.loginAsync({}, {}).get();
     EXPECT_EQ(response.sessionID, "session");
     EXPECT_FALSE(response.__isset.batchSize);
     ASSERT_EQ(response.config.mlConfig.size(), 2);
@@ -149,7 +163,8 @@ TEST_F(Protocol, ABadReplyFailsItsCallAndNoOther) {
       {{200, huge}, "larger than 4194304 bytes"},
       {{200, Compress(huge, 31), "gzip"}, "larger than 4194304 bytes"},
       {{200, LoginReply(Field(kText, 1, I32(2'000'000'000)))}, "size limit"},
-      {{200, LoginReply(Struct(6, Field(kMap, 4, std::string{kText, kStruct} + I32(1'000'000))))}, "size limit"},
+      {{200, LoginReply(Struct(6, Field(kMap, 4, std::string{kText, kStruct} + I32(1'000'000))))},
+       "size limit"},
       {{200, LoginReply(nested)}, "TProtocolException"},
   };
   for (const auto& [reply, failure] : cases) {

@@ -1,6 +1,7 @@
 #include "platform/records/storable_data.h"
 
 #include "engine/storage/preferences.h"
+#include "services/secrets/protected_store.h"
 #include "support/platform_world.h"
 
 namespace kesto {
@@ -22,7 +23,7 @@ TEST(ConsentRecord, KeepsItsStoredFormatAndLoadingDropsUnsavedChanges) {
   EXPECT_FALSE(KestoPlatform::UserConsentData().AnalyticsConsent);
 }
 
-TEST(StorableData, LoadsNothingFromBadTextAndReportsAllButTheEmptyOne) {
+TEST(StorableData, LoadsNothingFromBadTextAndSetsAllButTheEmptyOneAside) {
   const std::pair<const char*, int> cases[] = {{"", 0}, {"{", 1}, {"[]", 1}, {R"({"_adConsent":"yes"})", 1}};
   test::PlatformWorld world;
   for (const auto& [text, errors] : cases) {
@@ -32,7 +33,20 @@ TEST(StorableData, LoadsNothingFromBadTextAndReportsAllButTheEmptyOne) {
     record.Load();
     EXPECT_FALSE(record.Data) << text;
     EXPECT_EQ(world.LogCount("Json Data is corrupted or invalid", LogType::Error), errors) << text;
+    EXPECT_EQ(Prefs().GetString(record.StorageKey() + ".corrupt"), text);
   }
+}
+
+TEST(StorableData, SetsDamagedCredentialsAsideEncrypted) {
+  constexpr char kCutShort[] = R"({"_authToken":"secret","_kes)";
+  test::PlatformWorld world;
+  StorableData<UserLoginData> record;
+  Prefs().SetString(record.StorageKey(), kCutShort);
+  record.Load();
+
+  EXPECT_FALSE(Prefs().Has(record.StorageKey()));
+  EXPECT_EQ(Service<IProtectedStore>().Unprotect(Prefs().GetString(record.StorageKey() + ".corrupt")),
+            kCutShort);
 }
 
 }  // namespace

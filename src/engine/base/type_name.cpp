@@ -1,4 +1,4 @@
-#include "core/util/type_name.h"
+#include "engine/base/type_name.h"
 
 #include <cstdlib>
 #include <memory>
@@ -7,10 +7,14 @@
 
 namespace kesto {
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string TypeName(std::type_index type) {
   const std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-  const std::string name = demangled ? demangled.get() : type.name();
+  return demangled ? demangled.get() : type.name();
+}
+
+std::string ShortTypeName(std::type_index type) {
+  const std::string name = TypeName(type);
   return name.substr(name.find_last_of(':') + 1);
 }
 
