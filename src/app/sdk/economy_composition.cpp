@@ -1,5 +1,6 @@
 #include "app/sdk/sdk_composition.h"
 #include "economy/catalogue/game_mod_manager.h"
+#include "economy/economics/game_economics_manager.h"
 #include "economy/ui/ui_manager.h"
 
 namespace kesto {
@@ -7,6 +8,7 @@ namespace kesto {
 void ComposeEconomy(SdkParts& sdk) {
   sdk.modules.Add<GameModSettingsInstaller>("settings/modules/game_mod");
   sdk.modules.Add<UISettingsInstaller>("settings/modules/ui");
+  sdk.modules.Add<GameEconomicsSettingsInstaller>("settings/modules/game_economics");
 }
 
 }  // namespace kesto

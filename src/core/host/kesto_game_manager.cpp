@@ -66,12 +66,11 @@ void KestoGameManager::OnWake() {
 
 template <class Interface>
 void KestoGameManager::RegisterModule(const char* moduleKey) {
-  const auto manager = Services().TryResolve<Interface>();
-  if (!manager) return;
+  Interface& manager = Service<Interface>();
   auto settings = Services().TryResolve<typename Interface::SettingsInterface>();
   if (!settings) throw ConfigError(fmt::format("No settings are bound for the module \"{}\"", moduleKey));
-  _modules.push_back(manager.get());
-  manager->Initialize(std::move(settings));
+  _modules.push_back(&manager);
+  manager.Initialize(std::move(settings));
 }
 
 void KestoGameManager::OnStart() {
