@@ -26,7 +26,9 @@ class DevModController : public Behaviour {
   std::array<CameraPreset, 4> presets;
   Ref<ui::Button> camButton;
 
-  // Known from the start on.
+  // In a level it takes the mode from the level flow when it starts.
+  explicit DevModController(bool devMod = false) : _devMod(devMod) {}
+
   bool DevMod() const { return _devMod; }
   void ChangeCam();
 
@@ -35,7 +37,7 @@ class DevModController : public Behaviour {
   void OnStart() override;
   void OnUpdate() override;
 
-  bool _devMod = false;
+  bool _devMod;
   size_t _choosedCamIndex = 0;
 };
 

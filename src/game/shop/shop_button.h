@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/scene_graph.h"
+#include "engine/ui/controls/button.h"
+#include "game/shop/shop_scene.h"
+
+namespace kesto::tow {
+
+// Makes the button on its object leave the level for the shop.
+class ShopButton : public Behaviour {
+  void OnStart() override {
+    Object().Get<ui::Button>()->Clicked.Add([] { Scene().LoadAsync(kShopScene); });
+  }
+};
+
+}  // namespace kesto::tow
