@@ -1,4 +1,6 @@
 #include "engine/ui/builders.h"
+#include "game/customization/customization_manager.h"
+#include "game/customization/customization_screen.h"
 #include "game/flow/ab_data_holder.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/scenes.h"
@@ -39,6 +41,10 @@ void BuildGameScene(bool isCreativeBuild) {
   if (!Scene().Find<ABDataHolder>()) Scene().Create("AB Data").Add<ABDataHolder>();
   BuildPuzzleStage();
   BuildPanels();
+  if (isCreativeBuild) {
+    ui::Button& customize = *Scene().FindByName("Customize", Search::IncludeInactive)->Get<ui::Button>();
+    customize.OnClicked({&BuildCustomizationScreen(), &CustomizationManager::Open});
+  }
 
   SceneObject& game = Scene().Create("Game");
   auto& manager = game.Add<GameManager>();

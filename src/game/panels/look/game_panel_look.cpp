@@ -3,6 +3,7 @@
 #include "game/panels/look/panel_looks.h"
 #include "game/panels/look/parts.h"
 #include "game/puzzle/click_manager.h"
+#include "game/shop/shop_button.h"
 
 namespace kesto::tow {
 namespace {
@@ -18,7 +19,7 @@ Button& AddTool(Parent parent, std::string name, Sprite icon, Color color) {
 void AddTopBar(GamePanel& panel) {
   LayoutGroup& bar = AddRow(panel, kToolGap).DockTop(kToolSize, kInset + 20, kInset);
   panel.pauseButton = AddTool(bar, "Pause", "pause", kBlue);
-  AddTool(bar, "Shop", "cart", kPurple);
+  AddTool(bar, "Shop", "cart", kPurple).Object().Add<ShopButton>();
   Image& plate = AddPanel(bar, kInk.WithAlpha(0.6f), kRound).Decorative().Height(116).Flex();
   panel.levelText = AddLabel(plate, "", kHudText.WithSize(72).OneLine()).Fill({30, 30, 0, 6});
   panel.replyButton = AddTool(bar, "Replay", "replay", kBlue);
