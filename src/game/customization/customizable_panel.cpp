@@ -29,6 +29,7 @@ void CustomizablePanel::SetBuyRandomButton(int basePrice) {
   buyRandomText->SetText(std::to_string(Price()));
   buyRandomButton->Clicked.Add(this, &CustomizablePanel::BuyRandom);
   buyRandomButton->Object().SetActive(true);
+  hint->SetActive(false);
   Log::Info("AddedListener{} {}", basePrice, multiplier);
 }
 

@@ -13,6 +13,8 @@ class CustomizablePanel : public BaseBehaviour {
  public:
   Ref<ui::Button> buyRandomButton, watchVideoButton;
   Ref<ui::Label> buyRandomText, watchVideoText;
+  // Stands in for the buttons on a page that sells nothing.
+  Ref<SceneObject> hint;
   Ref<CustomizationPanelController> panel;
   // Of the base price. It grows by a half with every purchase, and is stored as "Mult".
   float multiplier = 1;

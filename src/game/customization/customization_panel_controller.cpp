@@ -16,7 +16,8 @@ constexpr double kFlashSeconds = 0.5;
 void StoreAsPicked(int id) {
   Prefs().SetInt("id" + std::to_string(id), id);
   Prefs().SetInt(kCarKeys.inUse, id);
-  // Or the shop would mark another car than the one that is driven.
+  // The shop must know it as owned, and as the car in use.
+  Prefs().SetInt(kCarKeys.Unlock(id), 1);
   Prefs().SetInt(kCarKeys.current, id);
 }
 

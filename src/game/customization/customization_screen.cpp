@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/sun.h"
 #include "engine/scene/scene_graph.h"
 #include "game/cars/car_catalogue.h"
 #include "game/coins/coin_object.h"
@@ -51,6 +52,7 @@ void BuildCell(SceneObject& object) {
   RectOf(object);
   auto& cell = object.Add<Cell>();
   cell.panelImage = AddPanel(object, kWhite, 44);
+  cell.panelImage->lip = 12;
   cell.infoText = AddLabel(object, "?", kHeroText.WithColor(kYellow).WithEdge(EdgeOf(kPurple)));
   cell.identityImage = AddImage(object, {}, Vec2(0)).Fill(22).Hidden();
 }
@@ -70,6 +72,7 @@ void BuildPage(SceneObject& page) {
   const PriceButton video = AddPriceButton(footer, "Watch video", kOrange, "ad");
   auto& panel = page.Add<CustomizablePanel>();
   panel.panel = controller;
+  panel.hint = AddLabel(footer, "Win them all, one pick at a time!", kHudText.WithSize(54)).Object();
   panel.buyRandomButton = buy.button.Hidden();
   panel.buyRandomText = buy.amount;
   panel.watchVideoButton = video.button.Hidden();
@@ -101,6 +104,9 @@ Turntable& AddTurntable(SceneObject& root, Parent view) {
   SceneObject& stage = root.AddChild("Stage", kTurntablePlace);
   stage.layer = kTurntableLayer;
   AddPodium(stage);
+  SceneObject& sun = stage.AddChild("Sun").SetLocalEuler({55, kPodiumViewEuler.y + 50, 0});
+  sun.layer = kTurntableLayer;
+  sun.Add<Sun>().shadowRadius = 6;
 
   SceneObject& eye = stage.AddChild("Camera").SetLocalEuler(kPodiumViewEuler);
   auto& camera = eye.SetLocalPosition(kPodiumFocus - eye.Forward() * 20.f).Add<Camera>();
@@ -112,7 +118,7 @@ Turntable& AddTurntable(SceneObject& root, Parent view) {
   AddRays(view, 1300, kWhite.WithAlpha(0.25f));
   AddImage(view, camera.RenderToTexture(kPodiumPictureWidth, kPodiumPictureHeight), Vec2(0)).Fill({60, 60, 0, 40});
   auto& turntable = view.object.Add<Turntable>();
-  turntable.caption = AddLabel(view, "", kHudText.OneLine()).DockBottom(90);
+  turntable.caption = AddNamePlate(view, "", 50, 10);
   turntable.spawner = stage.AddChild("Spawner").Add<CustomizationSpawner>();
   turntable.spawner->spawnPoint = stage;
   turntable.spawner->Object().InterpolateBetweenSteps();

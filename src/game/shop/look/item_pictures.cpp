@@ -47,8 +47,7 @@ TexturePtr EnvironmentPicture(int id, Vec2 size) {
                       {.width = static_cast<int>(size.x),
                        .height = static_cast<int>(size.y),
                        .viewEuler = art::kViewEuler,
-                       .viewSize = 15,
-                       .focus = {-15, 0, 19}});
+                       .viewSize = 15, .focus = {-20, 0, 20}});
 }
 
 }  // namespace kesto::tow

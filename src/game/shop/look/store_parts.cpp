@@ -7,9 +7,16 @@ namespace kesto::tow {
 using namespace ui;
 
 Label& AddStoreTitle(Parent screen, std::string title) {
-  return AddLabel(screen, std::move(title), kTitleText.WithSize(84).OneLine())
-      .Sized({520, kIconButtonSize.y})
-      .At(kTop, {-70, -kMargin});
+  constexpr float kCounterRoom = 424;
+  Rect& bar = AddNode(screen, "Title").DockTop(kIconButtonSize.y, kMargin);
+  return AddLabel(bar, std::move(title), kTitleText.WithSize(70).Aligned(kMiddleLeft).OneLine())
+      .Fill({kMargin + kIconButtonSize.x + 28, kCounterRoom, 0, 12});
+}
+
+Label& AddNamePlate(Parent parent, std::string name, float textSize, float inset) {
+  LayoutGroup& row = AddRow(parent).Padded({textSize * 0.6f, textSize * 0.14f}).At(kBottom, {0, inset});
+  row.Object().Add<Image>().Tinted(kInk.WithAlpha(0.85f)).Rounded(kRound).Decorative();
+  return AddLabel(row, std::move(name), kHeadingText.WithSize(textSize).WithColor(kWhite).OneLine()).FitWidth();
 }
 
 LayoutGroup& AddStoreFooter(Parent parent) { return AddRow(parent).DockBottom(kStoreFooterHeight); }
@@ -36,10 +43,12 @@ Image& AddBadge(Parent tile, const Sprite& icon, Color color) {
   return badge;
 }
 
-void BurstStars(Parent parent, float reach) {
+void BurstStars(Parent source, float reach) {
   constexpr int kStars = 12;
   constexpr float kSeconds = 0.9f;
-  SceneObject& burst = AddNode(parent, "Stars").IgnoreLayout().Object();
+  // Last on the canvas, so that the source's neighbours do not cover it.
+  SceneObject& burst = AddNode(*source.object.GetInParents<Canvas>(), "Stars").Object();
+  RectOf(burst).MoveToScreenPoint(RectOf(source.object).ScreenCenter());
   for (int i = 0; i < kStars; ++i) {
     const float angle = glm::two_pi<float>() * i / kStars, share = i % 2 ? 0.7f : 1;
     SceneObject& star = AddImage(burst, "gold star", Vec2(100 * share)).Object();

@@ -10,8 +10,10 @@ namespace kesto::tow {
 // The room that the title takes at the top, and the row of price buttons at the bottom of the safe area.
 inline constexpr float kStoreHeaderHeight = 220, kStoreFooterHeight = 250;
 
-// The title, centred between a corner button and the coin counter.
+// The title, between a corner button and the coin counter.
 ui::Label& AddStoreTitle(ui::Parent screen, std::string title);
+// A dark pill that fits its text, `inset` above the parent's bottom.
+ui::Label& AddNamePlate(ui::Parent parent, std::string name, float textSize, float inset);
 // A row along the parent's bottom for two price buttons.
 ui::LayoutGroup& AddStoreFooter(ui::Parent parent);
 
@@ -24,7 +26,7 @@ PriceButton AddPriceButton(ui::Parent parent, std::string caption, Color color, 
 
 // A round mark, in the parent's top right corner.
 ui::Image& AddBadge(ui::Parent tile, const ui::Sprite& icon, Color color);
-// Stars fly out of the parent's middle and fade.
-void BurstStars(ui::Parent parent, float reach);
+// Stars fly out of the source's middle and fade.
+void BurstStars(ui::Parent source, float reach);
 
 }  // namespace kesto::tow

@@ -20,6 +20,7 @@ constexpr float kTileHeight = 264, kTileGap = 28, kOutlineWidth = 11;
 constexpr Vec2 kCarTile{(kContentWidth - 2 * kTileGap) / 3, kTileHeight};
 constexpr Vec2 kEnvironmentTile{(kContentWidth - kTileGap) / 2, kTileHeight};
 constexpr Color kLockedFace = Color::Hex(0xB4C2DF), kOpenFace = Color::Hex(0xCDEBFF);
+constexpr Color kLockedShade = Color::Hex(0x9CA6C8);
 
 // Keeps a tile's badges and shading in line with the state of its item.
 class Tile : public Widget {
@@ -37,7 +38,7 @@ class Tile : public Widget {
     const bool dim = item->IsLock() && !IsLit();
     const Color face = IsLit() ? kYellow.Lighter(0.4f) : dim ? kLockedFace : kOpenFace;
     item->button->face->Shaded(face.Lighter(dim ? 0.25f : 0.8f), face);
-    picture->color = dim ? Color::Hex(0x8590B4) : kWhite;
+    picture->color = dim ? kLockedShade : kWhite;
     lock->Object().SetActive(item->IsLock());
     tick->Object().SetActive(IsCurrent());
     if (std::exchange(_wasLit, IsLit()) != IsLit()) TweenScale(Object(), Vec3(IsLit() ? 1.08f : 1), 0.15f);
@@ -103,8 +104,8 @@ Page AddPage(Parent parent, std::string name, Vec2 tileSize, int columns) {
   tab.currentColor = kGreen;
 
   auto& showcase = AddNode(page, "Showcase").Fill({0, 0, 0, kShopCardHeight + kShopSwitchHeight}).Object().Add<Showcase>();
-  showcase.picture = AddImage(showcase, {}, Vec2(0)).Fill({60, 60, 0, 50});
-  showcase.caption = AddLabel(showcase, "", kHudText.OneLine()).DockBottom(90, 16);
+  showcase.picture = AddImage(showcase, {}, Vec2(0)).Fill({60, 60, -30, 50});
+  showcase.caption = AddNamePlate(showcase, "", 50, 22);
 
   Image& card = AddCard(page, kMist).Sized({kContentWidth + 2 * kGap, kShopCardHeight}).At(kBottom);
   showcase.tally = AddLabel(card, "", kHeadingText.WithSize(42).WithColor(kMutedInk)).DockBottom(90, 4);
@@ -128,7 +129,7 @@ Tile& AddItem(const Page& page, const std::string& name, TexturePtr picture) {
   tile.item = item;
   tile.name = name;
   tile.picture = AddImage(button, std::move(picture), Vec2(0));
-  AddLabel(button, name, kHudText.WithSize(40).OneLine()).DockBottom(56, 16, 20);
+  AddNamePlate(button, name, 33, 20);
   tile.lock = AddBadge(button, "lock", kInk.Lighter(0.15f));
   tile.tick = AddBadge(button, "check", kGreen);
   page.showcase.tiles.emplace_back(tile);
@@ -141,15 +142,15 @@ TabAbstract& AddCarPage(Parent parent) {
   const Page page = AddPage<CarPanelController>(parent, "Car Page", kCarTile, 3);
   page.showcase.pictureOf = CarOnPodiumPicture;
   for (int id = 0; const DataAssets::Car& skin : DataAssets::CarObject::Get().allSkins) {
-    AddItem<CarsTabButton>(page, skin.name, CarTilePicture(id++)).picture->Fill({24, 24, 24, 66});
+    AddItem<CarsTabButton>(page, skin.name, CarTilePicture(id++)).picture->Fill({24, 24, 22, 62});
   }
   return page.tab;
 }
 
 TabAbstract& AddEnvironmentPage(Parent parent) {
   const Page page = AddPage<EnvPanelController>(parent, "Environment Page", kEnvironmentTile, 2);
-  page.showcase.pictureOf = [](int id) { return EnvironmentPicture(id, {960, 560}); };
-  page.showcase.picture->Rounded(kCardRadius).Outlined(kWhite, 12).Shadowed(kCardShadow).Fill({60, 60, 16, 60});
+  page.showcase.pictureOf = [](int id) { return EnvironmentPicture(id, {1000, 500}); };
+  page.showcase.picture->Rounded(kCardRadius).Outlined(kWhite, 12).Shadowed(kCardShadow).Fill({90, 90, 10, 56});
   for (int id = 0; const auto& environment : DataAssets::EnvironmentObject::Get().allEnvironment) {
     const TexturePtr picture = EnvironmentPicture(id++, kEnvironmentTile - 2 * kOutlineWidth);
     AddItem<EnvsTabButton>(page, environment.name, picture).picture->Rounded(34).Fill(kOutlineWidth);
