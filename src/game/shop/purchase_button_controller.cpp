@@ -14,12 +14,12 @@ void PurchaseButtonController::OnWake() {
 }
 
 void PurchaseButtonController::OnEnable() {
-  click->Add(this, &PurchaseButtonController::PurchaseButtonCheck);
+  click->Add(this, &PurchaseButtonController::ClickAction);
   setRewarded.Add(this, &PurchaseButtonController::SetReward);
 }
 
 void PurchaseButtonController::OnDisable() {
-  click->Remove(this, &PurchaseButtonController::PurchaseButtonCheck);
+  click->Remove(this, &PurchaseButtonController::ClickAction);
   setRewarded.Remove(this, &PurchaseButtonController::SetReward);
 }
 

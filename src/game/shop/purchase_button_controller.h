@@ -31,6 +31,7 @@ class PurchaseButtonController : public Behaviour {
   void OnUpdate() override { CheckCoin(); }
   void OnDisable() override;
 
+  void ClickAction() { PurchaseButtonCheck(); }
   void Buy();
   void BuyWRewarded();
   void SetReward(const std::string& context, const std::string& adUnitId, bool isSecondary);

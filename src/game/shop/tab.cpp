@@ -75,6 +75,7 @@ void TabAbstract::ClickPurchase() {
 }
 
 Routine TabAbstract::GetRandomButton() {
+  if (lockButtons.empty()) co_return;
   const Ref<TabButtonAbstract> winner = ShuffleList(lockButtons).back();
   // In the frame of the payment, so that the two are committed together and quitting loses nothing.
   winner->StoreAsBought();

@@ -178,10 +178,11 @@ TEST(Shop, AnAdPaysOnceAndOnlyWhenWatchedToItsEnd) {
 }
 
 TEST(Shop, WhatWasBoughtIsSeenInTheNextLevel) {
-  StoreWorld world(Stored{{"CoinCount", 1250}});
+  test::SdkWorld world({.compose = ComposeTowPuzzle});
   world.Play(ReadFile(test::TestData("scripts/shop_purchase.script")).value());
 
   const int car = Prefs().GetInt("CarID"), scenery = Prefs().GetInt("EnvID");
+  EXPECT_EQ(CoinManager::GetCoin(), 9 * 150 - 500 - 750);
   EXPECT_NE(car, 0);
   EXPECT_NE(scenery, 0);
   const auto& cars = DataAssets::CarObject::Get();
