@@ -26,5 +26,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Without page-aligned segments, mold 1.10 now and then begins RELRO in an unmapped page: such a program
+  # cannot be loaded.
+  add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()

@@ -20,7 +20,7 @@ void AddTopBar(GamePanel& panel) {
   LayoutGroup& bar = AddRow(panel, kToolGap).DockTop(kToolSize, kInset + 20, kInset);
   panel.pauseButton = AddTool(bar, "Pause", "pause", kBlue);
   AddTool(bar, "Shop", "cart", kPurple).Object().Add<ShopButton>();
-  Image& plate = AddPanel(bar, kInk.WithAlpha(0.6f), kRound).Decorative().Height(116).Flex();
+  Image& plate = AddPanel(bar, kInk.WithAlpha(0.75f), kRound).Decorative().Height(116).Flex();
   panel.levelText = AddLabel(plate, "", kHudText.WithSize(72).OneLine()).Fill({30, 30, 0, 6});
   panel.replyButton = AddTool(bar, "Replay", "replay", kBlue);
   panel.skipButton = AddTool(bar, "Skip", "skip-next", kOrange);

@@ -13,13 +13,8 @@ using namespace ui;
 // In pixels.
 constexpr int kPictureWidth = 760, kPictureHeight = 520;
 
-// A lit window for the picture of what is offered.
-Image& AddShowcase(Parent parent, Color color) {
-  Image& window = AddPanel(parent, color, 48).Shaded(color.Lighter(0.45f), color).Height(620).Named("Showcase");
-  Rect& light = AddNode(window, "Light").Fill(10);
-  light.Object().Add<Clip>();
-  AddRays(light, 1000, kWhite.WithAlpha(0.55f));
-  Image& picture = AddImage(window, {}, {kPictureWidth, kPictureHeight}).At(kCenter);
+Image& AddOfferPicture(Parent parent, Color color) {
+  Image& picture = AddImage(AddShowcase(parent, color, 620), {}, {kPictureWidth, kPictureHeight}).At(kCenter);
   picture.Object().Add<Pulse>(0.03f);
   return picture;
 }
@@ -42,7 +37,7 @@ SpecialOfferPanel& AddSpecialOfferPanel(SceneObject& canvas) {
   auto& panel = AddHiddenPanel<SpecialOfferPanel>(canvas, "SpecialOfferPanel");
   LayoutGroup& dialog = AddDialog(panel, "VIP Delivery!", kPurple);
   panel.sprite = SpecialLevelPictures();
-  panel._specialLevelImage = AddShowcase(dialog, kPurple);
+  panel._specialLevelImage = AddOfferPicture(dialog, kPurple);
   AddLabel(dialog, "A golden car needs a ride.\nPlay a bonus level!", kBodyText.WithSize(56));
   panel.playButton = AddAdButton(dialog, "Play");
   panel.playButton->Object().Add<Pulse>();
@@ -61,7 +56,7 @@ void AddSkinOffer(SceneObject& canvas) {
   auto& view = AddHiddenPanel<SkinRewardedUI>(controller, "SkinOfferPanel");
   controller._skinRewardedUI = view;
   LayoutGroup& dialog = AddDialog(view, "New Car!");
-  view.skinSprite = AddShowcase(dialog, kBlue);
+  view.skinSprite = AddOfferPicture(dialog, kBlue);
   view.skinName = AddLabel(dialog, "", kHeadingText.WithSize(80));
   view.rewardedButton = AddAdButton(dialog, "Get It");
   view.rewardedButton->Object().Add<Pulse>();

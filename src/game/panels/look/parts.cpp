@@ -19,11 +19,31 @@ class SlowSpin final : public Widget {
 }  // namespace
 
 void AddRays(Parent parent, float diameter, Color color) {
-  AddImage(parent, "rays", Vec2(diameter)).Tinted(color).IgnoreLayout().At(kCenter).Named("Rays").Object().Add<SlowSpin>();
+  AddImage(parent, "rays", Vec2(diameter))
+      .Tinted(color)
+      .IgnoreLayout()
+      .At(kCenter)
+      .Named("Rays")
+      .Object()
+      .Add<SlowSpin>();
+}
+
+Image& AddShowcase(Parent parent, Color color, float height) {
+  Image& window =
+      AddPanel(parent, color, 48).Shaded(color.Lighter(0.45f), color).Height(height).Named("Showcase");
+  Rect& light = AddNode(window, "Light").Fill(10);
+  light.Object().Add<Clip>();
+  AddRays(light, 1000, kWhite.WithAlpha(0.55f));
+  return window;
 }
 
 void AddEmoji(Parent parent, const std::vector<Sprite>& faces, float size) {
-  AddImage(parent, faces.front(), Vec2(size)).At(kCenter).Named("Emoji").Object().Add<EmojiController>().sprites = faces;
+  AddImage(parent, faces.front(), Vec2(size))
+      .At(kCenter)
+      .Named("Emoji")
+      .Object()
+      .Add<EmojiController>()
+      .sprites = faces;
 }
 
 Button& AddAdButton(Parent parent, std::string text) {

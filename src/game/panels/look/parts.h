@@ -18,6 +18,8 @@ inline constexpr Vec2 kWideButtonSize{720, 180};
 
 // Slowly turning rays of light around the parent's middle.
 void AddRays(ui::Parent parent, float diameter, Color color);
+// A lit window, as wide as the parent, for what a panel is about.
+ui::Image& AddShowcase(ui::Parent parent, Color color, float height);
 // One of the faces, which shakes as it appears.
 void AddEmoji(ui::Parent parent, const std::vector<ui::Sprite>& faces, float size);
 // A wide button that costs an ad, and looks it.

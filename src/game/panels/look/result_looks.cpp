@@ -26,7 +26,8 @@ Slider& AddMultiplierBar(Parent parent) {
     Rect& zone = AddNode(track, "Zone").Anchored({std::exchange(start, end), 0}, {end, 1});
     Image& face = AddPanel(zone, color, 30).Shaded(color.Lighter(kGloss), color).Fill({kZoneGap / 2, 2});
     face.lip = 10;
-    AddLabel(face, fmt::format("x{}", multiplier), kHudText.WithEdge(EdgeOf(color)).OneLine()).Fill({0, 0, 0, 14});
+    AddLabel(face, fmt::format("x{}", multiplier), kHudText.WithEdge(EdgeOf(color)).OneLine())
+        .Fill({0, 0, 0, 14});
   }
   Rect& marker = AddNode(track, "Marker").Sized(Vec2(0));
   AddIcon(marker, "navigation", 104, kYellow).Outlined(kInk, 7).At(kCenter, {0, -kZoneHeight / 2 - 18});
@@ -55,13 +56,11 @@ void AddMultiplierOffer(LayoutGroup& dialog) {
 WinPanel& AddWinPanel(SceneObject& canvas) {
   auto& panel = AddHiddenPanel<WinPanel>(canvas, "WinPanel");
   LayoutGroup& dialog = AddDialog(panel, "Well Done!", kGreen);
-  Rect& stage = AddNode(dialog, "Stage").Height(380);
-  AddRays(stage, 640, kYellow);
-  AddEmoji(stage, kHappyFaces, 330);
-
-  LayoutGroup& earned = AddRow(dialog, 20);
-  AddImage(earned, "coin", Vec2(120));
-  panel.coinText = AddLabel(earned, "", kHeadingText.WithSize(108).OneLine()).FitWidth();
+  Image& showcase = AddShowcase(dialog, kBlue, 580);
+  AddEmoji(AddNode(showcase, "Stage").Fill({0, 0, 0, 130}), kHappyFaces, 360);
+  LayoutGroup& earned = AddRow(showcase, 16).DockBottom(150, 16);
+  AddImage(earned, "coin", Vec2(116));
+  panel.coinText = AddLabel(earned, "", kHeroText.WithSize(108).OneLine()).FitWidth();
   // No level fills it yet.
   auto& progress = AddProgressBar(dialog).Named("Progress").Hidden();
   panel.fillImage = progress.part;

@@ -1,0 +1,193 @@
+#include <climits>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "app/program.h"
+#include "core/modules/ad_module.h"
+#include "engine/runtime/container.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/hit_test.h"
+#include "game/coins/coin_manager.h"
+#include "game/flow/ab_data_holder.h"
+#include "game/flow/scenes.h"
+#include "game/scenery/environment_manager.h"
+#include "services/facebook/facebook_stand_in.h"
+#include "services/mediation/test_ads.h"
+#include "support/event_recorder.h"
+#include "support/game_world.h"
+
+namespace kesto::tow {
+namespace {
+
+using test::GameWorld;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum GameEventType;
+
+// The ad module lets every interstitial through, so that only the game's own rules are left.
+constexpr char kEagerAds[] =
+    R"({"secondsBeforeLoadingFirstInterstitial": 0, "secondsBeforeLoadingNextInterstitial": 0,
+  "secondsBeforeFirstInterstitialFirstSession": 0, "secondsBeforeFirstInterstitial": 0, "interstitialAfterLevel": 0,
+  "secondsNeededForNextInterstitial": 0, "interstitialAdFrequency": -1, "ReplyInterval": 4})";
+
+bool AdIsUp() { return Scene().Find<FullScreenTestAd>() != nullptr; }
+
+void Reload(GameWorld& world) {
+  Scene().Load(kGameScene);
+  world.AwaitNextAttempt();
+}
+
+TEST(StartScene, WaitsForConsentAndThenPlaysWithTheFetchedValues) {
+  test::SdkWorld world(
+      {.remoteValues = R"({"TweenDuration": 0.25, "SpecialOfferPeriod": 7, "excludedLevels": "4,2"})",
+       .compose = ComposeTowPuzzle});
+  world.Play("wait-text \"Accept\"\nwait 5");
+  EXPECT_EQ(Scene().ActiveIndex(), kStartScene);
+  world.Play("tap-text \"Decline\"\nwait-text \"Level 1\"\ntap-object \"Replay\"\nwait 1");
+
+  const auto holders = Scene().FindAll<ABDataHolder>();
+  ASSERT_EQ(holders.size(), 1u);
+  EXPECT_EQ(GameManager::InScene().TweenDuration(), 0.25f);
+  EXPECT_EQ(holders[0]->SpecialOfferPeriod(), 7);
+  EXPECT_THAT(holders[0]->ExcludedLevels(), ElementsAre(2, 4));
+  EXPECT_THAT(world.Errors(), IsEmpty());
+
+  for (const bool shown : {false, true}) {
+    Service<FacebookStandIn>().SetGameShown(shown);
+    EXPECT_EQ(Time().timeScale, shown ? 1 : 0);
+  }
+}
+
+TEST(LevelFlow, ARetryAndAWinAreReportedAndOnlyTheWinIsStored) {
+  GameWorld world({.stored = {{"Level", 2}}});
+  test::EventRecorder events({OnLevelStarted, OnLevelFailed, OnLevelPassed});
+  world.PlayScript("fail_and_retry");
+  EXPECT_THAT(events.Take(), ElementsAre("OnLevelFailed: 2,0", "OnLevelStarted: 3,0", "OnLevelPassed: 3,0"));
+  EXPECT_EQ(Prefs().GetInt("Level"), 3);
+  EXPECT_EQ(Prefs().GetInt("IsReply"), 1);
+  world.Play("tap-text \"Continue\"\nwait-text \"Level 4\"");
+  EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
+  EXPECT_THAT(world.Errors(), IsEmpty());
+}
+
+TEST(LevelFlow, AWinCannotBeRetriedAwayAndPaysOnce) {
+  GameWorld world({.stored = {{"Level", 2}}});
+  world.Game().StartRoutine(world.Game().LevelCompleted());
+  const int earned = world.Game().levelEndCoin;
+  world.Play("wait 0.1\ntap 0.79 0.06\nwait 1.5");
+  EXPECT_TRUE(world.Game().levelCompleted);
+  EXPECT_EQ(Prefs().GetInt("Level"), 2);
+
+  world.Play("tap-text \"Continue\"");
+  world.Game().NextLevel(true, 5);
+  world.AwaitNextAttempt();
+  EXPECT_EQ(CoinManager::GetCoin(), earned);
+}
+
+TEST(LevelFlow, OnlyAnAdWatchedToItsEndSkipsAndThatPaysNothing) {
+  GameWorld world({.stored = {{"Level", 2}}});
+  world.PlayScript("skip_by_ad");
+  EXPECT_EQ(world.LogCount("SkipLevel!!!"), 1);
+  EXPECT_EQ(Prefs().GetInt("Level"), 3);
+  EXPECT_EQ(CoinManager::GetCoin(), 0);
+}
+
+TEST(LevelFlow, ARewardReachesOnlyTheOneWhoAskedForThatAd) {
+  for (const char* ending : {"tap-object \"Skip\"\ntap-object \"TestAdClose\"",
+                             "ad-network fail-to-play\ntap-object \"Skip\"\nad-network fill"}) {
+    GameWorld world({.stored = {{"Level", 2}}});
+    world.Play(std::string("wait 1\n") + ending + "\nwait 1");
+    Sdk().AdManager().CallbackRewardedAdRewarded("Other", "unit", false);
+    EXPECT_FALSE(world.Logged("SkipLevel!!!")) << ending;
+  }
+}
+
+TEST(LevelFlow, AnInterstitialInARewardedAdsPlaceRewardsThoughLoadsFailMeanwhile) {
+  GameWorld world(
+      {.stored = {{"Level", 2}}, .remoteValues = R"({"showInterstitialInsteadOfRewarded": true})"});
+  world.Play("wait 4\nad-network no-fill\ntap-object \"Skip\"\ntap-object \"TestAdClose\"");
+  world.Play("tap-object \"Skip\"\nwait-object \"TestInterstitialAd\"\nwatch-ad\nwait-text \"Level 4\"");
+}
+
+TEST(LevelFlow, AdsBeginWithLevelThreeAndSpareAQuickRetry) {
+  const std::tuple<int, int, bool> retries[] = {{2, 5, false}, {3, 2, false}, {3, 5, true}};
+  for (const auto& [level, seconds, interstitial] : retries) {
+    GameWorld world({.stored = {{"Level", level - 1}}, .remoteValues = kEagerAds});
+    world.Run(seconds);
+    EXPECT_EQ(ui::IsTextVisible("Test Banner"), level >= 3) << level;
+    world.Play("tap-object \"Replay\"");
+    EXPECT_EQ(AdIsUp(), interstitial) << level << " after " << seconds;
+  }
+  for (const int level : {2, 3}) {
+    GameWorld world({.stored = {{"Level", level - 1}}, .remoteValues = kEagerAds});
+    world.Game().StartRoutine(world.Game().LevelCompleted());
+    world.Run(2.1);
+    EXPECT_EQ(AdIsUp(), level >= 3) << level;
+  }
+}
+
+TEST(LevelFlow, AfterTheCampaignLevelsAreDrawnFromItsSecondHalfAndARetryKeepsTheDraw) {
+  // The retry flag is left over from the campaign's last level.
+  GameWorld world({.stored = {{"Level", 30}, {"IsReply", 1}}});
+  const std::string first = world.LevelAsset();
+  world.Play("tap-object \"Replay\"\nwait-text \"Level 31\"");
+  EXPECT_EQ(world.LevelAsset(), first);
+
+  std::set<std::string> drawn{first};
+  Prefs().SetInt("IsReply", 0);
+  for (int i = 0; i < 20; ++i) {
+    Reload(world);
+    drawn.insert(world.LevelAsset());
+  }
+  EXPECT_GT(drawn.size(), 5u);
+  EXPECT_GE(*drawn.begin(), "levels/15");
+
+  Scene().SceneLoaded.Add([](int) { GameManager::InScene().levels.resize(4); });
+  Reload(world);
+  EXPECT_LE(world.LevelAsset(), "levels/04");
+}
+
+TEST(LevelFlow, StoredNumbersOutOfRangeFallBack) {
+  const std::pair<std::map<std::string, int>, const char*> cases[] = {
+      {{{"Level", -3}, {"CarID", 99}}, "levels/01"},
+      {{{"Level", INT_MAX}}, "levels/01"},
+      {{{"Level", 10}, {"SpecialLevel", 1}, {"SpecialID", 99}}, "levels/special/01"}};
+  for (const auto& [stored, asset] : cases) {
+    GameWorld world({.stored = stored});
+    world.Run(3);
+    EXPECT_EQ(world.LevelAsset(), asset);
+    EXPECT_THAT(world.Errors(), IsEmpty());
+  }
+}
+
+TEST(LevelFlow, SpecialLevelsComeInTurnWithoutSceneryOrANumber) {
+  GameWorld world({.stored = {{"Level", 10}, {"SpecialLevel", 1}, {"SpecialID", 3}}});
+  EXPECT_EQ(world.LevelAsset(), "levels/special/04");
+  EXPECT_FALSE(Scene().Find<EnvironmentManager>()->environment);
+  test::EventRecorder events({OnLevelStarted, OnLevelPassed, OnCustomTrackingEvent});
+  Reload(world);
+  EXPECT_EQ(world.LevelAsset(), "levels/special/01");
+  world.Win();
+  EXPECT_THAT(events.Take(), ElementsAre("OnCustomTrackingEvent: SpecialLevelStarted",
+                                         "OnCustomTrackingEvent: SpecialLevelCompleted"));
+  EXPECT_EQ(Prefs().GetInt("Level"), 10);
+}
+
+TEST(LevelFlow, TheCreativeBuildHasItsToolsAndNeitherAdsNorRetryReports) {
+  GameWorld world({.stored = {{"Level", 2}}, .remoteValues = kEagerAds, .creative = true});
+  test::EventRecorder events({OnLevelFailed});
+  for (const bool shown : {false, true}) {
+    world.Play("tap-object \"Preview\"");
+    EXPECT_EQ(Scene().FindByTag("PuzzleCanvas") != nullptr, shown);
+  }
+  world.Play("wait 5\ntap-object \"Replay\"\ntap-object \"Skip\"\nwait-text \"Level 4\"");
+  world.Win();
+  world.Play("tap-object \"Claim\"\nwait-text \"Level 5\"");
+  EXPECT_GE(CoinManager::GetCoin(), 200);
+  EXPECT_THAT(events.Take(), IsEmpty());
+  EXPECT_FALSE(ui::IsTextVisible("Test Banner"));
+}
+
+}  // namespace
+}  // namespace kesto::tow

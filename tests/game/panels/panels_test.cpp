@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/tween.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/hit_test.h"
+#include "game/cars/car_catalogue.h"
+#include "game/coins/coin_manager.h"
+#include "game/panels/offers.h"
+#include "game/panels/ui_manager.h"
+#include "game/panels/win_panel.h"
+#include "support/game_world.h"
+
+namespace kesto::tow {
+namespace {
+
+using test::GameWorld;
+using testing::AllOf;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Lt;
+
+bool IsShown(const char* panel) { return Scene().FindByName(panel) != nullptr; }
+
+void CompleteLevel(GameWorld& world) {
+  world.Game().StartRoutine(world.Game().LevelCompleted());
+  world.Run(2.1);
+}
+
+auto PaysFor(int levels) { return AllOf(Ge(100 * levels), Lt(130 * levels)); }
+
+TEST(RewardSlider, MultiplierFollowsTheZoneUnderTheMarker) {
+  const std::pair<float, int> cases[] = {{0, 2},      {0.19f, 2}, {0.2f, 3}, {0.42f, 3}, {0.425f, 5},
+                                         {0.575f, 5}, {0.58f, 3}, {0.8f, 3}, {0.81f, 2}, {1, 2}};
+  for (auto [marker, multiplier] : cases) EXPECT_EQ(MultiplierAt(marker), multiplier) << marker;
+}
+
+TEST(RewardSlider, SweepsThereAndBackAndPaysWhatItShowedWhenStopped) {
+  GameWorld world({.stored = {{"Level", 2}}});
+  CompleteLevel(world);
+  const WinPanelRewarded& offer = *Scene().Find<WinPanelRewarded>();
+  world.Run(1.5);
+  EXPECT_NEAR(offer._slider->Value(), 0.4f, 0.08f);
+
+  world.Play("tap-object \"Claim\"");
+  const int shown = std::stoi(offer.rewardedButtonText->Text());
+  EXPECT_EQ(shown, world.Game().levelEndCoin * 3);
+  world.Play("watch-ad");
+  EXPECT_FALSE(ui::TapPointOfText("Continue"));
+  world.AwaitNextAttempt();
+  EXPECT_EQ(CoinManager::GetCoin(), shown);
+}
+
+TEST(RewardSlider, AWellTimedTapPaysFivefold) {
+  GameWorld world({.stored = {{"Level", 2}}});
+  world.PlayScript("multiplier");
+  EXPECT_THAT(CoinManager::GetCoin(), PaysFor(5));
+}
+
+TEST(WinPanel, ShakesItsRewardedButtonOnlyForAPlayerShortOfCoins) {
+  for (const int coins : {1499, 1500}) {
+    GameWorld world({.stored = {{"Level", 2}, {"CoinCount", coins}}});
+    CompleteLevel(world);
+    EXPECT_TRUE(ui::IsTextVisible(std::to_string(coins)));
+    world.Run(1.5);
+    EXPECT_EQ(IsTweening(*Scene().FindByName("Claim")), coins < 1500);
+  }
+}
+
+TEST(WinPanel, FillRoundsAHalfToTheEvenPercent) {
+  GameWorld world;
+  WinPanel& panel = Managers::UIManager::InScene().WinPanel();
+  for (const char* text : {"% 12", "% 25", "% 38"}) {
+    panel.CalculateFillValue(12.5f);
+    EXPECT_EQ(panel.percentText->Text(), text);
+  }
+  EXPECT_EQ(Prefs().GetFloat("FillValue"), 0.375f);
+}
+
+TEST(Offers, TakeTheWonPanelsPlaceByLevelAndPeriod) {
+  const std::tuple<int, int, const char*> cases[] = {{4, 5, "WinPanel"},
+                                                     {15, 5, "SkinOfferPanel"},
+                                                     {6, 3, "SpecialOfferPanel"},
+                                                     {5, 0, "WinPanel"},
+                                                     {5, -5, "WinPanel"}};
+  for (const auto& [level, period, expected] : cases) {
+    GameWorld world({{{"Level", level - 1}}, fmt::format(R"({{"SpecialOfferPeriod": {}}})", period)});
+    CompleteLevel(world);
+    for (const std::string_view panel : {"WinPanel", "SkinOfferPanel", "SpecialOfferPanel"}) {
+      EXPECT_EQ(IsShown(panel.data()), panel == expected) << panel << " after level " << level;
+    }
+  }
+}
+
+TEST(Offers, TheSkinIsOneThatIsLockedAndIsWornAndOwnedFromTheNextLevel) {
+  test::GameSetup setup{.stored = {{"Level", 4}, {"CarID", 2}}};
+  for (const int id : {0, 1, 3, 4, 5, 7, 8}) setup.stored["UnlockCar" + std::to_string(id)] = 1;
+  GameWorld world(setup);
+  world.PlayScript("skin_offer");
+  EXPECT_EQ(DataAssets::CarObject::Get().CurrentSkin, &DataAssets::CarObject::Get().allSkins[6]);
+  EXPECT_EQ(Prefs().GetInt("CurrentIDCar"), 6);
+  EXPECT_EQ(Prefs().GetInt("UnlockCar6"), 1);
+  EXPECT_THAT(CoinManager::GetCoin(), PaysFor(1));
+
+  world.Game()._level = 15;
+  CompleteLevel(world);
+  EXPECT_TRUE(IsShown("WinPanel")) << "with every skin owned";
+}
+
+TEST(Offers, TheSpecialLevelIsPlayedBetweenTwoNormalOnes) {
+  GameWorld world({.stored = {{"Level", 9}}});
+  world.PlayScript("special_offer");
+  EXPECT_EQ(world.LevelAsset(), "levels/11");
+  EXPECT_THAT(CoinManager::GetCoin(), PaysFor(2));
+  EXPECT_THAT(world.Errors(), IsEmpty());
+}
+
+TEST(Offers, TheSpecialOneShowsItsLevelAndCanBeRefusedAfterThreeSeconds) {
+  GameWorld world({.stored = {{"Level", 9}, {"SpecialID", 3}}});
+  CompleteLevel(world);
+  const SpecialOfferPanel& offer = *Scene().Find<SpecialOfferPanel>();
+  EXPECT_EQ(offer._specialLevelImage->sprite, offer.sprite[1]);
+  world.Run(2.7);
+  EXPECT_FALSE(ui::IsTextVisible("No Thanks"));
+  world.Run(0.4);
+  EXPECT_TRUE(ui::IsTextVisible("No Thanks"));
+}
+
+TEST(Panels, WithNoAdReadyEveryRewardedButtonOnlySaysSo) {
+  GameWorld world({.stored = {{"Level", 9}}});
+  world.PlayScript("no_ad_ready");
+  EXPECT_THAT(CoinManager::GetCoin(), PaysFor(1));
+  EXPECT_EQ(world.LogCount("yyyy"), 1);
+}
+
+TEST(Panels, RateUsComesWithTheSecondWinAndOpensTheStoreOnlyOnYes) {
+  for (const bool yes : {true, false}) {
+    GameWorld world({.stored = {{"Level", 1}}});
+    CompleteLevel(world);
+    world.Play(yes ? "tap-text \"Rate Us\"" : "tap-text \"Not Now\"");
+    EXPECT_EQ(world.Logged("play.google.com/store"), yes);
+    EXPECT_TRUE(ui::TapPointOfText("Continue"));
+  }
+}
+
+TEST(Panels, PauseLeadsToThePrivacyChoicesAndBackToTheLevel) {
+  GameWorld world({.stored = {{"Level", 2}}});
+  world.Play("tap-object \"Pause\"\ntap-text \"Continue\"");
+  EXPECT_FALSE(IsShown("PausePanel"));
+  world.Play("tap-object \"Pause\"\ntap-text \"Privacy\"\nwait-text \"Manage Choices\"");
+}
+
+}  // namespace
+}  // namespace kesto::tow

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/rect.h"
+#include "game/cars/car_controller.h"
+#include "game/level/level_group.h"
+#include "game/puzzle/click_manager.h"
+#include "game/puzzle/tow_container.h"
+#include "game/tutorial/tutorial_panel.h"
+#include "support/game_world.h"
+
+namespace kesto::tow {
+namespace {
+
+using test::GameWorld;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void Tap(GameWorld& world, std::initializer_list<const char*> objects) {
+  for (const char* object : objects) world.Play(fmt::format("tap-object \"{}\"", object));
+}
+
+std::vector<std::string> OpenSlots() {
+  std::vector<std::string> names;
+  for (const TowContainer* slot : Scene().FindAll<TowContainer>()) {
+    if (!slot->selectable) names.push_back(slot->stopTransform->name);
+  }
+  return names;
+}
+
+void ExpectPointsAt(GameWorld& world, const char* object, const char* hint) {
+  SCOPED_TRACE(object);
+  world.Run(0.6);
+  SceneObject& goal = *Scene().FindByName(object);
+  const Vec2 point =
+      goal.Get<ui::Rect>() ? ui::RectOf(goal).ScreenCenter() : Camera::Main()->WorldToScreen(goal.Position());
+  EXPECT_LT(glm::distance(ui::RectOf(*Scene().Find<TutorialPanel>()->hand).ScreenCenter(), point), 15);
+  EXPECT_TRUE(ui::IsTextVisible(hint));
+}
+
+TEST(Tutorial, TheFirstLessonOpensOneSlotAtATime) {
+  GameWorld world;
+  world.Run(1.8);
+  EXPECT_FALSE(Scene().FindByName("Hand"));
+  EXPECT_THAT(OpenSlots(), IsEmpty());
+  world.Run(0.3);
+  ExpectPointsAt(world, "Car 1", "Tap To Select The Car");
+
+  Tap(world, {"Car 1", "Lower 1"});
+  ExpectPointsAt(world, "Lower 3", "Tap To Move The Car");
+  EXPECT_THAT(OpenSlots(), ElementsAre("Lower 3"));
+  // An impatient second tap is not a second step.
+  Tap(world, {"Lower 3", "Lower 3"});
+  world.Run(3);
+  ExpectPointsAt(world, "Car 2", "Tap To Select The Car");
+  Tap(world, {"Car 2"});
+  EXPECT_THAT(OpenSlots(), ElementsAre("Lower 2"));
+}
+
+TEST(Tutorial, APlayerWhoIsQuickerThanTheHandIsNotLockedOut) {
+  GameWorld world;
+  world.Run(0.5);
+  Scene().Find<ClickManager>()->Car = FindCar("Car 1");
+  world.Run(2);
+  ExpectPointsAt(world, "Lower 3", "Tap To Move The Car");
+  EXPECT_THAT(OpenSlots(), ElementsAre("Lower 3"));
+}
+
+TEST(Tutorial, WhenItsTargetsRunOutThePlayerFinishesAlone) {
+  GameWorld world;
+  for (const auto& [car, slot] :
+       {std::pair{"Car 1", "Lower 3"}, {"Car 1", "Lower 2"}, {"Car 2", "Lower 1"}}) {
+    world.Play("wait-text \"Tap To Select The Car\"\nwait-still");
+    Tap(world, {car, slot});
+  }
+  world.Run(3.1);
+  EXPECT_FALSE(Scene().FindByName("Hand"));
+  for (const auto& [car, slot] :
+       {std::pair{"Car 1", "Lower 3"}, {"Car 2", "Lower 2"}, {"Car 3", "Lower 1"}}) {
+    world.Play("wait-still");
+    Tap(world, {car, slot});
+  }
+  world.Play("wait-text \"Well Done!\"");
+  EXPECT_THAT(world.Errors(), IsEmpty());
+}
+
+TEST(Tutorial, TheSecondLessonAllowsOnlyTheTurnAndTheCarThatItAsksFor) {
+  GameWorld world({.stored = {{"Level", 1}}});
+  world.Run(2.1);
+  for (const char* slot : {"Bridge", "Upper 1"}) {
+    const bool lowered = FindSlot("Upper 1")->rotateRamp;
+    Tap(world, {"RotateButton", "Car 2"});
+    EXPECT_EQ(FindSlot("Upper 1")->rotateRamp, lowered);
+    ExpectPointsAt(world, "Car 1", "Tap To Select The Car");
+    Tap(world, {"Car 1", slot});
+    ExpectPointsAt(world, "RotateButton", "Rotate The Ramp");
+    world.Play("wait-still");
+    Tap(world, {"RotateButton"});
+    EXPECT_NE(FindSlot("Upper 1")->rotateRamp, lowered);
+    world.Play("wait-still");
+  }
+  ExpectPointsAt(world, "Car 2", "Tap To Select The Car");
+  Tap(world, {"Car 2", "Lower 1"});
+  world.Play("tap-text \"Not Now\"\ntap-text \"Continue\"\nwait-text \"Level 3\"");
+  EXPECT_FALSE(Scene().Find<TutorialPanel>());
+}
+
+}  // namespace
+}  // namespace kesto::tow
