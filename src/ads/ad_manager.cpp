@@ -44,10 +44,6 @@ std::string DateText(int64_t unixMs) {
   return KestoExtensions::ToString(KestoExtensions::ToDateTime(unixMs));
 }
 
-std::string_view TextAt(const EventData& data, size_t index) {
-  return index < data.size() ? data[index] : std::string_view();
-}
-
 }  // namespace
 
 void AdManager::OnInitialize() {
@@ -81,23 +77,22 @@ bool AdManager::HasAdapter(std::string_view operation) const {
   return _adProvider != nullptr;
 }
 
-AdManager::AdProviderEvent* AdManager::FindProviderEvent(AdProviderEventType type,
-                                                         std::string_view operation) {
+AdProviderEvent* AdManager::FindProviderEvent(AdProviderEventType type, std::string_view operation) {
   const bool usable =
       HasAdapter(operation) && IsSwitchedOnOrWarn("ad provider events are disabled at the moment.");
   return usable ? &_adProviderEventCache.at(type) : nullptr;
 }
 
 void AdManager::SubscribeAdProviderEvent(AdProviderEventType type, const OnAdProviderEventSent& callback) {
-  if (auto* event = FindProviderEvent(type, "SubscribeAdProviderEvent")) event->Add(callback);
+  if (auto* event = FindProviderEvent(type, "SubscribeAdProviderEvent")) *event + callback;
 }
 
 void AdManager::UnsubscribeAdProviderEvent(AdProviderEventType type, const OnAdProviderEventSent& callback) {
-  if (auto* event = FindProviderEvent(type, "UnsubscribeAdProviderEvent")) event->Remove(callback);
+  if (auto* event = FindProviderEvent(type, "UnsubscribeAdProviderEvent")) *event - callback;
 }
 
 void AdManager::DispatchAdProviderEvent(AdProviderEventType type, const EventData& eventData) {
-  if (auto* event = FindProviderEvent(type, "DispatchAdProviderEvent")) event->Raise(eventData);
+  if (auto* event = FindProviderEvent(type, "DispatchAdProviderEvent")) event->Dispatch(eventData);
 }
 
 void AdManager::ShowRewardedAd(const std::string& context, bool useSecondary) {
@@ -123,17 +118,19 @@ bool AdManager::RewardedAdReadyToShow(bool isSecondary) {
 }
 
 InterstitialVerdict AdManager::CheckKestoSDKInterstitialRules(InterstitialAdContext context) const {
-  if (!IsSwitchedOn())
+  if (!IsSwitchedOn()) {
     return InterstitialRefusal{"Ad Management Disabled, unable to show interstitial ad.",
                                "Ad Management Disabled"};
+  }
 
   if (IABTestingManager& remote = Sdk().ABTestingManager(); remote.GetBool("useMLConfigs")) {
     const bool tolerant = Sdk().MLManager().AdToleratorModel().IsAdTolerator();
     remote.SetMLOverrides(tolerant ? MLConfigKeys::AdToleratorTrue : MLConfigKeys::AdToleratorFalse);
   }
   for (const InterstitialAdRule& rule : InterstitialRulesFor(context)) {
-    if (auto refusal = rule.CheckRule({*this, Sdk().DataManager().GetTracking().Data(), _adConfiguration}))
+    if (auto refusal = rule.CheckRule({*this, Sdk().DataManager().GetTracking().Data(), _adConfiguration})) {
       return refusal;
+    }
   }
   return std::nullopt;
 }
@@ -169,8 +166,9 @@ bool AdManager::InterstitialAdReadyToShow(InterstitialAdContext context) {
 }
 
 void AdManager::ShowBannerAd(MoPubBase::AdPosition position, MoPubBase::MaxAdSize maxSize) {
-  if (HasAdapter("ShowBannerAd") && IsSwitchedOnOrWarn("unable to show banner ad."))
+  if (HasAdapter("ShowBannerAd") && IsSwitchedOnOrWarn("unable to show banner ad.")) {
     _adProvider->ShowBannerAd(position, maxSize);
+  }
 }
 
 void AdManager::HideBannerAd() {
@@ -216,8 +214,9 @@ void AdManager::OnSessionStart(const EventData&) {
 }
 
 void AdManager::OnRewarded(const std::string& context, const std::string&, bool) {
-  if (context == EnumName(InterstitialAdContext::InsteadOfRewarded))
+  if (context == EnumName(InterstitialAdContext::InsteadOfRewarded)) {
     Log::Info("[AD MANAGEMENT] Rewarded status setted by Interstitial Ad");
+  }
   _currentRewardedWatchStatus = true;
 }
 

@@ -8,10 +8,13 @@
 #include "ads/ad_settings.h"
 #include "ads/rules/ad_rule_configuration.h"
 #include "ads/rules/interstitial_rules.h"
+#include "core/events/game_event.h"
 #include "core/installers/settings_installer.h"
 #include "core/modules/ad_module.h"
 
 namespace kesto {
+
+using AdProviderEvent = GameEvent;
 
 // Decides whether an ad may be shown and has the provider adapter show it. What the interstitial rules
 // judge by is kept here for the run; what must outlive the run is in the tracking and advertisement records.
@@ -38,7 +41,9 @@ class AdManager final : public Module<IAdManager, AdSettings, PlatformContext> {
 
   using IAdManager::ShowInterstitialAd;
   bool ShowInterstitialAd(InterstitialAdContext context) override;
-  bool InterstitialAdReadyToShow() override { return InterstitialAdReadyToShow(InterstitialAdContext::Default); }
+  bool InterstitialAdReadyToShow() override {
+    return InterstitialAdReadyToShow(InterstitialAdContext::Default);
+  }
   bool InterstitialAdReadyToShow(InterstitialAdContext context);
 
   void ShowBannerAd(MoPubBase::AdPosition position, MoPubBase::MaxAdSize maxSize) override;
@@ -47,7 +52,6 @@ class AdManager final : public Module<IAdManager, AdSettings, PlatformContext> {
   ConsentApplicability IsConsentApplicable() override;
 
  private:
-  using AdProviderEvent = ListenerList<const EventData&>;
   // The first moment of the year 1, so that the time since is longer than any delay.
   static constexpr int64_t kNeverFailed = -62'135'596'800'000;
 

@@ -32,7 +32,9 @@ class AdSettings final : public IAdSettings {
   const std::string& GetSKAdNetworkIDs() const override { return _skAdNetworkIds; }
   const std::string& GetAdjustIAPToken() const override { return _adjustIAPToken; }
   const std::string& GetAdjustSubscriptionToken() const override { return _adjustSubscriptionToken; }
-  const std::string& GetAdjustPrePermissionPromptToken() const override { return _adjustPrePermissionPromptToken; }
+  const std::string& GetAdjustPrePermissionPromptToken() const override {
+    return _adjustPrePermissionPromptToken;
+  }
   const std::string& GetAdjustApplePopupToken() const override { return _adjustApplePopupToken; }
   const std::string& GetAmazonApiKey() const override { return _amazonApiKey; }
   const std::string& GetAmazonBannerID() const override { return _amazonBannerId; }
@@ -58,7 +60,9 @@ class AdSettings final : public IAdSettings {
   void SetSKAdNetworkIDs(std::string value) { _skAdNetworkIds = std::move(value); }
   void SetAdjustIAPToken(std::string value) { _adjustIAPToken = std::move(value); }
   void SetAdjustSubscriptionToken(std::string value) { _adjustSubscriptionToken = std::move(value); }
-  void SetAdjustPrePermissionPromptToken(std::string value) { _adjustPrePermissionPromptToken = std::move(value); }
+  void SetAdjustPrePermissionPromptToken(std::string value) {
+    _adjustPrePermissionPromptToken = std::move(value);
+  }
   void SetAdjustApplePopupToken(std::string value) { _adjustApplePopupToken = std::move(value); }
   void SetAmazonApiKey(std::string value) { _amazonApiKey = std::move(value); }
   void SetAmazonBannerID(std::string value) { _amazonBannerId = std::move(value); }
@@ -69,7 +73,11 @@ class AdSettings final : public IAdSettings {
   void Describe(Fields& fields);
 
  private:
-  std::string _providerFactoryKey, _appID, _interstitialAdID, _rewardedAdID, _secondaryRewardedAdID, _bannerAdID, _testDeviceID, _ironSourceApplicationKey, _fyberApplicationKey, _chartboostAppId, _chartboostAppSignature, _pangleAppId, _mintegralAppId, _mintegralAppKey, _vungleAppId, _skAdNetworkIds, _adjustIAPToken, _adjustSubscriptionToken, _adjustPrePermissionPromptToken, _adjustApplePopupToken, _amazonApiKey, _amazonBannerId, _amazonInterstitialId, _engineAdNetworkGameId, _inmobiAccountId;
+  std::string _providerFactoryKey, _appID, _interstitialAdID, _rewardedAdID, _secondaryRewardedAdID,
+      _bannerAdID, _testDeviceID, _ironSourceApplicationKey, _fyberApplicationKey, _chartboostAppId,
+      _chartboostAppSignature, _pangleAppId, _mintegralAppId, _mintegralAppKey, _vungleAppId, _skAdNetworkIds,
+      _adjustIAPToken, _adjustSubscriptionToken, _adjustPrePermissionPromptToken, _adjustApplePopupToken,
+      _amazonApiKey, _amazonBannerId, _amazonInterstitialId, _engineAdNetworkGameId, _inmobiAccountId;
 };
 
 }  // namespace kesto

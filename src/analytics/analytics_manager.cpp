@@ -17,6 +17,9 @@ void UpdateSession(void (TrackingData::*process)()) {
   tracking.SaveAndRequestData();
 }
 
+// Begins the session, or continues the last run's.
+void RegisterDataEvents() { UpdateSession(&TrackingData::ProcessAppContinue); }
+
 void HandOverUserId(AnalyticsAdaptor& adaptor) {
   adaptor.SetUserId(KestoPlatform::UserLoginData().KestoUserID);
   Log::Info("[ANALYTICS] UserID has been set to {}.", adaptor.Name());
@@ -53,7 +56,7 @@ void AnalyticsManager::OnModulesLoaded() {
   _router.RegisterAdEvents();
   _router.RegisterABTestingEvents();
   // After the game events, so that the adaptors hear the session begin.
-  UpdateSession(&TrackingData::ProcessAppContinue);
+  RegisterDataEvents();
   _router.RegisterConsentEvents();
   Complete();
 }

@@ -14,6 +14,7 @@
 #include "core/util/kesto_extensions.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/text.h"
+#include "services/backend/receipts.h"
 
 namespace kesto {
 namespace {
@@ -63,6 +64,20 @@ std::string LevelFailLine(EventTexts e) {
                      KestoExtensions::ToInvariantFixedPointString(e.Number(1)));
 }
 
+std::string IAPResponseLine(EventTexts e) {
+  return fmt::format(
+      "[TRACK] IAP_Response: receipt={} currencyCode={} amount={} product_type={} product_id={} "
+      "cart_type={} status{}",
+      PrintableReceipt(e[0]), e[1], e[2], e[3], e[4], e[5], e[6]);
+}
+
+std::string SubscriptionResponseLine(EventTexts e) {
+  return fmt::format(
+      "[TRACK] Subscription_Response: receipt={} currencyCode={} amount={} product_type={} "
+      "product_id={} status{}",
+      PrintableReceipt(e[0]), e[1], e[2], e[3], e[4], e[5]);
+}
+
 std::string ExternalEventLine(EventTexts e) {
   std::string line = "[TRACK] Track External Event | eventId:" + e[0];
   for (const auto& [name, value] : e.PairsFrom(1)) line += " | " + name + ":" + value;
@@ -110,14 +125,10 @@ std::vector<Route<GameEventType>> GameEventRoutes() {
        ":levelOnlineDuration={}:levelOfflineDuration={}:levelInactiveDuration={}:levelTotalDuration={}"},
       {OnIAPRequest, 5, &Adaptor::TrackIAPRequested,
        "[TRACK] IAP_Request: currencyCode={} amount={} item_type={} item_id={} cart_type={}"},
-      {OnIAPResponse, 7, &Adaptor::TrackIAPResponse,
-       "[TRACK] IAP_Response: receipt={} currencyCode={} amount={} product_type={} product_id={} "
-       "cart_type={} status{}"},
+      {OnIAPResponse, 7, &Adaptor::TrackIAPResponse, IAPResponseLine},
       {OnSubscriptionRequest, 4, &Adaptor::TrackSubscriptionRequested,
        "[TRACK] Subscription_Request: currencyCode={} amount={} product_type={} product_id{}"},
-      {OnSubscriptionResponse, 6, &Adaptor::TrackSubscriptionResponse,
-       "[TRACK] Subscription_Response: receipt={} currencyCode={} amount={} product_type={} product_id={} "
-       "status{}"},
+      {OnSubscriptionResponse, 6, &Adaptor::TrackSubscriptionResponse, SubscriptionResponseLine},
       {IDFAResponse, 3, Spread(&Adaptor::TrackIDFAResponse),
        "[TRACK] IDFA_Response: advertisingId={} trackingEnabled={} error:{}"},
       {OnSessionStart, 5, Spread(&Adaptor::TrackSessionStart),

@@ -1,4 +1,5 @@
 // How the module turns game and ad events into entries of the history.
+#include "core/events/game_event.h"
 #include "core/events/integration_events.h"
 #include "core/host/sdk.h"
 #include "core/modules/ad_module.h"
@@ -15,10 +16,6 @@ namespace {
 
 using enum GameEventType;
 using Text = const std::string&;
-
-std::string_view TextAt(const EventData& data, size_t index) {
-  return index < data.size() ? data[index] : std::string_view();
-}
 
 void LogUnreadable(GameEventType type, const EventData& data) {
   Log::Error("[ML] {} is not recorded: cannot read the numbers in [{}].", EnumName(type), Join(data, ", "));
@@ -49,7 +46,9 @@ void MachineLearningManager::ListenToLevels() {
 
   const auto skipped = [this](const EventData&) { _levels->SkippedLevel(); };
   const auto resumed = [this](const EventData& data) {
-    if (TextAt(data, 2) == EnumName(IntegrationEvents::ResumeLevelSource::RewardedVideo)) _levels->RetryAtLevel();
+    if (TextAt(data, 2) == EnumName(IntegrationEvents::ResumeLevelSource::RewardedVideo)) {
+      _levels->RetryAtLevel();
+    }
   };
   Sdk().GameEventManager().SubscribeGameEvent(OnSkipLevelRewardApplied, {this, skipped});
   Sdk().GameEventManager().SubscribeGameEvent(OnLevelResumed, {this, resumed});
@@ -88,7 +87,8 @@ void MachineLearningManager::ListenToRewardedAds() {
   ads.SubscribeRewardedAdRequested({this, [this](Text unit, Text) { _rewardedAds->AdRequested(unit); }});
   ads.SubscribeRewardedAdLoaded({this, [this](Text) { _rewardedAds->AdLoaded(); }});
   ads.SubscribeRewardedAdFailed({this, [this](Text, Text) { _rewardedAds->AdFailed(); }});
-  ads.SubscribeRewardedAdTriggered({this, [this](Text context, Text) { _rewardedAds->AdTriggered(context); }});
+  ads.SubscribeRewardedAdTriggered(
+      {this, [this](Text context, Text) { _rewardedAds->AdTriggered(context); }});
   ads.SubscribeRewardedAdImpression({this, impression});
   ads.SubscribeRewardedAdClicked({this, [this](Text, Text) { _rewardedAds->AdClicked(); }});
   ads.SubscribeRewardedAdDismissed({this, [this](Text, Text, bool) { _rewardedAds->AdDismissed(); }});
@@ -115,7 +115,9 @@ void MachineLearningManager::ListenToInterstitials() {
 }
 
 void MachineLearningManager::ListenToBanners() {
-  const auto requested = [this](Text unit, bool autoRefresh, Text) { _banners->AdRequested(unit, autoRefresh); };
+  const auto requested = [this](Text unit, bool autoRefresh, Text) {
+    _banners->AdRequested(unit, autoRefresh);
+  };
   const auto impression = [this](Text network, Text placement, double revenue, Text, int priority) {
     const std::lock_guard lock(_adContainersMutex);
     _banners->AdImpression(network, placement, revenue, priority);

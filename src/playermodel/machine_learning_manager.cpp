@@ -46,15 +46,6 @@ std::string NumberText(float number) { return KestoExtensions::ToInvariantFixedP
 
 }  // namespace
 
-bool MachineLearningManager::IsValidContext(std::string_view contextKey) {
-  return Module::IsValidContext(contextKey) || ParseInt(contextKey).has_value();
-}
-
-bool MachineLearningManager::IsCurrentContext(std::string_view contextKey) {
-  return Module::IsCurrentContext(contextKey) ||
-         ParseInt(contextKey) == static_cast<int>(SupportedContextKeys::Base);
-}
-
 MachineLearningManager::MachineLearningManager()
     : _levels(std::make_shared<LevelContainer>()),
       _sessions(std::make_shared<SessionContainer>()),
@@ -109,8 +100,9 @@ void MachineLearningManager::SendModelsWhenDue() {
   Prefs().SetInt(kHighValueSentKey, 1);
 
   IGameEventManager& events = Sdk().GameEventManager();
-  if (sendAll)
+  if (sendAll) {
     events.DispatchGameEvent(GameEventType::OnHardcoreUserModelRan, _hardcoreUser->EventParameters());
+  }
   events.DispatchGameEvent(GameEventType::OnHighValueUserModelRan, _highValueUser->EventParameters());
   if (sendAll) events.DispatchGameEvent(GameEventType::OnAdChurnFeaturesReadyToSend, AdChurnParameters());
 }

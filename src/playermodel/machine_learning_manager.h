@@ -25,9 +25,6 @@ class MachineLearningManager final
     : public WithNumberedContexts<Module<IMachineLearningManager, MachineLearningSettings>> {
  public:
   static constexpr std::string_view ModuleKey = "ml-module";
-  // Besides by name, this module's context may be given by number.
-  static bool IsValidContext(std::string_view contextKey);
-  static bool IsCurrentContext(std::string_view contextKey);
 
   MachineLearningManager();
 

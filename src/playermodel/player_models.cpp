@@ -29,7 +29,7 @@ bool Below(const ModelConfig& thresholds, HardcodedFeatureKeys key) {
 
 EventData SegmentParameters(bool member, const std::array<HardcodedFeatureKeys, 3>& features) {
   const auto [count, churn, noReturn] = features;
-  return {BoolText(member),  "intersitial_count",        FeatureText(count),   "p_int_ad_churn",
+  return {BoolText(member),   "intersitial_count",        FeatureText(count),   "p_int_ad_churn",
           FeatureText(churn), "p_int_ad_churn_no_return", FeatureText(noReturn)};
 }
 
@@ -61,16 +61,20 @@ ModelConfig HighValueUserModel::Weights() const { return MLFeaturesMVP::MLConfig
 
 bool AdToleratorModel::IsAdTolerator() const {
   const ModelConfig limits = MLFeaturesMVP::MLConfiguration().AdTolerator;
-  return Above(limits, InterstitialCountUpto) && Below(limits, PadChurnMax) && Above(limits, PadChurnNoReturnMin);
+  return Above(limits, InterstitialCountUpto) && Below(limits, PadChurnMax) &&
+         Above(limits, PadChurnNoReturnMin);
 }
 
 EventData AdToleratorModel::EventParameters() const { return SegmentParameters(IsAdTolerator(), Features); }
 
 bool SerialChurnerModel::IsSerialChurner() const {
   const ModelConfig limits = MLFeaturesMVP::MLConfiguration().SerialChurner;
-  return Above(limits, InterstitialCountUpto) && Above(limits, PadChurnMin) && Below(limits, PadChurnNoReturnMax);
+  return Above(limits, InterstitialCountUpto) && Above(limits, PadChurnMin) &&
+         Below(limits, PadChurnNoReturnMax);
 }
 
-EventData SerialChurnerModel::EventParameters() const { return SegmentParameters(IsSerialChurner(), Features); }
+EventData SerialChurnerModel::EventParameters() const {
+  return SegmentParameters(IsSerialChurner(), Features);
+}
 
 }  // namespace kesto

@@ -33,4 +33,9 @@ void Journal::Record(std::string call, Json arguments) {
 
 void Journal::Record(std::string call) { Record(std::move(call), Json()); }
 
+void Journal::RecordOrRefuse(bool accepted, std::string call, Json arguments) {
+  if (!accepted) arguments["refused"] = true;
+  Record(std::move(call), std::move(arguments));
+}
+
 }  // namespace kesto

@@ -21,6 +21,8 @@ class Journal {
   // From any thread. The line is written in the background. `arguments` is an object.
   void Record(std::string call, Json arguments);
   void Record(std::string call);
+  // For a service that never answers its caller: a call that it does not take is marked "refused": true.
+  void RecordOrRefuse(bool accepted, std::string call, Json arguments);
   // Blocks until everything recorded is in the file.
   void Flush() { _writer.Drain(); }
 

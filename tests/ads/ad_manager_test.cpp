@@ -37,8 +37,9 @@ TEST(AdManager, AnInterstitialCoversTheGameUntilItIsClosed) {
   EXPECT_FALSE(ui::IsTextVisible("Close"));
   world.Play("tap-text \"Install\"\ntap-object \"TestAdClose\"\nwait 1");
 
-  EXPECT_THAT(log.Take(), ElementsAre("Triggered Default test-interstitial", "Clicked Default test-interstitial",
-                                      "Dismissed Default test-interstitial", "Finished Default test-interstitial"));
+  EXPECT_THAT(log.Take(),
+              ElementsAre("Triggered Default test-interstitial", "Clicked Default test-interstitial",
+                          "Dismissed Default test-interstitial", "Finished Default test-interstitial"));
   EXPECT_FALSE(ui::IsTextVisible("Test Ad"));
   EXPECT_TRUE(Ads().InterstitialAdReadyToShow());
   EXPECT_THAT(world.Errors(), IsEmpty());
@@ -77,14 +78,15 @@ TEST(AdManager, AnAdThatFailsToPlayOrExpiresFinishesAndIsLoadedAgain) {
   world.Play("ad-network fail-to-play");
   Ads().ShowRewardedAd("Shop", false);
   world.Play("watch-ad-if-shown\nwait 1");
-  EXPECT_THAT(log.Take(),
-              ElementsAre("RewardedTriggered Shop test-rewarded", "RewardedFinished Shop test-rewarded false"));
+  EXPECT_THAT(log.Take(), ElementsAre("RewardedTriggered Shop test-rewarded",
+                                      "RewardedFinished Shop test-rewarded false"));
 
   world.Play("ad-network expire");
   EXPECT_FALSE(Ads().RewardedAdReadyToShow(false));
   world.Run(1);
-  EXPECT_THAT(log.Take(), ElementsAre("Expired Default test-interstitial", "Finished Default test-interstitial",
-                                      "RewardedExpired test-rewarded", "RewardedFinished Shop test-rewarded false"));
+  EXPECT_THAT(log.Take(),
+              ElementsAre("Expired Default test-interstitial", "Finished Default test-interstitial",
+                          "RewardedExpired test-rewarded", "RewardedFinished Shop test-rewarded false"));
   EXPECT_TRUE(Ads().RewardedAdReadyToShow(false));
   EXPECT_TRUE(Ads().InterstitialAdReadyToShow());
 }
@@ -142,7 +144,8 @@ TEST(AdManager, SwitchedOffItShowsNothingAndTellsNoOne) {
   const auto warns = [&](std::string_view warning, const std::function<void()>& operation) {
     world.ClearLog();
     operation();
-    EXPECT_EQ(world.LogCount(fmt::format("Ad Management Disabled, {}", warning), LogType::Warning), 1) << warning;
+    EXPECT_EQ(world.LogCount(fmt::format("Ad Management Disabled, {}", warning), LogType::Warning), 1)
+        << warning;
   };
   constexpr auto kProviderEvent = AdProviderEventType::OnAdjustUserIDReadyToSet;
   warns("unable to show rewarded ad.", [] { Ads().ShowRewardedAd("Shop", false); });

@@ -68,8 +68,8 @@ TEST(Banner, IsRefreshedAfterALoadAndRequestedAnewAfterAFailure) {
   world.Play("ad-network fill\nwait 3");
   EXPECT_CALLS(world, 2, 3);
   EXPECT_TRUE(IsBannerVisible());
-  EXPECT_THAT(log.Take(),
-              ElementsAre("Visible true", "Visible false", "Failed test-banner No ads found. false", "Visible true"));
+  EXPECT_THAT(log.Take(), ElementsAre("Visible true", "Visible false",
+                                      "Failed test-banner No ads found. false", "Visible true"));
 }
 
 TEST(Banner, IsLeftToAServiceThatRefreshesItself) {

@@ -30,7 +30,7 @@ class Consent : public testing::Test {
     Listen();
   }
   void PlayFile(const std::string& name) {
-    world.Play(ReadFile(TestData("scripts/" + name + ".txt")).value());
+    world.Play(ReadFile(TestData("scripts/" + name + ".script")).value());
   }
   void AcceptAndOpenPopup() {
     world.RunUntilStarted();

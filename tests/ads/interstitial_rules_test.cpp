@@ -77,9 +77,11 @@ TEST(InterstitialRules, RefuseInOrderUpToTheirBoundaries) {
   EXPECT_EQ(Attempt(history), "timeSinceLastFail is not enough. timeSinceLastFail: 9.5");
   Time().Skip(0.5);
   EXPECT_EQ(Attempt(history), "minLevelForInterstitial is not reached. lastPlayedLevel: 3");
-  EXPECT_TRUE(world.Logged("[ShowInterstitialAd] Cannot show interstitial ad before level 4. Current Level: 3"));
+  EXPECT_TRUE(
+      world.Logged("[ShowInterstitialAd] Cannot show interstitial ad before level 4. Current Level: 3"));
   StartLevelAndEarnReward(4);
-  EXPECT_EQ(Attempt(history), "gamesPlayedSinceLastInterstitial is not enough. gamesPlayedSinceLastInterstitial: 2");
+  EXPECT_EQ(Attempt(history),
+            "gamesPlayedSinceLastInterstitial is not enough. gamesPlayedSinceLastInterstitial: 2");
   StartLevelAndEarnReward(4);
   EXPECT_EQ(Attempt(history), "skipAfterRewarded.");
   Game().StartLevel(4, 0);

@@ -19,13 +19,15 @@ using AdType = AdvertisementData::AdType;
 // The whole seconds between one call and the next.
 std::vector<int64_t> Gaps(const std::vector<Json>& calls) {
   std::vector<int64_t> gaps;
-  for (size_t i = 1; i < calls.size(); ++i)
+  for (size_t i = 1; i < calls.size(); ++i) {
     gaps.push_back((calls[i]["time"].get<int64_t>() - calls[i - 1]["time"].get<int64_t>()) / 1000);
+  }
   return gaps;
 }
 
 TEST(MopubAdapter, LoadsNothingBeforeConsentAndThenWaitsOutTheCoolOff) {
-  AdWorld world({{"secondsBeforeLoadingFirstInterstitial", 10}, {"secondsBeforeLoadingNextInterstitial", 20}});
+  AdWorld world(
+      {{"secondsBeforeLoadingFirstInterstitial", 10}, {"secondsBeforeLoadingNextInterstitial", 20}});
   world.Play("wait-text \"Accept\"\nwait 30");
   EXPECT_EQ(world.Calls("RequestRewardedVideo").size(), 0u);
 
@@ -55,7 +57,8 @@ TEST(MopubAdapter, RetriesWithGrowingDelaysThatALoadResets) {
 
   const std::vector<Json> requests = world.Calls("RequestInterstitialAd");
   EXPECT_THAT(Gaps(requests), ElementsAre(4, 8, 16, 32, 64, 64, testing::_, 4, 8));
-  EXPECT_THAT(requests.back()["keywords"].get<std::string>(), HasSubstr("last_request_status_interstitial:False"));
+  EXPECT_THAT(requests.back()["keywords"].get<std::string>(),
+              HasSubstr("last_request_status_interstitial:False"));
   EXPECT_TRUE(world.Logged("error: No internet connection."));
 }
 
@@ -72,16 +75,18 @@ TEST(MopubAdapter, TheRewardedUnitsShareOneRetryDelay) {
 TEST(MopubAdapter, KeywordsOfAFreshPlayerWithRemoteConfigurationOff) {
   AdWorld world(Json::object(), {{"settings/global_config", R"({"abTestingEnabled": false})"}});
   world.RunUntilPlayable("Decline");
-  EXPECT_EQ(world.Calls("RequestInterstitialAd").at(0)["keywords"],
-            "start_priority_interstitial:default,last_network_interstitial:default,"
-            "approx_last_price_interstitial:default,app_version:1.0.0,sdk_version:1.13.0,"
-            "seen_too_many_ads_interstitial:False,last_request_status_interstitial:True,ctr:default,idfa:False");
+  EXPECT_EQ(
+      world.Calls("RequestInterstitialAd").at(0)["keywords"],
+      "start_priority_interstitial:default,last_network_interstitial:default,"
+      "approx_last_price_interstitial:default,app_version:1.0.0,sdk_version:1.13.0,"
+      "seen_too_many_ads_interstitial:False,last_request_status_interstitial:True,ctr:default,idfa:False");
   EXPECT_FALSE(world.Logged("delaying loading of the"));
 }
 
 TEST(MopubAdapter, KeywordsCarryTheLastAdUntilTheNextSession) {
-  AdWorld world({{"tooManyAdCountRewardedAd", 1}},
-                {{"services/mediation", R"({"lineItems": [{"network": "vungle", "priority": 3, "ecpm": 12.5}]})"}});
+  AdWorld world(
+      {{"tooManyAdCountRewardedAd", 1}},
+      {{"services/mediation", R"({"lineItems": [{"network": "vungle", "priority": 3, "ecpm": 12.5}]})"}});
   world.RunUntilLoaded();
   for (const char* tooMany : {"False", "True"}) {
     Ads().ShowRewardedAd("Shop", false);
@@ -99,8 +104,9 @@ TEST(MopubAdapter, KeywordsCarryTheLastAdUntilTheNextSession) {
   world.Play("pause");
   Time().Skip(3600);
   world.Play("resume");
-  EXPECT_THAT(TargetingKeywords(AdType::RewardedAd),
-              testing::AllOf(HasSubstr("start_priority_rewarded:default"), HasSubstr("too_many_ads_rewarded:False")));
+  EXPECT_THAT(
+      TargetingKeywords(AdType::RewardedAd),
+      testing::AllOf(HasSubstr("start_priority_rewarded:default"), HasSubstr("too_many_ads_rewarded:False")));
 }
 
 TEST(MopubAdapter, ImpressionsReachTheListenersOfTheirUnitAndAttribution) {
@@ -116,7 +122,8 @@ TEST(MopubAdapter, ImpressionsReachTheListenersOfTheirUnitAndAttribution) {
   int attributed = 0;
   Sdk().AttributionManager().SubscribeImpressionDataEvent({&log, [&](auto&, auto&) { ++attributed; }});
 
-  const ImpressionData full{.PublisherRevenue = 0.02, .AdGroupName = "G", .AdGroupPriority = 3, .NetworkName = "net"};
+  const ImpressionData full{
+      .PublisherRevenue = 0.02, .AdGroupName = "G", .AdGroupPriority = 3, .NetworkName = "net"};
   auto& report = Network().OnImpressionTrackedEventBg;
   report.Raise(kInterstitialUnit, full);
   report.Raise(kSecondaryUnit, {.AdGroupName = "G", .AdGroupType = "marketplace", .NetworkName = "net"});
@@ -145,8 +152,9 @@ TEST(MopubAdapter, ImpressionsFromTheServicesThreadAreAllCountedAndStored) {
   for (int i = 0; i < kShows; ++i) {
     std::jthread reporter([] {
       for (int report = 0; report < kReportsPerShow; ++report) {
-        for (const std::string& unit : {kInterstitialUnit, kBannerUnit})
+        for (const std::string& unit : {kInterstitialUnit, kBannerUnit}) {
           Network().OnImpressionTrackedEventBg.Raise(unit, {.PublisherRevenue = 0.01, .NetworkName = "net"});
+        }
       }
     });
     Ads().ShowRewardedAd(fmt::format("Show{}", i), false);
@@ -170,19 +178,21 @@ TEST(MoPubStep, HandsEachNetworkItsOwnKeysAndKeepsThemOutOfTheJournal) {
   AdWorld world;
   world.Step(2);
   std::vector<std::string> networks;
-  for (const auto& network : StartConfiguration().MediatedNetworks)
+  for (const auto& network : StartConfiguration().MediatedNetworks) {
     networks.push_back(network.AdapterConfigurationClassName + ToJson(network.NetworkConfiguration));
-  EXPECT_THAT(networks,
-              ElementsAre(R"(com.mopub.mobileads.VungleAdapterConfiguration{"appId":"test-vungle-app"})",
-                          R"({"applicationKey":"test-ironsource-key"})",
-                          R"(com.mopub.mobileads.ChartboostAdapterConfiguration)"
-                          R"({"appId":"test-chartboost-app","appSignature":"test-chartboost-signature"})",
-                          R"(com.mopub.mobileads.FacebookAdapterConfiguration{"appId":")" +
-                              Service<IFacebook>().AppId() + "\"}",
-                          R"(com.fyber.mediation.mopub.FyberAdapterConfiguration{"appID":"test-fyber-key"})",
-                          R"(com.mopub.mobileads.InMobiAdapterConfiguration{"accountid":"test-inmobi-account"})",
-                          R"(com.mopub.mobileads.MintegralAdapterConfiguration)"
-                          R"({"appId":"test-mintegral-app","appKey":"test-mintegral-key"})"));
+  }
+  EXPECT_THAT(
+      networks,
+      ElementsAre(R"(com.mopub.mobileads.VungleAdapterConfiguration{"appId":"test-vungle-app"})",
+                  R"({"applicationKey":"test-ironsource-key"})",
+                  R"(com.mopub.mobileads.ChartboostAdapterConfiguration)"
+                  R"({"appId":"test-chartboost-app","appSignature":"test-chartboost-signature"})",
+                  R"(com.mopub.mobileads.FacebookAdapterConfiguration{"appId":")" +
+                      Service<IFacebook>().AppId() + "\"}",
+                  R"(com.fyber.mediation.mopub.FyberAdapterConfiguration{"appID":"test-fyber-key"})",
+                  R"(com.mopub.mobileads.InMobiAdapterConfiguration{"accountid":"test-inmobi-account"})",
+                  R"(com.mopub.mobileads.MintegralAdapterConfiguration)"
+                  R"({"appId":"test-mintegral-app","appKey":"test-mintegral-key"})"));
   EXPECT_THAT(world.Calls("InitializeSdk").at(0).dump(), testing::Not(HasSubstr("-key")));
 }
 

@@ -13,6 +13,7 @@
 #include "core/modules/data_module.h"
 #include "engine/base/errors.h"
 #include "engine/runtime/device.h"
+#include "engine/storage/files.h"
 #include "platform/kesto_platform.h"
 
 namespace kesto::test {
@@ -134,6 +135,36 @@ TEST(Analytics, AFacebookSdkThatFailsToStartDoesNotHoldUpOurs) {
   EXPECT_FALSE(Service<IFacebook>().IsInitialized());
 }
 
+TEST(Analytics, AServiceThatFailsRefusesItsCallsAndTheOthersGoOn) {
+  const std::pair<std::string, std::string> faults[] = {{"firebaseAnalyticsFails", "firebase_analytics"},
+                                                        {"crashlyticsFails", "crashlytics"},
+                                                        {"gameAnalyticsFails", "game_analytics"}};
+  for (const auto& [fault, failing] : faults) {
+    AnalyticsWorld world("services/analytics", Json{{fault, true}}.dump());
+    world.RunUntilStarted();
+    PlayLevel(1);
+    EXPECT_THAT(BackendEvents(world), Contains("Level_Completed level=1 score=150")) << fault;
+    for (const auto& [ignored, service] : faults) {
+      const auto calls = ReadJournal(world.DataDir(), service);
+      ASSERT_FALSE(calls.empty()) << service;
+      EXPECT_EQ(calls.back().contains("refused"), service == failing) << fault << ", " << service;
+    }
+  }
+}
+
+TEST(Analytics, AReceiptIsWrittenToNoLogOrJournal) {
+  AnalyticsWorld world;
+  world.RunUntilStarted();
+  Reports().IAPResponse("proof-of-purchase", "EUR", 2, "pack", "gold", "shop", true);
+  Reports().SubscriptionResponse("proof-of-purchase", "EUR", 3, "monthly", "vip", true);
+  EXPECT_EQ(Containing("_Response receipt=(hidden) ", BackendEvents(world)).size(), 2u);
+  for (const char* folder : {"logs", "services"}) {
+    for (const auto& file : std::filesystem::directory_iterator(world.DataDir() / folder)) {
+      EXPECT_EQ(ReadFile(file).value().find("proof-of-purchase"), std::string::npos) << file.path();
+    }
+  }
+}
+
 TEST(Analytics, AResumeMakesFacebookReadyButLeavesItsQueueToTheActivation) {
   AnalyticsWorld world;
   world.RunUntilStarted();
@@ -235,8 +266,9 @@ TEST(Analytics, ImpressionsFromTheBackgroundThreadAllArrive) {
   world.RunUntilStarted();
   std::atomic<bool> done = false;
   std::jthread mediation([&] {
-    for (size_t i = 0; i < kImpressions; ++i)
+    for (size_t i = 0; i < kImpressions; ++i) {
       Sdk().AdManager().CallbackRewardedAdImpression("c", "n", "p", 0.5, "u", 1);
+    }
     done = true;
   });
   for (int level = 1; level <= 5; ++level, world.Step()) PlayLevel(level);

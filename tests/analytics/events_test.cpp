@@ -84,8 +84,9 @@ class Events : public testing::Test {
  private:
   // A session start makes player modelling send its segments, in an event that is not the case's own.
   static std::string Own(std::vector<std::string> events) {
-    if (events.size() > 1)
+    if (events.size() > 1) {
       std::erase_if(events, [](const std::string& event) { return event.starts_with("Ad_Churner"); });
+    }
     return Join(events, "; ");
   }
 
@@ -169,7 +170,8 @@ TEST_F(Events, Purchases) {
        "IAP_Requested currency=EUR amount=4.99 item_type=pack item_id=gold cart_type=shop",
        "NewBusinessEvent EUR 499 pack gold shop"},
       {Game(OnIAPResponse, {"R", "EUR", "0.29", "pack", "gold", "shop", "True"}),
-       "[TRACK] IAP_Response: receipt=R currencyCode=EUR amount=0.29 product_type=pack product_id=gold "
+       "[TRACK] IAP_Response: receipt=(hidden) currencyCode=EUR amount=0.29 product_type=pack "
+       "product_id=gold "
        "cart_type=shop statusTrue",
        "IAP_Response receipt=R currency=EUR amount=0.29 product_type=pack product_id=gold cart_type=shop "
        "status=True",
@@ -178,7 +180,9 @@ TEST_F(Events, Purchases) {
        "fb_mobile_purchase 0.29 fb_currency=EUR fb_num_items=0.29 fb_content_type=pack fb_content_id=gold "
        "fb_description=shop"},
       // A failed purchase is no revenue: Facebook does not hear of it.
-      {Game(OnIAPResponse, {"No_Receipt", "EUR", "2", "p", "g", "s", "False"}), "",
+      {Game(OnIAPResponse, {"No_Receipt", "EUR", "2", "p", "g", "s", "False"}),
+       "[TRACK] IAP_Response: receipt=No_Receipt currencyCode=EUR amount=2 product_type=p product_id=g "
+       "cart_type=s statusFalse",
        "IAP_Response receipt=No_Receipt currency=EUR amount=2 product_type=p product_id=g cart_type=s "
        "status=False",
        "IAP_Response currency=EUR amount=2 product_type=p product_id=g cart_type=s status=False",
@@ -188,7 +192,7 @@ TEST_F(Events, Purchases) {
        "Subscription_Requested currency=USD amount=3 product_type=monthly product_id=vip", kSame,
        "NewBusinessEvent USD 300 monthly Product_Idvip Cart_Type"},
       {Game(OnSubscriptionResponse, {"R", "USD", "3", "monthly", "vip", "False"}),
-       "[TRACK] Subscription_Response: receipt=R currencyCode=USD amount=3 product_type=monthly "
+       "[TRACK] Subscription_Response: receipt=(hidden) currencyCode=USD amount=3 product_type=monthly "
        "product_id=vip statusFalse",
        "Subscription_Response receipt=R currency=USD amount=3 product_type=monthly product_id=vip "
        "status=False",

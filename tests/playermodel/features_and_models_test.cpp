@@ -33,7 +33,9 @@ class PlayerFeatures : public testing::Test {
     entry.GetDetail<TimeDetail>()->StopAt(kInstalled + start + length);
     return entry;
   }
-  static void AddFresh(ICollectionContainer& container) { container.Collection().AddEntry(container.CreateEntry()); }
+  static void AddFresh(ICollectionContainer& container) {
+    container.Collection().AddEntry(container.CreateEntry());
+  }
   static CollectionEntry& AddAttempt(int level, LevelState state, int64_t start, int seconds) {
     CollectionEntry& entry = Add(Levels(), start, seconds * kSecond);
     entry.GetDetail<IdentifierDetail>()->EntryID = level;
@@ -174,10 +176,12 @@ TEST_F(PlayerFeatures, AHandWorkedHistoryGivesEveryFeatureProbabilityAndModel) {
   const EventData data = ml->HighValueUserModel().EventParameters();
   ASSERT_EQ(data.size(), 55u);
   EXPECT_THAT(data[0], testing::StartsWith("0.26284"));
-  EXPECT_EQ(std::tie(data[1], data[2], data[53], data[54]), std::tuple("ScoreUpto", "2", "TotalRevenueUpto", "8.125"));
+  EXPECT_EQ(std::tie(data[1], data[2], data[53], data[54]),
+            std::tuple("ScoreUpto", "2", "TotalRevenueUpto", "8.125"));
 
   EXPECT_THAT(ml->AdToleratorModel().EventParameters(),
-              ElementsAre("True", "intersitial_count", "5", "p_int_ad_churn", "0.6", "p_int_ad_churn_no_return", "0.6666666"));
+              ElementsAre("True", "intersitial_count", "5", "p_int_ad_churn", "0.6",
+                          "p_int_ad_churn_no_return", "0.6666666"));
   EXPECT_FALSE(ml->SerialChurnerModel().IsSerialChurner());
 }
 
@@ -188,8 +192,7 @@ TEST_F(PlayerFeatures, ASegmentNeedsAllThreeOfItsStrictTests) {
     bool tolerator, churner;
   } cases[] = {{3, 0.6, 0.4, true, false},  {3, 0.4, 0.6, false, true},  {4, 0.6, 0.4, false, false},
                {4, 0.4, 0.6, false, false}, {3, 0.5, 0.4, false, false}, {3, 0.5, 0.6, false, false},
-               {3, 0.6, 0.5, false, false}, {3, 0.4, 0.5, false, false},
-               {3, 0.5 + 1e-12, 0.4, false, false}};
+               {3, 0.6, 0.5, false, false}, {3, 0.4, 0.5, false, false}, {3, 0.5 + 1e-12, 0.4, false, false}};
   for (const auto& [count, churn, noReturn, tolerator, churner] : cases) {
     SCOPED_TRACE(fmt::format("{} {} {}", count, churn, noReturn));
     world.Restart();
@@ -210,7 +213,10 @@ TEST_F(PlayerFeatures, NoHistoryAndNoConfigurationGiveNeutralValues) {
   LogIn({});
   for (int number = -1; number <= 31; ++number) {
     const auto key = static_cast<HardcodedFeatureKeys>(number);
-    EXPECT_EQ(MLFeaturesMVP::GetFeatureValue(key), key == LevelsReachedUpto ? 1 : key == AvgDailyLevelsUpto ? 0.5f : 0) << number;
+    EXPECT_EQ(MLFeaturesMVP::GetFeatureValue(key), key == LevelsReachedUpto    ? 1
+                                                   : key == AvgDailyLevelsUpto ? 0.5f
+                                                                               : 0)
+        << number;
   }
   EXPECT_EQ(ml->GetCoef(Thresholds(1, 1, 1), static_cast<HardcodedFeatureKeys>(31)), 0);
   EXPECT_EQ(ml->HardcoreUserModel().EventParameters()[0], "0.5");
@@ -261,7 +267,9 @@ TEST_F(PlayerFeatures, EveryEvaluationOfTheTotalRevenueIsTrackedAsTheDeviceWrite
   ThisDevice().language = "fi-FI";
   EXPECT_EQ(ml->TotalRevenueUpto(), 1.5f);
 
-  const auto total = [](const char* text) { return ElementsAre("Total_Revenue_Changed", "RevenueUpTo", text); };
+  const auto total = [](const char* text) {
+    return ElementsAre("Total_Revenue_Changed", "RevenueUpTo", text);
+  };
   EXPECT_THAT(heard.data, ElementsAre(total("1.5"), total("1.5"), total("1,5")));
   EXPECT_EQ(ToLocalNumber(0.00001f), "1E-05");
   EXPECT_EQ(ToLocalNumber(1234.56789f), "1234,568");

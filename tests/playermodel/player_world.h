@@ -38,8 +38,12 @@ inline void ServeModels(std::vector<MLConfig> configs) {
 }
 
 inline auto& Levels() { return dynamic_cast<LevelContainer&>(Sdk().MLManager().LevelCollectionContainer()); }
-inline auto& Sessions() { return dynamic_cast<SessionContainer&>(Sdk().MLManager().SessionCollectionContainer()); }
-inline auto& Banners() { return dynamic_cast<BannerAdContainer&>(Sdk().MLManager().BannerAdCollectionContainer()); }
+inline auto& Sessions() {
+  return dynamic_cast<SessionContainer&>(Sdk().MLManager().SessionCollectionContainer());
+}
+inline auto& Banners() {
+  return dynamic_cast<BannerAdContainer&>(Sdk().MLManager().BannerAdCollectionContainer());
+}
 inline auto& Interstitials() {
   return dynamic_cast<InterstitialAdContainer&>(Sdk().MLManager().InterstitialAdCollectionContainer());
 }

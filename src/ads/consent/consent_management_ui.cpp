@@ -39,7 +39,8 @@ void ConsentManagementUI::SetAdvertisementConsent(bool on) {
 void ConsentManagementUI::ShowChoice() {
   for (const auto& toggle : analyticsToggles) toggle->SetOnWithoutNotify(*_isAnalyticsConsentOn);
   for (const auto& toggle : advertisementToggles) toggle->SetOnWithoutNotify(*_isAdvertisementConsentOn);
-  acceptButtonText->SetText(*_isAnalyticsConsentOn && *_isAdvertisementConsentOn ? "Start Playing" : "Continue");
+  acceptButtonText->SetText(*_isAnalyticsConsentOn && *_isAdvertisementConsentOn ? "Start Playing"
+                                                                                 : "Continue");
 }
 
 void ConsentManagementUI::OnDetailsPageAcceptButtonClicked() {

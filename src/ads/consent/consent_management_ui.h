@@ -26,7 +26,8 @@ class ConsentManagementUI final : public Behaviour, public ConsentManagementPopu
   static inline RunLocal<PageType> page;
 
   Ref<ui::Label> acceptButtonText;
-  Ref<SceneObject> welcomePage, welcomeDetailsPage, reconsiderPage, deleteDataPage, requestDataPage, settingsPage;
+  Ref<SceneObject> welcomePage, welcomeDetailsPage, reconsiderPage, deleteDataPage, requestDataPage,
+      settingsPage;
   std::vector<Ref<ui::Toggle>> analyticsToggles, advertisementToggles;
   Ref<ui::TextField> requestDataEmail, requestDataPhoneNumber, requestDataIdentifier;
   Ref<ui::TextField> deleteDataEmail, deleteDataIdentifier;

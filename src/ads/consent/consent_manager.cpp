@@ -18,8 +18,8 @@ namespace {
 
 void LogConsent(bool analyticsConsent, bool adConsent) {
   const UserConsentData& stored = KestoPlatform::UserConsentData();
-  Log::Info("[KestoATT] isAnalyticsConsentOn: {}, isAdvertisementConsentOn : {}, ", BoolText(analyticsConsent),
-            BoolText(adConsent));
+  Log::Info("[KestoATT] isAnalyticsConsentOn: {}, isAdvertisementConsentOn : {}, ",
+            BoolText(analyticsConsent), BoolText(adConsent));
   Log::Info("[KestoATT] ATTKestoStatus: {}, ATTIOSStatus: {}", BoolText(stored.ATTPermittedForKesto),
             BoolText(stored.ATTPermittedForIOS));
   Log::Info("[KestoATT] ATTIOSPopUpResponded: {}", BoolText(stored.NativeATTPopUpResponded));
@@ -30,8 +30,9 @@ void TellBackend(bool analyticsConsent, bool adConsent) {
   KestoPlatform::LoadConsent();
   const UserConsentData& stored = KestoPlatform::UserConsentData();
   if (!KestoPlatformClient::LoginResponse() || stored.AnalyticsConsent != analyticsConsent ||
-      stored.AdConsent != adConsent)
+      stored.AdConsent != adConsent) {
     KestoPlatform::UpdateUserConsent(adConsent, analyticsConsent);
+  }
 }
 
 void TellAnalytics(bool consent) {
@@ -91,8 +92,9 @@ void ConsentManager::ApplyConsent(ConsentChangeReason reason, bool isAnalyticsCo
   TellBackend(isAnalyticsConsentOn, isAdvertisementConsentOn);
   TellAnalytics(isAnalyticsConsentOn);
   if (Sdk().KestoGlobalConfig().advertisementEnabled &&
-      (forceApplyAd || AdServiceNeedsAnswer(isAdvertisementConsentOn)))
+      (forceApplyAd || AdServiceNeedsAnswer(isAdvertisementConsentOn))) {
     TellAdService(isAdvertisementConsentOn);
+  }
 
   Log::Info("[CONSENT EVENT] Consent Status Changed event dispatched.");
   if (ConsentApplied.Empty()) return;

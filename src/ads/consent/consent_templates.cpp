@@ -23,14 +23,16 @@ struct Purpose {
   const char *summary, *partners;
 };
 
-constexpr Purpose kAnalytics{"Analytics", "chart-bar", kBlue, "Shows us how the game is played, so we can improve it.",
+constexpr Purpose kAnalytics{"Analytics", "chart-bar", kBlue,
+                             "Shows us how the game is played, so we can improve it.",
                              "Kesto, Firebase, GameAnalytics, Facebook, Adjust"};
 constexpr Purpose kAdvertising{"Advertising", "bullhorn", kOrange,
                                "Picks ads that suit you. Ads keep the game free.",
                                "MoPub, Vungle, IronSource, Chartboost, Facebook, Fyber, InMobi, Mintegral"};
 
 Image& AddBadge(Parent parent, const char* icon, Color color, float size) {
-  Image& disc = AddPanel(parent, color, kRound).Sized(Vec2(size)).Shaded(color.Lighter(0.25f), color).Decorative();
+  Image& disc =
+      AddPanel(parent, color, kRound).Sized(Vec2(size)).Shaded(color.Lighter(0.25f), color).Decorative();
   AddIcon(disc, icon, size * 0.58f, kWhite).At(kCenter);
   return disc;
 }
@@ -58,11 +60,13 @@ void BuildFirstRunPopup(SceneObject& root) {
   auto& popup = root.Add<NewConsentPopUp>();
   LayoutGroup& card = AddDialog(root, "Welcome!");
   AddEmblem(card, "security", kBlue);
-  popup.description = AddLabel(card, "May we and our partners use your device's advertising ID and gameplay data?");
+  popup.description =
+      AddLabel(card, "May we and our partners use your device's advertising ID and gameplay data?");
   LayoutGroup& purposes = AddWell(card).Spaced(28);
   AddPurposeSummary(purposes, kAnalytics);
   AddPurposeSummary(purposes, kAdvertising);
-  AddLabel(card, "You can play either way, and change your mind at any time in the privacy settings.", kCaptionText);
+  AddLabel(card, "You can play either way, and change your mind at any time in the privacy settings.",
+           kCaptionText);
 
   const Listener<> hide(&root, [&root] { root.SetActive(false); });
   LayoutGroup& answers = AddRow(card);
@@ -109,17 +113,28 @@ void AddAnalyticsSwitch(Parent parent, Popup& popup) {
 }
 
 void AddAdvertisingSwitch(Parent parent, Popup& popup) {
-  popup.advertisementToggles.push_back(
-      AddSwitch(parent, kAdvertising.name, false, kItemText).OnChanged({&popup, &Popup::SetAdvertisementConsent}));
+  popup.advertisementToggles.push_back(AddSwitch(parent, kAdvertising.name, false, kItemText)
+                                           .OnChanged({&popup, &Popup::SetAdvertisementConsent}));
 }
 
 void BuildWelcomePage(Popup& popup) {
   LayoutGroup& card = AddPage(popup, popup.welcomePage, "WelcomePage", "Your Privacy", kBlue);
   AddEmblem(card, "security", kBlue);
-  AddLabel(card, "With your consent, we and our partners use your data to improve the game and to show ads that suit you.");
-  AddButton(card, "Allow All", kGreen, "check").Height(kButtonHeight).FillWidth().OnClicked({&popup, &Popup::AutoGiveAllConsent});
-  AddButton(card, "Manage Choices", kBlue, "tune").Height(kButtonHeight).FillWidth().OnClicked({&popup, &Popup::OpenDetailsPage});
-  AddButton(card, "My Data", kPurple, "account").Height(kButtonHeight).FillWidth().OnClicked({&popup, &Popup::OpenSettingsPage});
+  AddLabel(card,
+           "With your consent, we and our partners use your data to improve the game and to show ads that "
+           "suit you.");
+  AddButton(card, "Allow All", kGreen, "check")
+      .Height(kButtonHeight)
+      .FillWidth()
+      .OnClicked({&popup, &Popup::AutoGiveAllConsent});
+  AddButton(card, "Manage Choices", kBlue, "tune")
+      .Height(kButtonHeight)
+      .FillWidth()
+      .OnClicked({&popup, &Popup::OpenDetailsPage});
+  AddButton(card, "My Data", kPurple, "account")
+      .Height(kButtonHeight)
+      .FillWidth()
+      .OnClicked({&popup, &Popup::OpenSettingsPage});
 }
 
 void BuildDetailsPage(Popup& popup) {
@@ -140,7 +155,9 @@ void BuildDetailsPage(Popup& popup) {
 void BuildReconsiderPage(Popup& popup) {
   LayoutGroup& card = AddPage(popup, popup.reconsiderPage, "ReconsiderPage", "Are You Sure?", kOrange);
   AddEmblem(card, "help", kOrange);
-  AddLabel(card, "Without your consent you will still see ads, but they may suit you less, and we learn less about what to improve.");
+  AddLabel(card,
+           "Without your consent you will still see ads, but they may suit you less, and we learn less about "
+           "what to improve.");
   AddLabel(card, "You can change this at any time.", kCaptionText);
   AddFooter(card, {&popup, &Popup::OpenDetailsPage}, "I'm Sure", kOrange)
       .OnClicked({&popup, &Popup::OnIamSureButtonClicked});
@@ -154,12 +171,18 @@ void BuildSettingsPage(Popup& popup) {
 
   LayoutGroup& collection = AddWell(card);
   auto& binding = collection.Object().Add<GDPRPopupUI>();
-  binding.dataCollectionToggle =
-      AddSwitch(collection, "Data Collection", false, kItemText).OnChanged({&binding, &GDPRPopupUI::OnToggle});
+  binding.dataCollectionToggle = AddSwitch(collection, "Data Collection", false, kItemText)
+                                     .OnChanged({&binding, &GDPRPopupUI::OnToggle});
   AddLabel(collection, "Saved with your account at once.", kNoteText);
 
-  AddButton(card, "Request My Data", kBlue, "download").Height(kButtonHeight).FillWidth().OnClicked({&popup, &Popup::OpenRequestDataPage});
-  AddButton(card, "Delete My Data", kRed, "delete").Height(kButtonHeight).FillWidth().OnClicked({&popup, &Popup::OpenDeleteDataPage});
+  AddButton(card, "Request My Data", kBlue, "download")
+      .Height(kButtonHeight)
+      .FillWidth()
+      .OnClicked({&popup, &Popup::OpenRequestDataPage});
+  AddButton(card, "Delete My Data", kRed, "delete")
+      .Height(kButtonHeight)
+      .FillWidth()
+      .OnClicked({&popup, &Popup::OpenDeleteDataPage});
   AddFooter(card, {&popup, &Popup::OpenWelcomePage}, "Save", kGreen)
       .OnClicked({&popup, &Popup::OnDetailsPageAcceptButtonClicked});
 }
@@ -173,7 +196,8 @@ bool LooksLikeEmail(const std::string& text) {
 void RequireEmail(TextField& email, Label& hint, Button& send) {
   const Listener<const std::string&> check(&send, [&hint, &send](const std::string& text) {
     send.interactable = LooksLikeEmail(text);
-    hint.SetText(send.interactable ? "We will answer to this address." : "Enter your e-mail address to go on.");
+    hint.SetText(send.interactable ? "We will answer to this address."
+                                   : "Enter your e-mail address to go on.");
   });
   email.ValueChanged.Add(check);
   check(email.Text());
@@ -184,7 +208,8 @@ void BuildRequestPage(Popup& popup) {
   AddEmblem(card, "download", kBlue);
   AddLabel(card, "We will send you a copy of the data that we hold about you.");
   popup.requestDataEmail = AddTextField(card, "E-mail").Named("RequestDataEmail");
-  popup.requestDataPhoneNumber = AddTextField(card, "Phone number (optional)").Named("RequestDataPhoneNumber");
+  popup.requestDataPhoneNumber =
+      AddTextField(card, "Phone number (optional)").Named("RequestDataPhoneNumber");
   popup.requestDataIdentifier = AddTextField(card, "Player ID (optional)").Named("RequestDataIdentifier");
   Label& hint = AddLabel(card, "", kCaptionText);
   Button& send = AddFooter(card, {&popup, &Popup::OpenSettingsPage}, "Send", kGreen);

@@ -61,7 +61,8 @@ void RecordRequestStatus(AdType type, bool loaded) { Statistics().SetLastAdReque
 
 ImpressionSummary::ImpressionSummary(const ImpressionData& data)
     : network(NetworkOf(data)),
-      placement(data.AdGroupName + "_p" + (data.AdGroupPriority ? std::to_string(*data.AdGroupPriority) : "")),
+      placement(data.AdGroupName + "_p" +
+                (data.AdGroupPriority ? std::to_string(*data.AdGroupPriority) : "")),
       revenue(data.PublisherRevenue.value_or(0)),
       priority(data.AdGroupPriority.value_or(0)) {}
 

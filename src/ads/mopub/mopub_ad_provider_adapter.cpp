@@ -17,7 +17,8 @@ void MopubAdProviderAdapter::Initialize(const AdSettings& settings) {
   const auto* step = dynamic_cast<AdManagerInitializationStep*>(settings.ModuleInitializationStep);
   if (!step || !step->ProviderInitStep) {
     throw ConfigError(
-        "The ad settings' moduleInitializationStep must be an AdManagerInitializationStep with a provider step");
+        "The ad settings' moduleInitializationStep must be an AdManagerInitializationStep with a provider "
+        "step");
   }
   IMoPub& mopub = Service<IMoPub>();
   _interstitial.emplace(mopub, settings.GetInterstitialAdID());
@@ -70,10 +71,12 @@ void MopubAdProviderAdapter::OnImpressionTracked(const std::string& unit, const 
   IAdManager& ads = Sdk().AdManager();
   if (unit == _interstitial->Unit()) {
     RecordImpression(InterstitialAd, impression);
-    ads.CallbackInterstitialAdImpression(_interstitial->ContextName(), network, placement, revenue, unit, priority);
+    ads.CallbackInterstitialAdImpression(_interstitial->ContextName(), network, placement, revenue, unit,
+                                         priority);
   } else if (unit == _rewarded->Unit(false) || unit == _rewarded->Unit(true)) {
     RecordImpression(RewardedAd, impression);
-    ads.CallbackRewardedAdImpression(_rewarded->LastShownContext(), network, placement, revenue, unit, priority);
+    ads.CallbackRewardedAdImpression(_rewarded->LastShownContext(), network, placement, revenue, unit,
+                                     priority);
   } else if (unit == _banner->Unit()) {
     RecordImpression(BannerAd, impression);
     ads.CallbackBannerAdImpression(network, placement, revenue, unit, priority);

@@ -33,7 +33,9 @@ class MopubAdProviderAdapter final : public IAdProviderAdapter {
     _banner.value().Show(position, maxSize);
   }
   void HideBannerAd() override { _banner.value().Hide(); }
-  bool RewardedAdReadyToShow(bool isSecondary) const override { return _rewarded.value().IsReady(isSecondary); }
+  bool RewardedAdReadyToShow(bool isSecondary) const override {
+    return _rewarded.value().IsReady(isSecondary);
+  }
   bool InterstitialAdReadyToShow() const override { return _interstitial.value().IsReady(); }
   void SetBannerProperties(bool useAutoRefresh, float refreshInterval) override {
     _banner.value().SetProperties(useAutoRefresh, refreshInterval);

@@ -26,7 +26,9 @@ void MopubInterstitial::ListenToService() {
   _mopub.OnInterstitialDismissedEvent.Add(this, &MopubInterstitial::OnDismissed);
 }
 
-void MopubInterstitial::LoadFirst() { Request(CoolOff("secondsBeforeLoadingFirstInterstitial", "interstitial")); }
+void MopubInterstitial::LoadFirst() {
+  Request(CoolOff("secondsBeforeLoadingFirstInterstitial", "interstitial"));
+}
 
 bool MopubInterstitial::IsReady() const {
   try {
@@ -44,9 +46,10 @@ void MopubInterstitial::Show(InterstitialAdContext context) {
 
 void MopubInterstitial::Request(int coolOff) {
   const bool ready = IsReady();
-  Log::Info("[CONSENT] Requesting interstitial with consent status: {}", EnumName(_mopub.CurrentConsentStatus()));
-  Log::Info("[MOPUB AD PROVIDER] Request Interstitial Start. cooloff:{}, int ready: {}, int loading: {}", coolOff,
-            BoolText(ready), BoolText(_loading));
+  Log::Info("[CONSENT] Requesting interstitial with consent status: {}",
+            EnumName(_mopub.CurrentConsentStatus()));
+  Log::Info("[MOPUB AD PROVIDER] Request Interstitial Start. cooloff:{}, int ready: {}, int loading: {}",
+            coolOff, BoolText(ready), BoolText(_loading));
   if (ready || _loading) {
     Log::Info("[MOPUB AD PROVIDER] Interstitial Ad loaded or currently loading");
     return;
@@ -109,8 +112,9 @@ void MopubInterstitial::OnDismissed(const std::string& unit) {
   IAdManager& ads = Sdk().AdManager();
   ads.CallbackInterstitialAdDismissed(ContextName(), unit);
   ads.CallbackInterstitialAdFinished(ContextName(), unit);
-  if (_lastShownContext == InterstitialAdContext::InsteadOfRewarded)
+  if (_lastShownContext == InterstitialAdContext::InsteadOfRewarded) {
     ads.CallbackRewardedAdRewarded(ContextName(), unit, false);
+  }
   Request(CoolOff("secondsBeforeLoadingNextInterstitial", "interstitial"));
 }
 

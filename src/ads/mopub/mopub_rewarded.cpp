@@ -38,8 +38,9 @@ void MopubRewarded::ListenToService() {
 
 void MopubRewarded::LoadFirst() {
   for (const bool secondary : {false, true}) {
-    if (!secondary || !_secondary.unit.empty())
+    if (!secondary || !_secondary.unit.empty()) {
       Request(CoolOff("secondsBeforeLoadingFirstRewarded", "rewarded"), secondary);
+    }
   }
 }
 
@@ -74,7 +75,8 @@ void MopubRewarded::Show(const std::string& context, bool secondary) {
 void MopubRewarded::Request(int coolOff, bool secondary) {
   Slot& slot = SlotOf(secondary);
   if (const bool ready = IsKnownToBeReady(secondary); ready || slot.loading) {
-    Log::Info("[MOPUB AD PROVIDER] {}Rewarded Ad loaded or currently loading", secondary && !ready ? "Secondary " : "");
+    Log::Info("[MOPUB AD PROVIDER] {}Rewarded Ad loaded or currently loading",
+              secondary && !ready ? "Secondary " : "");
     return;
   }
   if (coolOff != 0) {
@@ -134,8 +136,8 @@ void MopubRewarded::OnClicked(const std::string& unit) {
 }
 
 void MopubRewarded::OnReceivedReward(const std::string& unit, const std::string& label, float amount) {
-  Log::Info("[MOPUB AD PROVIDER] OnRewardedVideoReceivedRewardEvent adUnitID: {}, label: {}, amount: {}", unit,
-            label, amount);
+  Log::Info("[MOPUB AD PROVIDER] OnRewardedVideoReceivedRewardEvent adUnitID: {}, label: {}, amount: {}",
+            unit, label, amount);
   Sdk().AdManager().CallbackRewardedAdRewarded(ContextOf(unit), unit, IsSecondary(unit));
 }
 

@@ -63,9 +63,10 @@ InterstitialVerdict MaxInterstitialsPerDay(const Inputs& in) {
 InterstitialVerdict MaxInterstitialsPerSession(const Inputs& in) {
   const int count = in.tracking.InterstitialCountForCurrentSession();
   const int limit = in.limits.MaxInterstitialsPerSession();
-  return RefuseIf(count >= limit, count, limit,
-                  "Max interstitial count for this session is reached. Ads played: {0} / MaxInterstitials: {1}",
-                  "sessionMaxInterstitialCount reached. interstitialCount: {0}");
+  return RefuseIf(
+      count >= limit, count, limit,
+      "Max interstitial count for this session is reached. Ads played: {0} / MaxInterstitials: {1}",
+      "sessionMaxInterstitialCount reached. interstitialCount: {0}");
 }
 
 InterstitialVerdict DelaySecondsAfterLevelFail(const Inputs& in) {

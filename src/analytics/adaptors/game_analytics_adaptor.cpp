@@ -32,15 +32,15 @@ std::optional<int> Hundredths(const std::string& amount) {
 void GameAnalyticsAdaptor::SetUserId(Text userId) { Service<IGameAnalytics>().SetCustomId(userId); }
 
 void GameAnalyticsAdaptor::TrackLevelStart(EventTexts e) {
-  SendEvent(GAProgressionEvent{GAProgressionStatus::Start, Level(e), e.Int(1)});
+  SendEvent(EventArgs::NewProgressionEvent(GAProgressionStatus::Start, Level(e), e.Int(1)));
 }
 
 void GameAnalyticsAdaptor::TrackLevelComplete(EventTexts e) {
-  SendEvent(GAProgressionEvent{GAProgressionStatus::Complete, Level(e), e.Int(1)});
+  SendEvent(EventArgs::NewProgressionEvent(GAProgressionStatus::Complete, Level(e), e.Int(1)));
 }
 
 void GameAnalyticsAdaptor::TrackLevelFail(EventTexts e) {
-  SendEvent(GAProgressionEvent{GAProgressionStatus::Fail, Level(e)});
+  SendEvent(EventArgs::NewProgressionEvent(GAProgressionStatus::Fail, Level(e)));
 }
 
 void GameAnalyticsAdaptor::TrackLevelProgress(EventTexts e) {
@@ -66,11 +66,13 @@ void GameAnalyticsAdaptor::TrackSubscriptionResponse(EventTexts e) {
 }
 
 void GameAnalyticsAdaptor::TrackResourceProgression(int amount) {
-  SendEvent(GAResourceEvent{GAResourceFlowType::Source, "Cash", amount, "GamePlay", "Progression"});
+  SendEvent(
+      EventArgs::NewResourceEvent(GAResourceFlowType::Source, "Cash", amount, "GamePlay", "Progression"));
 }
 
 void GameAnalyticsAdaptor::TrackResourceAd(int amount) {
-  SendEvent(GAResourceEvent{GAResourceFlowType::Source, "Cash", amount, "Advertising", "RewardedAd"});
+  SendEvent(
+      EventArgs::NewResourceEvent(GAResourceFlowType::Source, "Cash", amount, "Advertising", "RewardedAd"));
 }
 
 void GameAnalyticsAdaptor::TrackRewardedAdTrigger(Text rewardType, Text adUnitID) {
@@ -230,13 +232,15 @@ void GameAnalyticsAdaptor::TrackFakeNativeConsentPopupResult(EventTexts e) {
 void GameAnalyticsAdaptor::Business(Text currency, Text amount, Text itemType, Text itemId, Text cartType) {
   const auto hundredths = Hundredths(amount);
   if (!hundredths) return Log::Info("[TRACK][FAIL] amount FORMAT FAIL:{}", amount);
-  SendEvent(GABusinessEvent{currency, *hundredths, itemType, itemId, cartType});
+  SendEvent(EventArgs::NewBusinessEvent(currency, *hundredths, itemType, itemId, cartType));
 }
 
-void GameAnalyticsAdaptor::Design(std::string eventName, std::optional<float> value) {
-  SendEvent(GADesignEvent{std::move(eventName), value});
+void GameAnalyticsAdaptor::Design(Text eventName, std::optional<float> value) {
+  SendEvent(EventArgs::NewDesignEvent(eventName, value));
 }
 
-void GameAnalyticsAdaptor::Deliver(const GAEvent& event) { Service<IGameAnalytics>().AddEvent(event); }
+void GameAnalyticsAdaptor::Deliver(const EventArgs& event) {
+  Service<IGameAnalytics>().AddEvent(event.Event());
+}
 
 }  // namespace kesto

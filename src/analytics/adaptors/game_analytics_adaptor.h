@@ -1,14 +1,15 @@
 #pragma once
 
+#include "analytics/adaptors/game_analytics_event_args.h"
 #include "analytics/adaptors/queued_adaptor.h"
-#include "services/analytics/game_analytics.h"
 
 namespace kesto {
 
 // GameAnalytics. Purchases, levels and earned cash have event kinds of their own there; everything else is a
 // design event whose id carries the data. Custom events, state cards and model results are not sent.
-class GameAnalyticsAdaptor : public QueuedAdaptor<GAEvent> {
+class GameAnalyticsAdaptor : public QueuedAdaptor<GameAnalyticsEventArgs> {
  public:
+  using EventType = EventArgs::EventType;
   using QueuedAdaptor::QueuedAdaptor;
 
   void SetUserId(Text userId) override;
@@ -78,8 +79,8 @@ class GameAnalyticsAdaptor : public QueuedAdaptor<GAEvent> {
 
  private:
   void Business(Text currency, Text amount, Text itemType, Text itemId, Text cartType);
-  void Design(std::string eventName, std::optional<float> value = {});
-  void Deliver(const GAEvent& event) override;
+  void Design(Text eventName, std::optional<float> value = {});
+  void Deliver(const EventArgs& event) override;
 };
 
 }  // namespace kesto

@@ -2,6 +2,7 @@
 
 #include "core/util/kesto_extensions.h"
 #include "platform/kesto_platform.h"
+#include "services/backend/receipts.h"
 
 namespace kesto {
 namespace {
@@ -47,7 +48,7 @@ void KestoPlatformAnalyticsAdaptor::TrackIAPRequested(EventTexts e) {
 }
 
 void KestoPlatformAnalyticsAdaptor::TrackIAPResponse(EventTexts e) {
-  Send("IAP_Response", {{"receipt", e[0]},
+  Send("IAP_Response", {{kReceiptKey, e[0]},
                         {"currency", e[1]},
                         {"amount", e[2]},
                         {"product_type", e[3]},
@@ -57,7 +58,7 @@ void KestoPlatformAnalyticsAdaptor::TrackIAPResponse(EventTexts e) {
 }
 
 void KestoPlatformAnalyticsAdaptor::TrackSubscriptionResponse(EventTexts e) {
-  Send("Subscription_Response", {{"receipt", e[0]},
+  Send("Subscription_Response", {{kReceiptKey, e[0]},
                                  {"currency", e[1]},
                                  {"amount", e[2]},
                                  {"product_type", e[3]},

@@ -35,6 +35,10 @@ void TrackImpression(const std::string& token) {
   if (!token.empty()) Service<IAdjust>().TrackEvent({token});
 }
 
+void OnRewardedImpression() { TrackImpression(AttributionTokens().GetRewardedImpressionToken()); }
+
+void OnInterstitialImpression() { TrackImpression(AttributionTokens().GetInterstitialImpressionToken()); }
+
 void OnImpressionDataEventCallback(const std::string& adUnitId, const ImpressionData& impression) {
   const std::string& json = impression.JsonRepresentation;
   Log::Info("[Adjust Adaptor] Impression data for adunit: {} \n{}", adUnitId, json);
@@ -100,10 +104,9 @@ void AdjustAttributionAdaptor::Initialize() {
   Sdk().AttributionManager().SubscribeImpressionDataEvent({this, OnImpressionDataEventCallback});
   Subscribe(GameEventType::OnIAPResponse, OnIAPResponse);
   Subscribe(GameEventType::OnSubscriptionResponse, OnSubscriptionResponse);
-  Sdk().AdManager().SubscribeRewardedAdImpression(
-      {this, [](const auto&...) { TrackImpression(AttributionTokens().GetRewardedImpressionToken()); }});
+  Sdk().AdManager().SubscribeRewardedAdImpression({this, [](const auto&...) { OnRewardedImpression(); }});
   Sdk().AdManager().SubscribeInterstitialAdImpression(
-      {this, [](const auto&...) { TrackImpression(AttributionTokens().GetInterstitialImpressionToken()); }});
+      {this, [](const auto&...) { OnInterstitialImpression(); }});
   Subscribe(GameEventType::OnLevelPassed, OnLevelPassed);
   _initialized = true;
 }

@@ -3,28 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "core/events/game_event.h"
 #include "core/events/integration_events.h"
 #include "core/installers/settings_installer.h"
 #include "core/modules/game_event_module.h"
 
 namespace kesto {
-
-// The listeners of one type of event.
-class GameEvent {
- public:
-  GameEvent& operator+(const OnGameEventSent& listener) {
-    _listeners.Add(listener);
-    return *this;
-  }
-  GameEvent& operator-(const OnGameEventSent& listener) {
-    _listeners.Remove(listener);
-    return *this;
-  }
-  void Dispatch(const EventData& eventData) const { _listeners.Raise(eventData); }
-
- private:
-  ListenerList<const EventData&> _listeners;
-};
 
 class GameEventSettings : public IGameEventSettings {};
 

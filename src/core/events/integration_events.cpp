@@ -8,6 +8,7 @@
 #include "core/util/kesto_extensions.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "services/backend/receipts.h"
 
 namespace kesto {
 namespace {
@@ -16,7 +17,7 @@ using enum GameEventType;
 
 std::string Text(int number) { return std::to_string(number); }
 std::string Text(float number) { return KestoExtensions::ToInvariantFixedPointString(number); }
-std::string Receipt(const std::string& receipt, bool status) { return status ? receipt : "No_Receipt"; }
+std::string Receipt(const std::string& receipt, bool status) { return status ? receipt : kNoReceipt; }
 
 void Dispatch(GameEventType type, EventData data, const IntegrationEvents::Parameters& parameters = {}) {
   for (const auto& [name, value] : parameters) data.insert(data.end(), {name, value});

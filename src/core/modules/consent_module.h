@@ -22,7 +22,7 @@ class IConsentManager : public IModule, public IConfigurable<IConsentSettings> {
  public:
   ListenerList<ConsentChangeReason, ConsentApplicability, bool, bool> ConsentApplied;
 
-  // The ad service is told only when it is waiting for an answer, or with `forceApplyAd`.
+  // Without `forceApplyAd`, the ad service is told only when it waits for an answer or holds the opposite.
   virtual void ApplyConsent(ConsentChangeReason reason, bool isAnalyticsConsentOn,
                             bool isAdvertisementConsentOn, bool forceApplyAd) = 0;
   // Applies an earlier run's answer, or asks. The caller runs it on the host.

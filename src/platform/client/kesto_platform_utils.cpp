@@ -4,6 +4,7 @@
 #include <morvo/morvo_types.h>
 
 #include "engine/base/text.h"
+#include "services/backend/receipts.h"
 
 namespace kesto {
 
@@ -12,7 +13,7 @@ std::string KestoPlatformUtils::ToPrettyString(const AnalyticsEvent& event) {
       fmt::format("[AnalyticsEvent] {} {}:\ntimestamp: {}\noffline: {}\ngameSessionId: {}", event.name,
                   event.replay_id, event.timestamp, BoolText(event.isOffline), event.gameSessionID);
   for (const auto& [key, value] : event.data) {
-    text.append("\n\"").append(key).append("\" : \"").append(value).append("\"");
+    text.append("\n\"").append(key).append("\" : \"").append(PrintableValue(key, value)).append("\"");
   }
   return text;
 }

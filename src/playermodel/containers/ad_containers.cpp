@@ -37,7 +37,9 @@ void BaseAdContainer::AdFailed() {
                 : End(AdState::FailedToWatched, &AdvertisementDetail::DismissedAt));
 }
 
-void BaseAdContainer::AdLoaded() { Store(Advance(AdState::LoadingSuccessful, &AdvertisementDetail::LoadSuccessAt)); }
+void BaseAdContainer::AdLoaded() {
+  Store(Advance(AdState::LoadingSuccessful, &AdvertisementDetail::LoadSuccessAt));
+}
 
 void BaseAdContainer::AdTriggered(const std::string& context) {
   CollectionEntry& entry = Advance(AdState::Triggered, &AdvertisementDetail::TriggeredAt);
@@ -78,7 +80,8 @@ void BaseAdContainer::AdImpression(const std::string& adNetwork, const std::stri
                                    double revenue, int priority) {
   {
     const std::lock_guard lock(_inboxMutex);
-    _inbox.push_back({KestoPlatformClient::ServerTime(), adNetwork, placementId, static_cast<float>(revenue), priority});
+    _inbox.push_back(
+        {KestoPlatformClient::ServerTime(), adNetwork, placementId, static_cast<float>(revenue), priority});
   }
   KestoPlatform::RunFromMainThread([self = Ref<BaseAdContainer>(this)] {
     if (self) self->StoreImpressions();
@@ -123,7 +126,9 @@ void BaseAdContainer::StoreImpressions() {
 
 void BaseVideoAdContainer::AdExpired() { Store(End(AdState::Expired, &AdvertisementDetail::ExpiredAt)); }
 
-void BaseVideoAdContainer::AdDismissed() { Store(End(AdState::Dismissed, &AdvertisementDetail::DismissedAt)); }
+void BaseVideoAdContainer::AdDismissed() {
+  Store(End(AdState::Dismissed, &AdvertisementDetail::DismissedAt));
+}
 
 void RewardedAdContainer::AdRewarded() {
   CollectionEntry& entry = CurrentEntry();
@@ -141,7 +146,9 @@ void BannerAdContainer::AdFailed() {
   StoreAndRefresh(End(AdState::LoadingFailed, &AdvertisementDetail::LoadFailAt), "AdFailed");
 }
 
-void BannerAdContainer::StoreImpression(const CollectionEntry& entry) { StoreAndRefresh(entry, "AdImpression"); }
+void BannerAdContainer::StoreImpression(const CollectionEntry& entry) {
+  StoreAndRefresh(entry, "AdImpression");
+}
 
 void BannerAdContainer::StoreAndRefresh(const CollectionEntry& entry, std::string_view event) {
   Store(entry);

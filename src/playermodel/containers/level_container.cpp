@@ -98,6 +98,8 @@ void LevelContainer::ContinueLevel(int64_t levelContinueTime) {
   Store(entry);
 }
 
-bool LevelContainer::IsCurrentLevelRunning() { return Level(CurrentEntry()).LevelState == LevelState::Running; }
+bool LevelContainer::IsCurrentLevelRunning() {
+  return Level(CurrentEntry()).LevelState == LevelState::Running;
+}
 
 }  // namespace kesto

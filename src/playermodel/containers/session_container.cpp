@@ -10,7 +10,9 @@
 namespace kesto {
 namespace {
 
-std::string DateText(int64_t unixMs) { return KestoExtensions::ToString(KestoExtensions::ToDateTime(unixMs)); }
+std::string DateText(int64_t unixMs) {
+  return KestoExtensions::ToString(KestoExtensions::ToDateTime(unixMs));
+}
 
 void LogStamps(std::string_view title, const std::vector<int64_t>& stamps) {
   Log::Info("[MLVerbose] - {} At: ", title);
@@ -73,7 +75,9 @@ CollectionEntry& SessionContainer::StartedEntry(int64_t time) {
   return entry;
 }
 
-int64_t SessionContainer::LastChurnTime() { return Sdk().DataManager().GetTracking().Data().LastFocusLostTime(); }
+int64_t SessionContainer::LastChurnTime() {
+  return Sdk().DataManager().GetTracking().Data().LastFocusLostTime();
+}
 
 void SessionContainer::Verbose() {
   for (const CollectionEntry& entry : Collection().Entries()) {

@@ -21,8 +21,12 @@ using EntryList = std::vector<const CollectionEntry*>;
 // A player came back who was active in the ten minutes that begin two seconds into the ad.
 constexpr int kReturnDelayMs = 2000, kReturnWindowMs = 600'000;
 
-const Entries& Interstitials() { return Sdk().MLManager().InterstitialAdCollectionContainer().Collection().Entries(); }
-const Entries& RewardedAds() { return Sdk().MLManager().RewardedAdCollectionContainer().Collection().Entries(); }
+const Entries& Interstitials() {
+  return Sdk().MLManager().InterstitialAdCollectionContainer().Collection().Entries();
+}
+const Entries& RewardedAds() {
+  return Sdk().MLManager().RewardedAdCollectionContainer().Collection().Entries();
+}
 
 bool WasShown(const CollectionEntry& entry) {
   const auto* ad = entry.GetDetail<AdvertisementDetail>();
@@ -45,7 +49,8 @@ float Share(size_t part, size_t whole) {
 class SessionTimeline {
  public:
   SessionTimeline() {
-    for (const CollectionEntry& session : Sdk().MLManager().SessionCollectionContainer().Collection().Entries()) {
+    for (const CollectionEntry& session :
+         Sdk().MLManager().SessionCollectionContainer().Collection().Entries()) {
       if (const auto* timer = session.GetDetail<TimeDetail>(); timer && timer->IsStarted()) {
         _sessions.push_back({timer, timer->StartedAt()});
       }
@@ -54,7 +59,8 @@ class SessionTimeline {
     int64_t latest = 0;
     for (Session& session : _sessions) {
       const int64_t finish = session.timer->FinishedAt();
-      latest = session.latestFinish = std::max(latest, finish > 0 ? finish : std::numeric_limits<int64_t>::max());
+      latest = session.latestFinish =
+          std::max(latest, finish > 0 ? finish : std::numeric_limits<int64_t>::max());
     }
   }
 
@@ -80,7 +86,8 @@ float ShareNotComingBack(const EntryList& exited) {
   if (exited.empty()) return 0;
   const SessionTimeline sessions;
   const auto cameBack = [&](const CollectionEntry* entry) {
-    return sessions.ActiveIn(entry->GetDetail<AdvertisementDetail>()->TriggeredAt + kReturnDelayMs, kReturnWindowMs);
+    return sessions.ActiveIn(entry->GetDetail<AdvertisementDetail>()->TriggeredAt + kReturnDelayMs,
+                             kReturnWindowMs);
   };
   return 1 - Share(std::ranges::count_if(exited, cameBack), exited.size());
 }
@@ -93,9 +100,13 @@ EntryList AdsUserExitedOn() {
 
 }  // namespace
 
-int MLFeaturesMVP::InterstitialCountUpto() { return static_cast<int>(std::ranges::count_if(Interstitials(), WasShown)); }
+int MLFeaturesMVP::InterstitialCountUpto() {
+  return static_cast<int>(std::ranges::count_if(Interstitials(), WasShown));
+}
 
-int MLFeaturesMVP::RewardedCountUpto() { return static_cast<int>(std::ranges::count_if(RewardedAds(), WasShown)); }
+int MLFeaturesMVP::RewardedCountUpto() {
+  return static_cast<int>(std::ranges::count_if(RewardedAds(), WasShown));
+}
 
 float MLFeaturesMVP::RevenueUpto(const Entries& entries) {
   float sum = 0;
@@ -113,11 +124,15 @@ float MLFeaturesMVP::InterstitialRevenueUpto() { return RevenueUpto(Interstitial
 
 float MLFeaturesMVP::RewardedRevenueUpto() { return RevenueUpto(RewardedAds()); }
 
-float MLFeaturesMVP::IAPRevenueUpto() { return static_cast<float>(Sdk().DataManager().GetTracking().Data().IAPRevenue()); }
+float MLFeaturesMVP::IAPRevenueUpto() {
+  return static_cast<float>(Sdk().DataManager().GetTracking().Data().IAPRevenue());
+}
 
 float MLFeaturesMVP::TotalRevenueUpto() {
-  const float total = BannerRevenueUpto() + InterstitialRevenueUpto() + RewardedRevenueUpto() + IAPRevenueUpto();
-  Sdk().GameEventManager().IntegrationEvents().NewTrackingEvent("Total_Revenue_Changed", {{"RevenueUpTo", ToLocalNumber(total)}});
+  const float total =
+      BannerRevenueUpto() + InterstitialRevenueUpto() + RewardedRevenueUpto() + IAPRevenueUpto();
+  Sdk().GameEventManager().IntegrationEvents().NewTrackingEvent("Total_Revenue_Changed",
+                                                                {{"RevenueUpTo", ToLocalNumber(total)}});
   return total;
 }
 
@@ -133,9 +148,13 @@ float MLFeaturesMVP::ProbabilityOfInterstitialAdChurn() {
   return Share(InterstitialAdsUserExittedOn().size(), InterstitialCountUpto());
 }
 
-float MLFeaturesMVP::ProbabilityOfRewardedAdChurn() { return Share(RewardedAdsUserExittedOn().size(), RewardedCountUpto()); }
+float MLFeaturesMVP::ProbabilityOfRewardedAdChurn() {
+  return Share(RewardedAdsUserExittedOn().size(), RewardedCountUpto());
+}
 
-float MLFeaturesMVP::ProbabilityOfNotComingBackAfterAdChurn() { return ShareNotComingBack(AdsUserExitedOn()); }
+float MLFeaturesMVP::ProbabilityOfNotComingBackAfterAdChurn() {
+  return ShareNotComingBack(AdsUserExitedOn());
+}
 
 float MLFeaturesMVP::ProbabilityOfNotComingBackAfterInterstitialAdChurn() {
   return ShareNotComingBack(InterstitialAdsUserExittedOn());

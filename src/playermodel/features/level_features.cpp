@@ -30,14 +30,17 @@ float PlaytimeOf(const CollectionEntry& attempt) {
   return static_cast<float>(attempt.GetDetail<TimeDetail>()->GetActiveDuration());
 }
 
-int CountInState(LevelState state) { return static_cast<int>(std::ranges::count(Attempts(), state, StateOf)); }
+int CountInState(LevelState state) {
+  return static_cast<int>(std::ranges::count(Attempts(), state, StateOf));
+}
 
 }  // namespace
 
 float MLFeaturesMVP::ScoreUpto() {
   const MLConfig config = MLConfiguration();
   if (config.stdDevLevelDuration == 0) return 0;
-  const float deviation = AvgLevelDurationUpto() - static_cast<float>(config.avgLevelDurationAllUsersPerLevel);
+  const float deviation =
+      AvgLevelDurationUpto() - static_cast<float>(config.avgLevelDurationAllUsersPerLevel);
   return std::clamp(deviation / static_cast<float>(config.stdDevLevelDuration), -3.f, 3.f);
 }
 
@@ -75,7 +78,9 @@ float MLFeaturesMVP::LevelDurationUpto() {
   return sum;
 }
 
-float MLFeaturesMVP::AvgLevelDurationUpto() { return LevelDurationUpto() / static_cast<float>(LevelsReachedUpto()); }
+float MLFeaturesMVP::AvgLevelDurationUpto() {
+  return LevelDurationUpto() / static_cast<float>(LevelsReachedUpto());
+}
 
 float MLFeaturesMVP::AvgDailyLevelsUpto() {
   const auto reached = static_cast<float>(LevelsReachedUpto());
@@ -123,6 +128,8 @@ int MLFeaturesMVP::CompletedLevelsWithin(int from, int to) {
   return static_cast<int>(std::ranges::count_if(LevelEntriesWithinTimeFrame(from, to), won));
 }
 
-float MLFeaturesMVP::H1_Playtime() { return std::clamp(PlaytimeWithin(0, kHour), 0.f, static_cast<float>(kHour)); }
+float MLFeaturesMVP::H1_Playtime() {
+  return std::clamp(PlaytimeWithin(0, kHour), 0.f, static_cast<float>(kHour));
+}
 
 }  // namespace kesto

@@ -16,7 +16,10 @@ struct MLFeaturesMVP::Feature {
 
 const MLFeaturesMVP::Feature* MLFeaturesMVP::Find(HardcodedFeatureKeys featureKey) {
 // A feature's key, its function and its field in the backend's record all have one name.
-#define FEATURE(Name) {HardcodedFeatureKeys::Name, [] { return static_cast<float>(Name()); }, &ModelConfig::Name}
+#define FEATURE(Name)                                                                         \
+  {                                                                                           \
+    HardcodedFeatureKeys::Name, [] { return static_cast<float>(Name()); }, &ModelConfig::Name \
+  }
   static constexpr Feature kFeatures[] = {
       FEATURE(ScoreUpto),
       FEATURE(LevelsAttemptedUpto),

@@ -17,19 +17,19 @@ Json Typed(const EventParameter& parameter) {
 void FirebaseAnalyticsStandIn::LogEvent(const NamedEvent& event) {
   Json arguments{{"name", event.eventId}};
   for (const auto& parameter : event.parameters) arguments["parameters"].push_back(Typed(parameter));
-  _journal.Record("LogEvent", std::move(arguments));
+  _journal.RecordOrRefuse(!_fails, "LogEvent", std::move(arguments));
 }
 
 void FirebaseAnalyticsStandIn::SetUserId(const std::string& userId) {
-  _journal.Record("SetUserId", {{"userId", userId}});
+  _journal.RecordOrRefuse(!_fails, "SetUserId", {{"userId", userId}});
 }
 
 void FirebaseAnalyticsStandIn::SetUserProperty(const std::string& name, const std::string& value) {
-  _journal.Record("SetUserProperty", {{"name", name}, {"value", value}});
+  _journal.RecordOrRefuse(!_fails, "SetUserProperty", {{"name", name}, {"value", value}});
 }
 
 void CrashlyticsStandIn::SetUserId(const std::string& userId) {
-  _journal.Record("SetUserId", {{"userId", userId}});
+  _journal.RecordOrRefuse(!_fails, "SetUserId", {{"userId", userId}});
 }
 
 }  // namespace kesto

@@ -45,8 +45,8 @@ void GameAnalyticsStandIn::SetBuildAllPlatforms(const std::string& build) {
 }
 
 void GameAnalyticsStandIn::Initialize() {
-  _initialized = true;
-  _journal.Record("Initialize");
+  _initialized = !_fails;
+  _journal.RecordOrRefuse(_initialized, "Initialize", Json::object());
 }
 
 void GameAnalyticsStandIn::SetCustomId(const std::string& userId) {
@@ -55,8 +55,7 @@ void GameAnalyticsStandIn::SetCustomId(const std::string& userId) {
 
 void GameAnalyticsStandIn::AddEvent(const GAEvent& event) {
   auto [name, arguments] = std::visit([](const auto& kind) { return CallOf(kind); }, event);
-  if (!_initialized) arguments["refused"] = true;
-  _journal.Record(name, std::move(arguments));
+  _journal.RecordOrRefuse(_initialized, name, std::move(arguments));
 }
 
 }  // namespace kesto

@@ -5,6 +5,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/clock.h"
 #include "engine/storage/files.h"
+#include "services/backend/receipts.h"
 #include "services/backend/sample_model_config.h"
 #include "services/secrets/crypto.h"
 
@@ -32,7 +33,7 @@ Json Describe(const AnalyticsEvent& event) {
   if (event.__isset.gameSessionID) line["gameSessionID"] = event.gameSessionID;
   if (event.__isset.isOffline) line["isOffline"] = event.isOffline;
   if (event.__isset.data) line["data"] = Json::object();
-  for (const auto& [key, value] : event.data) line["data"][key] = value;
+  for (const auto& [key, value] : event.data) line["data"][key] = PrintableValue(key, value);
   return line;
 }
 

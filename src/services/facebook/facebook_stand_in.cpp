@@ -21,18 +21,13 @@ void FacebookStandIn::Init(Listener<> onComplete, Listener<bool> onHideGame) {
   });
 }
 
-void FacebookStandIn::ActivateApp() { RecordOrRefuse("ActivateApp", Json::object()); }
+void FacebookStandIn::ActivateApp() { _journal.RecordOrRefuse(_initialized, "ActivateApp", Json::object()); }
 
 void FacebookStandIn::LogAppEvent(const FacebookAppEvent& event) {
   Json arguments{{"name", event.eventName}};
   if (event.sumValue) WriteJson(arguments["valueToSum"], *event.sumValue);
   for (const auto& [key, value] : event.parameters) arguments["parameters"][key] = value;
-  RecordOrRefuse("LogAppEvent", std::move(arguments));
-}
-
-void FacebookStandIn::RecordOrRefuse(std::string call, Json arguments) {
-  if (!_initialized) arguments["refused"] = true;
-  _journal.Record(std::move(call), std::move(arguments));
+  _journal.RecordOrRefuse(_initialized, "LogAppEvent", std::move(arguments));
 }
 
 }  // namespace kesto

@@ -32,8 +32,6 @@ class FacebookStandIn : public IFacebook, public Referable {
   void SetGameShown(bool isGameShown) { _gameShownChanged.Raise(isGameShown); }
 
  private:
-  void RecordOrRefuse(std::string call, Json arguments);
-
   const Settings _settings;
   bool _initialized = false;
   ListenerList<bool> _gameShownChanged;

@@ -163,18 +163,19 @@ void MediationStandIn::ShowInterstitialAd(const std::string& unit) {
 
 void MediationStandIn::ShowRewardedVideo(const std::string& unit) {
   _journal.Record("ShowRewardedVideo", {{"unit", unit}});
-  if (const auto fill = TakeAd(unit); fill && !settings.failsToPlay) return Present(unit, Format::Rewarded, *fill);
+  if (const auto fill = TakeAd(unit); fill && !settings.failsToPlay) {
+    return Present(unit, Format::Rewarded, *fill);
+  }
   After(0, [this, unit] { OnRewardedVideoFailedToPlayEvent.Raise(unit, "Error playing the video."); });
 }
 
 void MediationStandIn::Present(const std::string& unit, Format format, int fill) {
   const bool rewarded = format == Format::Rewarded;
-  FullScreenTestAd& ad =
-      ShowFullScreenTestAd(fill, rewarded, rewarded ? settings.rewardedSeconds : settings.interstitialSeconds);
+  FullScreenTestAd& ad = ShowFullScreenTestAd(
+      fill, rewarded, rewarded ? settings.rewardedSeconds : settings.interstitialSeconds);
   _fullScreenAd = ad.Object();
-  ad.Clicked.Add(this, [=, this] {
-    (rewarded ? OnRewardedVideoClickedEvent : OnInterstitialClickedEvent).Raise(unit);
-  });
+  ad.Clicked.Add(
+      this, [=, this] { (rewarded ? OnRewardedVideoClickedEvent : OnInterstitialClickedEvent).Raise(unit); });
   ad.Closed.Add(this, [=, this](bool completed) {
     _journal.Record("AdClosed", {{"unit", unit}, {"completed", completed}});
     if (rewarded && completed) OnRewardedVideoReceivedRewardEvent.Raise(unit, "Reward", 1);
@@ -223,8 +224,9 @@ void MediationStandIn::FinishBannerLoad(const std::string& unit) {
   banner.fill = error.empty() ? std::optional(_fillCount++) : std::nullopt;
   banner.counted = false;
   if (banner.view) std::exchange(banner.view, nullptr)->Destroy();
-  if (settings.bannerAutoRefreshSeconds > 0)
+  if (settings.bannerAutoRefreshSeconds > 0) {
     banner.timer = After(settings.bannerAutoRefreshSeconds, [this, unit] { LoadBanner(unit); });
+  }
 
   if (!banner.fill) return OnAdFailedEvent.Raise(unit, error);
   OnAdLoadedEvent.Raise(unit, BannerSizeOf(banner.size).y);
@@ -264,7 +266,8 @@ void MediationStandIn::ReportImpression(const std::string& unit, Format format, 
   data.NetworkPlacementId = "test";
   data.JsonRepresentation = JsonOf(data);
 
-  _journal.Record("Impression", {{"unit", unit}, {"network", item.network}, {"revenue", *data.PublisherRevenue}});
+  _journal.Record("Impression",
+                  {{"unit", unit}, {"network", item.network}, {"revenue", *data.PublisherRevenue}});
   _impressionThread.Post([this, data] { OnImpressionTrackedEventBg.Raise(data.AdUnitId, data); });
 }
 

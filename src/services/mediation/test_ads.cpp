@@ -22,12 +22,24 @@ struct Product {
 
 const Product& ProductOf(int number) {
   static constexpr Product kProducts[] = {
-      {"Comet Courier", "Deliver to the stars!", "rocket", {"star", "earth", "flash"},
-       Color::Hex(0x9A6BFF), Color::Hex(0x3A2A9C)},
-      {"Reef Ramble", "Dive into the deep blue!", "fish", {"water", "anchor", "diamond"},
-       Color::Hex(0x2FD6D0), Color::Hex(0x1261B8)},
-      {"Crumb Castle", "Bake your way to the crown!", "cake-variant", {"heart", "cookie", "crown"},
-       Color::Hex(0xFF9A76), Color::Hex(0xD6337A)},
+      {"Comet Courier",
+       "Deliver to the stars!",
+       "rocket",
+       {"star", "earth", "flash"},
+       Color::Hex(0x9A6BFF),
+       Color::Hex(0x3A2A9C)},
+      {"Reef Ramble",
+       "Dive into the deep blue!",
+       "fish",
+       {"water", "anchor", "diamond"},
+       Color::Hex(0x2FD6D0),
+       Color::Hex(0x1261B8)},
+      {"Crumb Castle",
+       "Bake your way to the crown!",
+       "cake-variant",
+       {"heart", "cookie", "crown"},
+       Color::Hex(0xFF9A76),
+       Color::Hex(0xD6337A)},
   };
   return kProducts[number % std::size(kProducts)];
 }
@@ -48,8 +60,9 @@ Image& AddAppIcon(Parent parent, const Product& product, float size) {
 // The product's icon in rings of light, with ornaments floating around it.
 void AddShowpiece(Parent parent, const Product& product) {
   Rect& stage = AddNode(parent, "Showpiece").At(kCenter, {0, 330}).Sized({1000, 1000});
-  for (const float diameter : {1040.f, 840.f, 650.f})
+  for (const float diameter : {1040.f, 840.f, 650.f}) {
     AddPanel(stage, kWhite.WithAlpha(0.09f), kRound).At(kCenter).Sized(Vec2(diameter)).Decorative();
+  }
   AddAppIcon(stage, product, 440).At(kCenter).Shadowed(kCardShadow);
 
   constexpr int kOrnaments = 6;
@@ -98,7 +111,8 @@ void FillBannerStrip(Parent banner, const Product& product, float height) {
   AddAppIcon(row, product, icon);
   LayoutGroup& texts = AddColumn(row, 0).Flex();
   AddLabel(texts, product.name, kHeadingText.WithSize(54).WithColor(kWhite).Aligned(kMiddleLeft).OneLine());
-  AddLabel(texts, product.slogan, kCaptionText.WithColor(kWhite.WithAlpha(0.85f)).Aligned(kMiddleLeft).OneLine());
+  AddLabel(texts, product.slogan,
+           kCaptionText.WithColor(kWhite.WithAlpha(0.85f)).Aligned(kMiddleLeft).OneLine());
 }
 
 void FillBannerBox(Parent banner, const Product& product) {
@@ -139,7 +153,8 @@ SceneObject& ShowTestBanner(int number, MoPubBase::AdPosition position, MoPubBas
   SceneObject& canvas = CreateAdCanvas("TestBannerCanvas", kBannerOrder);
   // Density-independent pixels are a fixed share of the width, whatever the shape of the screen.
   canvas.Get<Canvas>()->matchWidthOrHeight = 0;
-  Image& banner = AddPanel(canvas, product.light, 16).At(kAnchors[static_cast<size_t>(position)]).Sized(units);
+  Image& banner =
+      AddPanel(canvas, product.light, 16).At(kAnchors[static_cast<size_t>(position)]).Sized(units);
   banner.Named(kTestBannerName).Shaded(product.light.Mixed(product.dark, 0.4f), product.dark);
   banner.Object().Add<PointerArea>().Clicked.Add([onClicked](const PointerEvent&) { onClicked(); });
 

@@ -33,7 +33,9 @@ TEST_F(AdContainers, ARewardedAdsWholeLifeIsOneEntry) {
   Time().Skip(1);
   ads.CallbackRewardedAdTriggered("revive", "unit");
   Time().Skip(1);
-  std::thread([&] { ads.CallbackRewardedAdImpression("coins", "network", "placement", 0.0123, "unit", 4); }).join();
+  std::thread([&] {
+    ads.CallbackRewardedAdImpression("coins", "network", "placement", 0.0123, "unit", 4);
+  }).join();
   Time().Skip(1);
   ads.CallbackRewardedAdRewarded("revive", "unit", false);
   ads.CallbackRewardedAdDismissed("revive", "unit", false);
@@ -73,7 +75,8 @@ TEST_F(AdContainers, AnInterstitialsLifeCanEndInFourOtherWays) {
   ASSERT_EQ(EntryCount(Interstitials()), 5u);
   for (size_t i = 0; i < std::size(endings); ++i) {
     const AdvertisementDetail ad = Ad(Interstitials(), i);
-    EXPECT_EQ(Ending(ad.AdState, ad.LoadFailAt, ad.DismissedAt, ad.ExpiredAt, ad.Clicked, ad.Churned), endings[i]);
+    EXPECT_EQ(Ending(ad.AdState, ad.LoadFailAt, ad.DismissedAt, ad.ExpiredAt, ad.Clicked, ad.Churned),
+              endings[i]);
     EXPECT_TRUE(Stored<TimeDetail>(Interstitials(), i).IsStopped()) << i;
   }
 }

@@ -114,7 +114,9 @@ TEST_F(TimeDetailTest, IsActiveInAWindowThatMeetsAnUnpausedStretch) {
       {"still running", {9000, -1}, true},
       {"never started", {}, false},
   };
-  for (const auto& [name, times, active] : cases) EXPECT_EQ(times.Detail().ActiveIn(10'000, 5000), active) << name;
+  for (const auto& [name, times, active] : cases) {
+    EXPECT_EQ(times.Detail().ActiveIn(10'000, 5000), active) << name;
+  }
 }
 
 }  // namespace
