@@ -80,7 +80,12 @@ TEST_F(Consent, DeclinedItIsAskedForAgainAtTheNextStart) {
 
 TEST_F(Consent, AWithdrawalReachesTheAdServiceAndHoldsAcrossARestart) {
   AcceptAndOpenPopup();
-  PlayFile("consent_withdraw");
+  world.Play(R"(tap-text "Manage Choices"
+                tap-text "Analytics"
+                tap-text "Advertising"
+                tap-text "Continue"
+                tap-text "I'm Sure"
+                wait-log "[Mopub] Ad Consent Revoked")");
   EXPECT_THAT(log.Take(), ElementsAre("Applied UserInitiated True false false"));
 
   Restart();

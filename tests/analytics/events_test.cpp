@@ -171,8 +171,7 @@ TEST_F(Events, Purchases) {
        "NewBusinessEvent EUR 499 pack gold shop"},
       {Game(OnIAPResponse, {"R", "EUR", "0.29", "pack", "gold", "shop", "True"}),
        "[TRACK] IAP_Response: receipt=(hidden) currencyCode=EUR amount=0.29 product_type=pack "
-       "product_id=gold "
-       "cart_type=shop statusTrue",
+       "product_id=gold cart_type=shop statusTrue",
        "IAP_Response receipt=R currency=EUR amount=0.29 product_type=pack product_id=gold cart_type=shop "
        "status=True",
        "IAP_Response currency=EUR amount=0.29 product_type=pack product_id=gold cart_type=shop status=True",

@@ -38,5 +38,14 @@ TEST(Playthrough, ProgressAndCoinsInTheAirOutliveARestartEvenWithoutABackend) {
   play("wait-text \"Level 2\"\nwait-text \"Tap To Select The Car\"");
 }
 
+TEST(Playthrough, AWithdrawalFromThePausePanelHoldsAtTheNextStart) {
+  const TempDir data;
+  ExpectPlayed(StartPlaying("tow-puzzle", data.Path(), ScriptText("first_level")));
+  ExpectPlayed(StartPlaying("tow-puzzle", data.Path(), ScriptText("consent_withdraw")));
+  ExpectPlayed(StartPlaying("tow-puzzle", data.Path(), R"(wait-log "Skipping Kesto consent with false"
+                                                          wait-log "[Mopub] Ad Consent Revoked"
+                                                          wait-text "Level 2")"));
+}
+
 }  // namespace
 }  // namespace kesto::test

@@ -83,6 +83,10 @@ LayoutGroup& AddPage(Popup& popup, Ref<SceneObject>& page, const char* name, con
   return card;
 }
 
+Button& AddWideButton(Parent card, const char* text, Color color, const char* icon) {
+  return AddButton(card, text, color, icon).Height(kButtonHeight).FillWidth();
+}
+
 // "Back" beside the page's own action, which it answers.
 Button& AddFooter(Parent card, const Listener<>& back, const char* action, Color color) {
   LayoutGroup& row = AddRow(card);
@@ -121,20 +125,11 @@ void BuildWelcomePage(Popup& popup) {
   LayoutGroup& card = AddPage(popup, popup.welcomePage, "WelcomePage", "Your Privacy", kBlue);
   AddEmblem(card, "security", kBlue);
   AddLabel(card,
-           "With your consent, we and our partners use your data to improve the game and to show ads that "
-           "suit you.");
-  AddButton(card, "Allow All", kGreen, "check")
-      .Height(kButtonHeight)
-      .FillWidth()
-      .OnClicked({&popup, &Popup::AutoGiveAllConsent});
-  AddButton(card, "Manage Choices", kBlue, "tune")
-      .Height(kButtonHeight)
-      .FillWidth()
-      .OnClicked({&popup, &Popup::OpenDetailsPage});
-  AddButton(card, "My Data", kPurple, "account")
-      .Height(kButtonHeight)
-      .FillWidth()
-      .OnClicked({&popup, &Popup::OpenSettingsPage});
+           "With your consent, we and our partners use your data "
+           "to improve the game and to show ads that suit you.");
+  AddWideButton(card, "Allow All", kGreen, "check").OnClicked({&popup, &Popup::AutoGiveAllConsent});
+  AddWideButton(card, "Manage Choices", kBlue, "tune").OnClicked({&popup, &Popup::OpenDetailsPage});
+  AddWideButton(card, "My Data", kPurple, "account").OnClicked({&popup, &Popup::OpenSettingsPage});
 }
 
 void BuildDetailsPage(Popup& popup) {
@@ -156,8 +151,8 @@ void BuildReconsiderPage(Popup& popup) {
   LayoutGroup& card = AddPage(popup, popup.reconsiderPage, "ReconsiderPage", "Are You Sure?", kOrange);
   AddEmblem(card, "help", kOrange);
   AddLabel(card,
-           "Without your consent you will still see ads, but they may suit you less, and we learn less about "
-           "what to improve.");
+           "Without your consent you will still see ads, but they may suit you less, "
+           "and we learn less about what to improve.");
   AddLabel(card, "You can change this at any time.", kCaptionText);
   AddFooter(card, {&popup, &Popup::OpenDetailsPage}, "I'm Sure", kOrange)
       .OnClicked({&popup, &Popup::OnIamSureButtonClicked});
@@ -175,14 +170,8 @@ void BuildSettingsPage(Popup& popup) {
                                      .OnChanged({&binding, &GDPRPopupUI::OnToggle});
   AddLabel(collection, "Saved with your account at once.", kNoteText);
 
-  AddButton(card, "Request My Data", kBlue, "download")
-      .Height(kButtonHeight)
-      .FillWidth()
-      .OnClicked({&popup, &Popup::OpenRequestDataPage});
-  AddButton(card, "Delete My Data", kRed, "delete")
-      .Height(kButtonHeight)
-      .FillWidth()
-      .OnClicked({&popup, &Popup::OpenDeleteDataPage});
+  AddWideButton(card, "Request My Data", kBlue, "download").OnClicked({&popup, &Popup::OpenRequestDataPage});
+  AddWideButton(card, "Delete My Data", kRed, "delete").OnClicked({&popup, &Popup::OpenDeleteDataPage});
   AddFooter(card, {&popup, &Popup::OpenWelcomePage}, "Save", kGreen)
       .OnClicked({&popup, &Popup::OnDetailsPageAcceptButtonClicked});
 }

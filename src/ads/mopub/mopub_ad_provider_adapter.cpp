@@ -16,9 +16,7 @@ namespace kesto {
 void MopubAdProviderAdapter::Initialize(const AdSettings& settings) {
   const auto* step = dynamic_cast<AdManagerInitializationStep*>(settings.ModuleInitializationStep);
   if (!step || !step->ProviderInitStep) {
-    throw ConfigError(
-        "The ad settings' moduleInitializationStep must be an AdManagerInitializationStep with a provider "
-        "step");
+    throw ConfigError("The ad settings' step must be an AdManagerInitializationStep with a provider step");
   }
   IMoPub& mopub = Service<IMoPub>();
   _interstitial.emplace(mopub, settings.GetInterstitialAdID());
