@@ -2,6 +2,7 @@
 
 #include "core/host/kesto_game_manager.h"
 #include "core/installers/context_selector.h"
+#include "debugpanel/debug_panel.h"
 #include "engine/scene/scene_graph.h"
 #include "platform/kesto_platform_behaviour.h"
 
@@ -41,6 +42,7 @@ void ComposeSdk(const Options& options) {
   ComposeAds(sdk);
   ComposeAnalytics(sdk);
   ComposeEconomy(sdk);
+  debugpanel::RegisterTemplates();
   sdk.steps.Load("settings/steps");
   Scene().RegisterTemplate(KestoGameManager::kTemplate,
                            [sdk](SceneObject& object) { BuildHost(object, sdk); });

@@ -148,7 +148,6 @@ TEST(Host, JudgesTheAdvertisingIdAndReportsItOnceAnalyticsIsReady) {
 TEST(Host, OpensTheDebugPanelOnlyWhenTheLoginReplyEnablesIt) {
   for (const bool enabled : {false, true}) {
     SdkWorld world({.options = {.debugPanel = enabled}});
-    if (!Scene().HasTemplate("AdminPanelCanvas")) Scene().RegisterTemplate("AdminPanelCanvas", [](SceneObject&) {});
     world.RunUntilStarted();
     world.Step(5);
     EXPECT_EQ(Scene().FindByName("AdminPanelCanvas") != nullptr, enabled);

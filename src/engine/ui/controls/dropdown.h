@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "engine/ui/controls/control.h"
-#include "engine/ui/label.h"
+#include "engine/ui/theme.h"
 
 namespace kesto::ui {
 
-// A choice from a list, which opens over every canvas.
+// A choice from a list, which opens on a canvas of its own.
 class Dropdown final : public Placeable<Dropdown, Control> {
  public:
   ListenerList<int> ValueChanged;
-  // Shows the chosen option.
+  // Shows the chosen option. The list is written in its style.
   Ref<Label> label;
+  Color listColor = kPaper, choiceColor = kMist;
+  // Whether the list lies over every canvas, or only over the drop-down's own.
+  bool overrideSorting = true;
 
   const std::vector<std::string>& Options() const { return _options; }
   // The first becomes the choice, silently.

@@ -77,6 +77,7 @@ ShapedText ShapeText(std::string_view text, bool richText, float letterSpacing) 
     char32_t character = TakeCharacter(text);
     shaped.plain += before.substr(0, before.size() - text.size());
     if (character == '\t') character = ' ';
+    if (character == '\r' && !text.starts_with('\n')) character = '\n';
     if (character < ' ' && character != '\n') continue;
 
     unsigned glyph = font.GlyphOf(character);

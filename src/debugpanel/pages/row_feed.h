@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "engine/ui/controls/scroll_view.h"
+
+namespace kesto::debugpanel {
+
+// Of a list that grows for the whole run.
+inline constexpr size_t kMaxRows = 2000;
+
+// Lets `append` add rows to the list, then destroys all but the newest kMaxRows. A reader at the end of the
+// list follows the new rows; one who has scrolled up stays at the row being read.
+void FeedRows(ui::ScrollView& list, const std::function<void()>& append);
+
+}  // namespace kesto::debugpanel
