@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/compositions.h"
+#include "app/program.h"
 #include "debugpanel/pages/row_feed.h"
 #include "engine/render/display.h"
 #include "support/panel_world.h"
@@ -30,7 +30,8 @@ void DrawFullLogPage(benchmark::State& state) {
     for (int i = 0; i < state.range(); ++i) WriteLogLine(++written);
     world.Step();
     Screen().Draw();
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
   }
   std::ranges::sort(milliseconds);
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];

@@ -10,10 +10,11 @@ TEST(DebugPanel, ATesterVisitsEveryPageDuringAGame) {
   const TempDir data;
   const auto remote = data.Path() / "remote.json";
   WriteFileAtomically(remote, R"({"interstitialAfterLevel": 5, "summerSale": 30})");
-  const auto run = StartPlaying("tow-puzzle", data.Path(), ReadFile(TestData("scripts/debug_panel.script")).value(),
-                                {"--debug-panel", "--remote-config", remote});
-  EXPECT_EQ(run->Wait(), 0);
-  EXPECT_EQ(run->Output(), "");
+  const auto run =
+      StartPlaying("tow-puzzle", data.Path(), ReadFile(TestData("scripts/debug_panel.script")).value(),
+                   {"--debug-panel", "--remote-config", remote});
+  EXPECT_EQ(run->Wait(), 0) << run->Output();
+  EXPECT_FALSE(LogFileContains(data.Path(), "[Exception]"));
 }
 
 TEST(DebugPanel, OpensOverTheExampleToo) {

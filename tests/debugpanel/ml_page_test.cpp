@@ -24,7 +24,9 @@ struct FixedModel : ILogisticModel {
   explicit FixedModel(std::optional<float> value) : probability(value) {}
   EventData EventParameters() const override { return {}; }
   float Exponent() const override { return 0; }
-  float Probability() const override { return probability ? *probability : throw std::runtime_error("no weights"); }
+  float Probability() const override {
+    return probability ? *probability : throw std::runtime_error("no weights");
+  }
 };
 
 struct Tolerator : IAdToleratorModel {
@@ -39,7 +41,9 @@ class MLPage : public Test {
   static CollectionEntry& Append(ICollectionContainer& container) {
     return container.Collection().AddEntry(container.CreateEntry());
   }
-  void Choose(const std::string& container) { world.Play("tap-object \"Containers\"\ntap-text \"" + container + "\""); }
+  void Choose(const std::string& container) {
+    world.Play("tap-object \"Containers\"\ntap-text \"" + container + "\"");
+  }
   static const std::vector<SceneObject*>& Cards() { return PanelPart<MLData>().content->Children(); }
 
   // Fill amounts and turns about z, in degrees.
@@ -60,7 +64,8 @@ class MLPage : public Test {
 TEST_F(MLPage, OpensOnTheSessionsAndListsAContainerNewestFirst) {
   EXPECT_TRUE(page.initialToggle->IsOn());
   ASSERT_THAT(Cards(), SizeIs(1));
-  EXPECT_THAT(TextsUnder(*Cards()[0]), AllOf(SizeIs(8), Contains("Finished At: ---"), Contains("Running: True")));
+  EXPECT_THAT(TextsUnder(*Cards()[0]),
+              AllOf(SizeIs(8), Contains("Finished At: ---"), Contains("Running: True")));
 
   CollectionEntry& attempt = Append(ml.LevelCollectionContainer());
   attempt.GetDetail<IdentifierDetail>()->EntryID = 12;
@@ -71,10 +76,10 @@ TEST_F(MLPage, OpensOnTheSessionsAndListsAContainerNewestFirst) {
   Choose("Level");
   ASSERT_THAT(Cards(), SizeIs(2));
   EXPECT_THAT(TextsUnder(*Cards()[0]),
-              ElementsAre("ID: 12", "LevelState: <color=#ff0000ff>Failed</color>", "Retried: True", "Skipped: False",
-                          "Started At: 2024-03-09 12:00:00", "Finished At: 2024-03-09 12:01:01", "Running: False",
-                          "Total Duration: 61 sec", "Inactive Duration: 0 sec", "Online Duration: 61 sec",
-                          "Offline Duration: 0 sec"));
+              ElementsAre("ID: 12", "LevelState: <color=#ff0000ff>Failed</color>", "Retried: True",
+                          "Skipped: False", "Started At: 2024-03-09 12:00:00",
+                          "Finished At: 2024-03-09 12:01:01", "Running: False", "Total Duration: 61 sec",
+                          "Inactive Duration: 0 sec", "Online Duration: 61 sec", "Offline Duration: 0 sec"));
 }
 
 TEST_F(MLPage, AnAdCardHasTwentyFiveLines) {
@@ -84,9 +89,10 @@ TEST_F(MLPage, AnAdCardHasTwentyFiveLines) {
   ad.TriggeredAt = kNoon;
   Choose("Rewarded");
   const auto lines = TextsUnder(*Cards().at(0));
-  EXPECT_THAT(lines, AllOf(SizeIs(25), IsSupersetOf({"Ad Unit ID: unit", "Ad Type: Rewarded", "Price: 0.25",
-                                                     "Trigger At At: <color=#00ffffff>2024-03-09 12:00:00</color>",
-                                                     "Impression At: <color=#00ff00ff>---</color>"})));
+  EXPECT_THAT(lines,
+              AllOf(SizeIs(25), IsSupersetOf({"Ad Unit ID: unit", "Ad Type: Rewarded", "Price: 0.25",
+                                              "Trigger At At: <color=#00ffffff>2024-03-09 12:00:00</color>",
+                                              "Impression At: <color=#00ff00ff>---</color>"})));
   EXPECT_EQ(Cards()[0]->Get<TrackRequestEntryUI>()->lineArea->Size().y, 1510);
 }
 
@@ -110,7 +116,8 @@ TEST_F(MLPage, FeaturesAreComputedAtEachOpeningAndASecondClickOnlyScrollsUp) {
   const float heightWithControls = page.scrollView->Frame().Size().y;
 
   world.Play("tap-text \"Features\"\nwheel 0.5 0.6 -3");
-  EXPECT_THAT(TextsUnder(features), AllOf(SizeIs(31), Contains("    LevelsFailedUpto = <color=#00ff00ff>0</color>")));
+  EXPECT_THAT(TextsUnder(features),
+              AllOf(SizeIs(31), Contains("    LevelsFailedUpto = <color=#00ff00ff>0</color>")));
   EXPECT_EQ(page.scrollView->Frame().Size().y, heightWithControls + 50);
   EXPECT_EQ(PanelPart<MLFeatures>().Object().Get<ui::Image>()->color, Color::Hex(0x292929));
   EXPECT_EQ(PanelPart<MLData>().Object().Get<ui::Image>()->color, Color::Hex(0x151515));
@@ -121,7 +128,8 @@ TEST_F(MLPage, FeaturesAreComputedAtEachOpeningAndASecondClickOnlyScrollsUp) {
 
   Append(ml.LevelCollectionContainer()).GetDetail<LevelDetail>()->LevelState = LevelState::Failed;
   world.Play("tap-text \"Data\"\ntap-text \"Features\"");
-  EXPECT_THAT(TextsUnder(features), AllOf(SizeIs(31), Contains("    LevelsFailedUpto = <color=#00ff00ff>1</color>")));
+  EXPECT_THAT(TextsUnder(features),
+              AllOf(SizeIs(31), Contains("    LevelsFailedUpto = <color=#00ff00ff>1</color>")));
   EXPECT_THAT(features.Children(), SizeIs(31));
   EXPECT_EQ(computed, 2);
 }
@@ -150,8 +158,7 @@ TEST_F(MLPage, AFailingModelIsReportedAndTheOthersStillDraw) {
   ConsoleRedirector::Redirect();
   ml.SetHardcoreUserModel(std::make_shared<FixedModel>(std::nullopt));
   world.Play("tap-text \"Models\"");
-  const bool reported = world.Logged("[Admin Panel] Error trying to get probability for Hardcore Model: no weights");
-  EXPECT_TRUE(reported);
+  EXPECT_TRUE(world.Logged("[Admin Panel] Error trying to get probability for Hardcore Model: no weights"));
   EXPECT_THAT(world.Errors(), ElementsAre("no weights"));
   EXPECT_THAT(Wedges(), IsEmpty());
   world.Play("tap-text \"High value\"");

@@ -16,7 +16,8 @@ std::string TimeText(int64_t unixMs) {
 }  // namespace
 
 TrackRequestEntryUI& TrackRequestEntryUI::GenerateMLDataEntry(const CollectionEntry& entry) {
-  if (const auto* identifier = entry.GetDetail<IdentifierDetail>()) SetTitle(fmt::format("ID: {}", identifier->EntryID));
+  if (const auto* identifier = entry.GetDetail<IdentifierDetail>())
+    SetTitle(fmt::format("ID: {}", identifier->EntryID));
   if (const auto* level = entry.GetDetail<LevelDetail>()) AddLines(*level);
   if (const auto* time = entry.GetDetail<TimeDetail>()) AddLines(*time);
   if (const auto* ad = entry.GetDetail<AdvertisementDetail>()) AddLines(*ad);
@@ -39,12 +40,14 @@ void TrackRequestEntryUI::SetTitle(std::string title) {
 
 void TrackRequestEntryUI::AddLines(const LevelDetail& level) {
   // In the order of LevelState.
-  static constexpr std::array kStateColors{"#ffff00ff", "#0000ffff", "#008000ff", "#ff0000ff", "#808000ff", "#c0c0c0ff"};
-  ui::Label& state = AddLineContent(fmt::format("LevelState: <color={}>{}</color>", kStateColors.at(static_cast<size_t>(level.LevelState)),
-                             EnumName(level.LevelState)));
+  static constexpr std::array kStateColors{"#ffff00ff", "#0000ffff", "#008000ff",
+                                           "#ff0000ff", "#808000ff", "#c0c0c0ff"};
+  ui::Label& state = AddLineContent(fmt::format("LevelState: <color={}>{}</color>",
+                                                kStateColors.at(static_cast<size_t>(level.LevelState)),
+                                                EnumName(level.LevelState)));
   // Pure blue cannot be read on a dark card without a light edge.
   if (level.LevelState == LevelState::Running)
-    state.SetStyle(state.Style().With(&ui::TextStyle::outline, 0.05f).WithEdge(state.Style().color));
+    state.SetStyle(state.Style().With(&ui::TextStyle::outline, 0.12f).WithEdge(kWhite).WithColor(kBlack));
   AddLineContent("Retried: " + BoolText(level.Retried));
   AddLineContent("Skipped: " + BoolText(level.Skipped));
 }
@@ -73,11 +76,13 @@ void TrackRequestEntryUI::AddLines(const AdvertisementDetail& ad) {
   AddLineContent("PlacementID: " + ad.PlacementID);
   AddLineContent("Price: " + ToLocalNumber(ad.Price));
   AddLineContent(fmt::format("Priority: {}", ad.Priority));
-  const std::pair<const char*, int64_t> times[] = {
-      {"Requested At: <color=#ffff00ff>", ad.RequestedAt},   {"Load Success At: <color=#008000ff>", ad.LoadSuccessAt},
-      {"Load Fail At: <color=#ff0000ff>", ad.LoadFailAt},    {"Trigger At At: <color=#00ffffff>", ad.TriggeredAt},
-      {"Impression At: <color=#00ff00ff>", ad.ImpressionAt}, {"Expired At: <color=#808080ff>", ad.ExpiredAt},
-      {"Dismissed At: <color=#808000ff>", ad.DismissedAt}};
+  const std::pair<const char*, int64_t> times[] = {{"Requested At: <color=#ffff00ff>", ad.RequestedAt},
+                                                   {"Load Success At: <color=#008000ff>", ad.LoadSuccessAt},
+                                                   {"Load Fail At: <color=#ff0000ff>", ad.LoadFailAt},
+                                                   {"Trigger At At: <color=#00ffffff>", ad.TriggeredAt},
+                                                   {"Impression At: <color=#00ff00ff>", ad.ImpressionAt},
+                                                   {"Expired At: <color=#808080ff>", ad.ExpiredAt},
+                                                   {"Dismissed At: <color=#808000ff>", ad.DismissedAt}};
   for (const auto& [prefix, time] : times) AddLineContent(prefix + TimeText(time) + "</color>");
 }
 

@@ -21,7 +21,8 @@ TEST(TextShaping, SurvivesBadUtf8AndBadTags) {
                                                                     {"a\xE2\x82", U"a?"},
                                                                     {"\xE2!\x80", U"?!?"},
                                                                     {"\xC0\x8A", U"?"},
-                                                                    {"a\r\tb", U"a b"},
+                                                                    {"a\a\tb", U"a b"},
+                                                                    {"a\r\nb\rc", U"a\nb\nc"},
                                                                     {"</color>a<color=red>b", U"ab"},
                                                                     {"<color=nope>a", U"<color=nope>a"},
                                                                     {"a<color=red", U"a<color=red"}};
