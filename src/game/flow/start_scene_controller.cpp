@@ -3,7 +3,6 @@
 #include "core/host/sdk.h"
 #include "core/modules/ab_testing_module.h"
 #include "core/modules/consent_module.h"
-#include "engine/runtime/clock.h"
 #include "engine/scene/scene_graph.h"
 #include "game/flow/once_completed.h"
 #include "game/flow/scenes.h"
@@ -19,7 +18,7 @@ void StartSceneController::OnConsentCompleted() {
 }
 
 void StartSceneController::OnABTestingCompleted() {
-  CallAfter(*this, kTitleSeconds - Time().Now(), [] { Scene().Load(kGameScene); });
+  CallAfter(*this, kTitleSeconds, [] { Scene().Load(kGameScene); });
 }
 
 }  // namespace kesto::tow

@@ -19,11 +19,15 @@ using Managers::UIManager;
 void WinPanel::OnStart() { continueButton->Clicked.Add(this, &WinPanel::Continue); }
 
 void WinPanel::OnEnable() {
-  coinText->SetText(fmt::format("+{}", GameManager::InScene().levelEndCoin));
+  ShowEarned(1);
   CoinManager::uiAction->Raise(true);
 }
 
 void WinPanel::OnDisable() { CoinManager::uiAction->Raise(false); }
+
+void WinPanel::ShowEarned(int multiplier) {
+  coinText->SetText(fmt::format("+{}", GameManager::InScene().levelEndCoin * multiplier));
+}
 
 void WinPanel::Continue() { UIManager::LeaveWonLevel(); }
 
@@ -72,6 +76,7 @@ void WinPanelRewarded::NextLevel(const std::string&, const std::string&, bool) {
   Log::Info("LevelEndRewarded{}", std::string(23, '!'));
   AdsController::Instance->UnSubRewarded(rewardedAction);
   UIManager::ignorePanelActivate->Raise(true);
+  UIManager::InScene().WinPanel().ShowEarned(CalculateRewardMultiplier());
   GameManager::InScene().NextLevel(true, CalculateRewardMultiplier());
 }
 

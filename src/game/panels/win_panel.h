@@ -14,6 +14,7 @@ class WinPanel : public UIAbstract {
   Ref<ui::Label> percentText;
   float Value = 0;
 
+  void ShowEarned(int multiplier);
   // Fills the progress bar by `value` percent more, and stores how full it is as "FillValue".
   void CalculateFillValue(float value);
 

@@ -48,7 +48,9 @@ void TutorialPanel::OnLateUpdate() {
   CarPassive();
 }
 
-TowContainer* TutorialPanel::Target() const { return index < Targets().size() ? FindSlot(Targets()[index]) : nullptr; }
+TowContainer* TutorialPanel::Target() const {
+  return index < Targets().size() ? FindSlot(Targets()[index]) : nullptr;
+}
 
 CarController* TutorialPanel::LessonCar() const {
   if (IsSecondLevel()) return FindCar(cars.at(index < kTurns ? 0 : 1));
@@ -89,8 +91,9 @@ void TutorialPanel::OnCarSent(TowContainer& slot) {
 }
 
 Routine TutorialPanel::SelectedContainer() {
-  co_await Seconds(3);
+  // Before the wait, which the win of the last step cuts short.
   Target()->ActivateArrowObject(false);
+  co_await Seconds(3);
   NextStep();
 }
 

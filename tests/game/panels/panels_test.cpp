@@ -47,6 +47,7 @@ TEST(RewardSlider, SweepsThereAndBackAndPaysWhatItShowedWhenStopped) {
   const int shown = std::stoi(offer.rewardedButtonText->Text());
   EXPECT_EQ(shown, world.Game().levelEndCoin * 3);
   world.Play("watch-ad");
+  EXPECT_TRUE(ui::IsTextVisible(fmt::format("+{}", shown)));
   EXPECT_FALSE(ui::TapPointOfText("Continue"));
   world.AwaitNextAttempt();
   EXPECT_EQ(CoinManager::GetCoin(), shown);

@@ -4,7 +4,6 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/still_picture.h"
 #include "game/cars/car_catalogue.h"
-#include "game/flow/start_scene_controller.h"
 #include "game/panels/look/parts.h"
 #include "game/panels/look/showroom.h"
 
@@ -56,8 +55,7 @@ void AddLoadingBar(Parent parent) {
   auto& bar = AddProgressBar(parent, kYellow).At(kBottom, {0, 300}).Width(700);
   bar.Object().Get<Image>()->Tinted(kInk.WithAlpha(0.6f));
   Image& fill = *bar.part;
-  TweenValue(fill, StartSceneController::kTitleSeconds,
-             [&fill](float progress) { fill.fillAmount = 0.92f * progress; });
+  TweenValue(fill, 1.2f, [&fill](float progress) { fill.fillAmount = 0.92f * progress; });
   AddLabel(parent, "Loading...", kHudText.WithSize(56)).At(kBottom, {0, 200});
 }
 
