@@ -28,18 +28,19 @@ struct AnyContact : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-Hull::Hull(std::vector<Part> parts, float mass, btDynamicsWorld* world)
-    : _parts(std::move(parts)), _mass(mass), _world(world) {
+Hull::Hull(std::vector<Part> parts, Traits traits, btDynamicsWorld* world)
+    : _parts(std::move(parts)), _traits(traits), _world(world) {
   for (const Part& part : _parts) {
     _compound.addChildShape(Translation(part.center), _shapes.emplace_back(MakeShape(part)).get());
   }
+  const float mass = traits.mass;
   btVector3 inertia(mass, mass, mass);
   if (!_parts.empty()) _compound.calculateLocalInertia(mass, inertia);
   _body = std::make_unique<btRigidBody>(mass, nullptr, &_compound, inertia);
   if (IsDynamic()) _body->setActivationState(DISABLE_DEACTIVATION);
   // Bullet multiplies the two frictions of a contact, so this leaves it to the moving body.
   _body->setFriction(1);
-  if (_world) _world->addRigidBody(_body.get());
+  if (_world) _world->addRigidBody(_body.get(), traits.layer, traits.collidesWith);
 }
 
 Hull::~Hull() {
@@ -86,28 +87,30 @@ bool Hull::Overlaps(const Hull& other, btCollisionWorld& world) const {
 }
 
 void Actor::Refresh(btDynamicsWorld& world) {
-  const float mass = body && !body->isKinematic ? body->mass : 0;
-  const bool newSolid = Reshape(solid, false, mass, &world);
-  const bool newTrigger = Reshape(trigger, true, 0, nullptr);
+  const Hull::Traits traits{.mass = body && !body->isKinematic ? body->mass : 0,
+                            .layer = MaskOf(object.layer),
+                            .collidesWith = body ? body->collidesWith : kAllLayers};
+  const bool newSolid = Reshape(solid, false, traits, &world);
+  const bool newTrigger = Reshape(trigger, true, {}, nullptr);
   if (!newSolid && !newTrigger && _placedAt == object.WorldMatrix()) return;
   _placedAt = object.WorldMatrix();
   if (solid) solid->Place(object);
   if (trigger) trigger->Place(object);
 }
 
-bool Actor::Reshape(std::unique_ptr<Hull>& hull, bool triggers, float mass, btDynamicsWorld* world) {
+bool Actor::Reshape(std::unique_ptr<Hull>& hull, bool triggers, Hull::Traits traits, btDynamicsWorld* world) {
   _parts.clear();
   for (const Collider* collider : colliders) {
     if (collider->isTrigger != triggers) continue;
     const Vec3 scale = object.WorldScale();
     _parts.push_back({collider->GetShape(), collider->center * scale, glm::abs(collider->HalfExtents() * scale)});
   }
-  if (_parts.empty() && mass <= 0) {
+  if (_parts.empty() && traits.mass <= 0) {
     hull.reset();
     return false;
   }
-  if (hull && hull->Matches(_parts, mass)) return false;
-  hull = std::make_unique<Hull>(_parts, mass, world);
+  if (hull && hull->Matches(_parts, traits)) return false;
+  hull = std::make_unique<Hull>(_parts, traits, world);
   return true;
 }
 

@@ -23,13 +23,20 @@ class Hull {
     bool operator==(const Part&) const = default;
   };
 
-  // Joins `world` for its lifetime, if there is one. Without mass it is moved only by Place.
-  Hull(std::vector<Part> parts, float mass, btDynamicsWorld* world);
+  // Without mass it is moved only by Place.
+  struct Traits {
+    float mass = 0;
+    LayerMask layer = 0, collidesWith = 0;
+    bool operator==(const Traits&) const = default;
+  };
+
+  // Joins `world` for its lifetime, if there is one.
+  Hull(std::vector<Part> parts, Traits traits, btDynamicsWorld* world);
   Hull(const Hull&) = delete;
   ~Hull();
 
-  bool Matches(const std::vector<Part>& parts, float mass) const { return mass == _mass && parts == _parts; }
-  bool IsDynamic() const { return _mass > 0; }
+  bool Matches(const std::vector<Part>& parts, Traits traits) const { return traits == _traits && parts == _parts; }
+  bool IsDynamic() const { return _traits.mass > 0; }
   btRigidBody& Body() const { return *_body; }
 
   void Place(const SceneObject& object);
@@ -38,7 +45,7 @@ class Hull {
 
  private:
   std::vector<Part> _parts;
-  float _mass;
+  Traits _traits;
   btDynamicsWorld* _world;
   std::vector<std::unique_ptr<btCollisionShape>> _shapes;
   btCompoundShape _compound{false};
@@ -64,7 +71,7 @@ class Actor {
   void PullMotion();
 
  private:
-  bool Reshape(std::unique_ptr<Hull>& hull, bool triggers, float mass, btDynamicsWorld* world);
+  bool Reshape(std::unique_ptr<Hull>& hull, bool triggers, Hull::Traits traits, btDynamicsWorld* world);
 
   Mat4 _placedAt{0};
   std::vector<Hull::Part> _parts;  // Kept between calls for its memory.

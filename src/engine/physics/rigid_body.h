@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
-#include "engine/scene/behaviour.h"
+#include "engine/scene/scene_object.h"
 
 namespace kesto {
 
@@ -22,6 +21,8 @@ class RigidBody : public Behaviour {
   float mass = 1;
   float friction = 0.5f;
   Vec3 gravity{0, -9.81f, 0};
+  // It passes through colliders on other layers.
+  LayerMask collidesWith = kAllLayers;
   Constraints constraints;
   Vec3 velocity{0};
   Vec3 angularVelocity{0};  // Degrees per second about the world axes.

@@ -6,10 +6,15 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_graph.h"
 #include "game/cars/car_controller.h"
-#include "game/level/layout.h"
 #include "game/puzzle/level_flow.h"
 
 namespace kesto::tow {
+namespace {
+
+// A little more than a car must drive to leave the pick position's trigger.
+constexpr float kPickAreaRadius = 4;
+
+}  // namespace
 
 void CarMover::OnEnable() { tweenDuration = LevelFlow::InScene().TweenDuration(); }
 
@@ -63,7 +68,7 @@ bool CarMover::IsPickPositionTaken() {
     return car && glm::distance(car->Object().Position(), carPos->Position()) < distance;
   };
   // A car that was sent while the bridge was taken has left the queue, but not its place.
-  return isWithin(cars.front(), 0.5f) || isWithin(_lastSent, layout::kCarLength / 2);
+  return isWithin(cars.front(), 0.5f) || isWithin(_lastSent, kPickAreaRadius);
 }
 
 void CarMover::RemoveList(CarController* car) {

@@ -22,19 +22,20 @@ void AddPhysics(SceneObject& car) {
   car.Add<BoxCollider>(Vec3(kCarWidth, 2.1f, kCarLength), Vec3(0, 0.75f, 0));
   auto& body = car.Add<RigidBody>();
   body.friction = 0;
+  body.collidesWith = MaskOf(kSlotLayer) | MaskOf(kCarLayer);
   body.gravity = kDown * 1200.f;
   body.constraints = {.position = {true, false, true}, .rotation = {false, true, true}};
 }
 
-// Placed so that a car which is held up stops a slot's length from the other car, or in the middle of the
-// last slot, and so never straddles two. A low and a high ray between them see a car on a slope.
+// The low rays see what stands on the same floor; the high ones what stands beyond the foot of a slope.
+// The two that look down stop a car in the middle of the last slot before an edge.
 void AddRayPoints(CarController& car) {
   SceneObject& object = car.Object();
-  car.rayPointF = object.AddChild("F", {0, -0.5f, 3.7f});
-  car.rayPointFUp = object.AddChild("FUp", {0, 2.1f, 4.6f});
-  car.rayPointB = object.AddChild("B", {0, -0.5f, -3.45f});
-  car.rayPointBUp = object.AddChild("BUp", {0, 1.4f, -3.35f});
-  car.rayPointD = object.AddChild("D", {1.5f, 1.4f, -4.6f});
+  car.rayPointF = object.AddChild("F", {0, -0.5f, 2.9f});
+  car.rayPointFUp = object.AddChild("FUp", {0, 2.1f, 3.9f});
+  car.rayPointB = object.AddChild("B", {0, -0.5f, -2.85f});
+  car.rayPointBUp = object.AddChild("BUp", {0, 1.4f, -2.85f});
+  car.rayPointD = object.AddChild("D", {1.5f, 1.4f, -5});
   // High enough not to see the lower deck from the upper one.
   car.rayPointFD = object.AddChild("FD", {1.5f, 2.2f, 5.2f});
   car.containerLayer = MaskOf(kSlotLayer);

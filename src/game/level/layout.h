@@ -52,7 +52,7 @@ inline const std::vector<Vec3> kQueueRoute = {{kQueueX, kCarClearance, -20.3f}, 
 constexpr float ColumnFront(int column) { return column * kSlotPitch; }
 constexpr float ColumnCenter(int column) { return ColumnFront(column) - kSlotPitch / 2; }
 
-// Scene layers. An obstacle stops cars as another car does, but cannot be tapped.
+// Scene layers. An obstacle is seen by the cars' rays alone.
 inline constexpr int kSlotLayer = 8, kCarLayer = 9, kObstacleLayer = 10;
 
 }  // namespace kesto::tow::layout

@@ -4,6 +4,8 @@
 
 #include "engine/ui/builders.h"
 #include "engine/ui/painter.h"
+#include "game/art/palette.h"
+#include "game/art/truck/livery.h"
 #include "game/cars/car_catalogue.h"
 #include "game/scenery/effects.h"
 
@@ -15,9 +17,10 @@ using namespace ui;
 // In canvas units, from the picture's top left. The truck faces right, as it does in the scene.
 constexpr float kColumnWidth = 176, kBridgeWidth = 84, kCabWidth = 150;
 constexpr float kDeckSpacing = 108, kTopMargin = 4, kUnderside = 62, kFloorWidth = 13;
-constexpr float kCardPadding = 30, kCardTop = 250;
+constexpr float kCardTop = 250;
+constexpr Vec2 kCardPadding{36, 21};
 
-constexpr Color kFrame = kInk, kRampColor = kYellow, kElevatorColor = kPurple;
+constexpr Color kFrame = kInk, kRampColor = art::kSignalYellow, kElevatorColor = art::kElevatorPaint;
 
 // The side view of a level's truck with its targets.
 class LoadPlan {
@@ -61,7 +64,7 @@ class LoadPlan {
     const Vec2 at{Front() + 14, _lowerDeck};
     const Shape body = Polygon({{12, -104}, {84, -104}, {122, -40}, {122, 22}, {12, 22}}).Grown(12);
     const Shape window = Polygon({{48, -92}, {80, -92}, {106, -48}, {48, -48}}).Grown(6);
-    painter.Fill(body.Moved(at), kRed.Lighter(0.1f), kRed.Darker(0.1f)).Fill(window.Moved(at), kSky.Lighter(0.6f));
+    painter.Fill(body.Moved(at), art::kTruckPaint.Lighter(0.15f), art::kTruckPaint).Fill(window.Moved(at), kSky.Lighter(0.6f));
     painter.Fill(RoundedBox({122, -14}, {136, 4}, 5).Moved(at), kYellow);
   }
 
@@ -137,13 +140,14 @@ void AddPuzzleCanvas(SceneObject& parent, const LevelData& level) {
   const LoadPlan plan(level);
   const std::string picture = "load plan " + ToJson(level);
   RegisterPicture(picture, [plan] { return plan.Paint(); });
+  const float captionHeight = level.special ? 52 : 0;
   Image& card = AddCard(canvas).Decorative();
-  card.At(kTop, {0, -kCardTop}).Sized(plan.Size() + Vec2(kCardPadding * 2.4f, kCardPadding * 1.4f));
-  AddImage(card, picture, plan.Size()).At(kCenter).Named("Load Plan");
+  card.At(kTop, {0, -kCardTop}).Sized(plan.Size() + kCardPadding * 2.f + Vec2(0, captionHeight));
+  AddImage(card, picture, plan.Size()).At(kTop, {0, -kCardPadding.y}).Named("Load Plan");
 
   if (!level.special) return;
-  Label& caption = AddLabel(card, "Load them all, the gold one on the star", kHudText.WithSize(50).OneLine());
-  caption.At(kBottom, {0, -84});
+  Label& caption = AddLabel(card, "Load all, the gold car as shown", kHeadingText.WithSize(38).OneLine());
+  caption.At(kBottom, {0, kCardPadding.y});
   canvas.Add<SpecialLevelCanvas>().moveCountText = caption;
 }
 

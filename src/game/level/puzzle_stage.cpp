@@ -15,7 +15,7 @@ namespace {
 
 DevModController::CameraPreset Preset(float pitch, float yaw, std::optional<float> size = {}) {
   constexpr float kDistance = 110;
-  const Vec3 focus{4, 4, 10}, rotation{pitch, yaw, 0};
+  const Vec3 focus{3, 4, 8}, rotation{pitch, yaw, 0};
   return {focus - FromEuler(rotation) * kForward * kDistance, rotation, size};
 }
 
@@ -31,9 +31,9 @@ void BuildPuzzleStage() {
   const std::vector<ParticleSystem*> confetti = art::AddConfetti(effects);
   effects.Add<FXController>().confetti.assign(confetti.begin(), confetti.end());
 
-  // Wide, from the side, from the front, and close.
-  Scene().Create("Dev Mode").Add<DevModController>().presets = {Preset(35, -35, 71), Preset(28, -80),
-                                                                Preset(33, -140), Preset(38, -30, 53.9f)};
+  // Wide, from low down, from the front, and nearer.
+  Scene().Create("Dev Mode").Add<DevModController>().presets = {Preset(35, -35, 71), Preset(22, -38),
+                                                                Preset(36, -150), Preset(38, -30, 53.9f)};
 }
 
 }  // namespace kesto::tow

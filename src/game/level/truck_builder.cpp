@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
 #include "game/art/art.h"
+#include "game/level/barriers.h"
 #include "game/level/layout.h"
 #include "game/puzzle/tow_container.h"
 #include "game/puzzle/truck_manager.h"
@@ -25,6 +26,10 @@ void AddSensor(TowContainer& slot, Vec3 onFloor, Vec3 size) {
   slot.Object().Add<BoxCollider>(size, onFloor + kUp * (size.y / 2)).isTrigger = true;
 }
 
+// On a slope a car notices an edge late, so a gap at either end of a ramp holds it as a parked car would.
+// The barrier hangs above the low rays of a car that comes along the deck. `floor` is the gap's middle.
+void GuardGap(SceneObject& parent, Vec3 floor) { AddBarrier(parent, "Gap", floor + kUp); }
+
 void BuildFlat(TowContainer& slot, const SlotData& data) {
   SceneObject& object = slot.Object();
   object.SetLocalPosition({0, HeightOf(data.deck), ColumnCenter(data.column)});
@@ -35,6 +40,8 @@ void BuildFlat(TowContainer& slot, const SlotData& data) {
   slot.elevator = data.kind == SlotKind::Elevator;
   slot.elevatorBasePosition = slot.elevatorTargetPosition = object.LocalPosition();
   slot.elevatorTargetPosition.y = kLowerDeck + kUpperDeck - HeightOf(data.deck);
+  if (!slot.elevator) return;
+  for (const Vec3 side : {kUp, kDown}) GuardGap(object, side * (kUpperDeck - kLowerDeck));
 }
 
 // `stop` is measured back from the hinge.
@@ -56,11 +63,13 @@ void BuildRamp(TowContainer& slot, const SlotData& data) {
   slot.isReverse = true;
   BuildHinged(slot, data, kRampFloor, kSlotPitch / 2);
 
-  // To the cars further forward, the lowered ramp is a car parked under it.
-  SceneObject& barrier = slot.Object().Parent()->AddChild(
-      "Ramp Barrier", {0, kLowerDeck + 0.5f, ColumnCenter(data.column) + kCarLength / 2 - 0.3f});
-  barrier.layer = kObstacleLayer;
-  barrier.Add<BoxCollider>(Vec3(kCarWidth, 1, 0.4f));
+  // To the cars further forward, the lowered ramp is a car parked under it. Only its front end is needed,
+  // which the rays of the cars on the ramp pass over.
+  SceneObject& barrier =
+      AddBarrier(*slot.Object().Parent(), "Lowered Ramp", {0, kLowerDeck, ColumnCenter(data.column)});
+  BoxCollider& box = *barrier.Get<BoxCollider>();
+  box.center = {0, 0.5f, box.size.z / 2 - 0.1f};
+  box.size = {kCarWidth, 1, 0.2f};
   barrier.SetActive(false);
   slot._collider = barrier;
 }
@@ -86,6 +95,8 @@ TowContainer& AddSlot(SceneObject& truck, const SlotData& data) {
   } else {
     BuildFlat(slot, data);
   }
+
+  AddParkedCarBarrier(truck, slot);
 
   const art::SlotLook look = art::DressSlot(*slot.model, data);
   slot.reverseMesh = look.reverseMesh;
@@ -113,6 +124,11 @@ std::vector<Ref<TowContainer>> AddTruck(SceneObject& parent, const LevelData& le
   art::DressTruck(truck, level);
   std::vector<Ref<TowContainer>> slots;
   for (const SlotData& data : level.Slots()) slots.push_back(AddSlot(truck, data));
+  for (int column = 2; column <= level.Columns() + 1; ++column) {
+    const bool isGap =
+        level.KindAt(Deck::Upper, column) == SlotKind::None && level.KindAt(Deck::Lower, column) != SlotKind::Elevator;
+    if (isGap) GuardGap(truck, {0, kUpperDeck, ColumnCenter(column)});
+  }
   return slots;
 }
 

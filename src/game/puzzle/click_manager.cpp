@@ -79,6 +79,8 @@ void ClickManager::RotateContainer() {
   if (cars.empty()) std::ranges::copy(Scene().FindAll<CarController>(), std::back_inserter(cars));
   if (CarsMoving(cars) || HasWon()) return;
 
+  // The hints of a selected car would no longer hold.
+  if (Car) Select(nullptr);
   for (TowContainer* slot : Scene().FindAll<TowContainer>()) {
     slot->Rotate();
     slot->ElevatorRun();

@@ -57,6 +57,8 @@ class TowContainer : public Behaviour {
   bool selectable = false;
   std::optional<std::string> ContainedCarColor;
 
+  const CarController* ContainedCar() const { return _containedCar.Get(); }
+
   // Turns a ramp, or shakes it when a car is under it. Shuts the bridge once the level is won.
   void Rotate();
   void ElevatorRun();

@@ -77,6 +77,8 @@ TEST(Physics, BodiesFallAndRestUnlessKinematicOrConstrained) {
   auto& held = Box("held", {3, 5, 0}).Add<RigidBody>();
   auto& railed = Box("railed", {6, 5, 0}).Add<RigidBody>();
   auto& shapeless = Scene().Create("shapeless").Add<RigidBody>();
+  auto& ghost = Box("ghost", {-3, 5, 0}).Add<RigidBody>();
+  ghost.collidesWith = MaskOf(1);
   held.isKinematic = true;
   railed.constraints.position = {false, true, true};
   railed.velocity = {1, 0, 1};
@@ -85,6 +87,7 @@ TEST(Physics, BodiesFallAndRestUnlessKinematicOrConstrained) {
   EXPECT_NEAR(falling.Object().Position().y, 0.5f, 0.05f);
   EXPECT_EQ(held.Object().Position(), Vec3(3, 5, 0));
   EXPECT_LT(glm::distance(railed.Object().Position(), Vec3(8, 5, 0)), 0.05f);
+  EXPECT_LT(ghost.Object().Position().y, -10);
   EXPECT_NEAR(shapeless.Object().Position().y, -9.81f * 2, 0.5f);
 
   // It follows a parent while kinematic, and falls from there once it is not.

@@ -66,6 +66,8 @@ TEST(ClickManager, CarSentDuringATurnWaitsForTheFloors) {
   world.Load(RampAndElevator());
   world.Tap("Car 1");
   world.Tap("RotateButton");
+  EXPECT_FALSE(Clicks().Car) << "a turn drops the selection and its hints";
+  world.Tap("Car 1");
   world.Tap("Upper 2");
   world.Run(1);
   EXPECT_FALSE(world.Car("Car 1").IsMoving());

@@ -1,0 +1,78 @@
+// A player who taps and turns at random, also while things are moving, must not be able to break a level.
+#include <gmock/gmock.h>
+
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/storage/assets.h"
+#include "game/level/layout.h"
+#include "game/puzzle/click_manager.h"
+#include "support/puzzle_world.h"
+
+namespace kesto::tow {
+namespace {
+
+using namespace layout;
+
+void TapAt(const SceneObject& object) {
+  const Vec2 point = Camera::Main()->WorldToScreen(object.Position());
+  Input().Push({.kind = InputEvent::Kind::Press, .position = point});
+  Input().Push({.kind = InputEvent::Kind::Release, .position = point});
+}
+
+// Of a car that has left the queue; empty when it is where a car can be.
+std::string Mishap(const CarController& car) {
+  const SceneObject& object = car.Object();
+  if (std::abs(object.Position().x) > 0.01f) return "is off the lane";
+  const float z = object.Position().z, offCenter = std::abs(z - ColumnCenter(std::ceil(z / kSlotPitch)));
+  if (!car.IsMoving() && z > kApronFront && offCenter > (kSlotPitch - kCarLength) / 2) return "stands across two slots";
+  if (object.Up().y < std::cos(glm::radians(kRampAngle + 4))) return "has tipped";
+  for (const float axle : {-kAxleOffset, kAxleOffset}) {
+    const auto floor = Physics().Raycast({object.ToWorld({0, 0, axle}), -object.Up()}, 3, MaskOf(kSlotLayer));
+    if (!floor || floor->distance > kCarClearance + (car.IsMoving() ? 0.6f : 0.15f)) return "has a wheel in the air";
+    if (floor->distance < kCarClearance - 0.15f) return "has a wheel in the floor";
+  }
+  for (const CarController* other : Scene().FindAll<CarController>()) {
+    const Vec3 apart = glm::abs(object.ToLocal(other->Object().Position()));
+    if (other != &car && glm::all(glm::lessThan(apart, Vec3(kCarWidth, kCarHeight, kCarLength)))) {
+      return "is inside " + other->Object().name;
+    }
+  }
+  return "";
+}
+
+class RandomPlay : public testing::TestWithParam<int> {};
+
+TEST_P(RandomPlay, NeverLeavesACarFallenInsideAnotherOrInAFloor) {
+  const std::vector<std::string> levels = CampaignLevels();
+  const auto level = LoadAsset<LevelData>(levels[GetParam() % levels.size()]);
+  test::PuzzleWorld world(level);
+  Random random(GetParam());
+  const auto any = [&](const auto& all) { return all[random.Range(0, std::ssize(all))]; };
+  const std::vector<CarController*> cars = Scene().FindAll<CarController>();
+  const std::vector<TowContainer*> slots = Scene().FindAll<TowContainer>();
+  ClickManager& input = *Scene().Find<ClickManager>();
+  int sent = 0;
+  input.CarSent.Add([&](TowContainer&) { ++sent; });
+
+  for (int frame = 0; frame < 2000 && !world.HasWon(); ++frame) {
+    const int action = random.Range(0, 100);
+    if (action < 4) input.RotateContainer();
+    if (action == 4) Input().Push({.kind = InputEvent::Kind::Key, .text = "Space"});
+    if (action >= 60) TapAt(input.Car ? *any(slots)->stopTransform : any(cars)->Object());
+    world.Step();
+    for (const CarController* car : cars) {
+      if (car->Object().Position().z < kPickPoint.z - 0.1f || car->Object().Position().x > kQueueX - 1) continue;
+      ASSERT_EQ(Mishap(*car), "") << car->Object().name << " at " << ToJson(car->Object().Position())
+                                  << " in frame " << frame;
+    }
+  }
+  EXPECT_GE(sent, 3);
+  EXPECT_THAT(world.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 30));
+
+}  // namespace
+}  // namespace kesto::tow
