@@ -7,6 +7,7 @@
 #include "platform/client/kesto_platform_client.h"
 #include "platform/client/request_handlers.h"
 #include "platform/kesto_platform.h"
+#include "services/backend/receipts.h"
 
 namespace kesto::debugpanel {
 namespace {
@@ -16,7 +17,8 @@ std::string Colored(EventPageElement::EventState state, std::string_view text) {
   return fmt::format("<color={}>{}</color>", kColors[static_cast<int>(state)], text);
 }
 
-std::string TitleOf(std::string_view eventName, EventPageElement::EventState state, std::string_view verdict) {
+std::string TitleOf(std::string_view eventName, EventPageElement::EventState state,
+                    std::string_view verdict) {
   return fmt::format("Analytics Event :{} {}", eventName, Colored(state, verdict));
 }
 
@@ -24,7 +26,7 @@ std::string TitleOf(std::string_view eventName, EventPageElement::EventState sta
 
 void EventEntryElement::SetContent(const AnalyticsData& data) {
   std::string text;
-  for (const auto& [key, value] : data) text += fmt::format("\r[{}, {}]", key, value);
+  for (const auto& [key, value] : data) text += fmt::format("\r[{}, {}]", key, PrintableValue(key, value));
   contentText->SetText(std::move(text));
 }
 
