@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
 #include "engine/render/camera.h"
@@ -9,7 +6,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/sun.h"
 #include "engine/ui/builders.h"
-#include "support/world.h"
+#include "frame_timing.h"
 
 namespace kesto {
 namespace {
@@ -48,19 +45,11 @@ void DrawShadowedObjects(benchmark::State& state) {
   test::World world;
   const SceneObject& boxes = AddShadowedBoxes(150);
   AddHud();
-  Screen().Draw();
-
-  std::vector<double> milliseconds;
-  for (auto _ : state) {
-    const auto began = std::chrono::steady_clock::now();
-    for (SceneObject* box : boxes.Children()) box->SetLocalEuler({0, milliseconds.size(), 0});
-    world.Step();
-    Screen().Draw();
-    milliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
-  }
-  std::ranges::sort(milliseconds);
-  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  int degrees = 0;
+  TimeFrames(state, world, [&] {
+    ++degrees;
+    for (SceneObject* box : boxes.Children()) box->SetLocalEuler({0, degrees, 0});
+  });
 }
 BENCHMARK(DrawShadowedObjects)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 

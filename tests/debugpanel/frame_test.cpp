@@ -58,6 +58,7 @@ TEST(Panel, OutlivesSceneLoadsAndALaterLoginAddsNothing) {
 TEST(Panel, BeforeTheSdkStartsOnlyTheEventPageListensAndTheOthersAreEmpty) {
   SdkWorld world({.offline = true});
   world.RunUntilPlayable();
+  KestoPlatform::TrackAnalyticsEvent("Pending");
   Scene().Instantiate(kPanelTemplate);
   KestoPlatform::TrackAnalyticsEvent("Early");
   world.Play(R"(tap-object "DebugPanelToggle"
@@ -66,6 +67,7 @@ TEST(Panel, BeforeTheSdkStartsOnlyTheEventPageListensAndTheOthersAreEmpty) {
                 tap-object "Config Tab"
                 tap-text "Default"
                 tap-object "Events Tab"
+                wait-text "Pending Requested"
                 wait-text "Early Requested"
                 tap-object "Player Tab")");
   EXPECT_FALSE(PanelPart<TabsController>().Initialized());
