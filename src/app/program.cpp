@@ -9,6 +9,7 @@
 #include "engine/runtime/device.h"
 #include "engine/script/script_player.h"
 #include "engine/storage/files.h"
+#include "example/cutter/cutter_steps.h"
 #include "game/puzzle/puzzle_steps.h"
 #include "services/mediation/test_ad_steps.h"
 
@@ -21,6 +22,7 @@ void PlayScript(const std::filesystem::path& file, const std::vector<std::string
   ScriptPlayer& player = SystemOfRun<ScriptPlayer>();
   AddTestAdSteps(player);
   tow::AddPuzzleSteps(player);
+  example::AddCutterSteps(player);
   player.onFinished = [&player] { player.Failure() ? App().Fail(1, *player.Failure()) : App().Quit(); };
   player.Play(*script, file.string());
   for (const std::string& line : earlierLog) player.Hear(line);

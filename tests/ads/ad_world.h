@@ -39,7 +39,7 @@ class AdWorld : public SdkWorld {
     return ReadJournal(DataDir(), "mediation", call);
   }
 
- private:
+  // The remote values of this world.
   static Json Lenient(const Json& remote) {
     Json values = {{"secondsBeforeLoadingFirstInterstitial", 0},
                    {"secondsBeforeLoadingNextInterstitial", 0},

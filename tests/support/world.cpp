@@ -10,6 +10,7 @@
 
 #include "engine/base/text.h"
 #include "engine/script/script_player.h"
+#include "example/cutter/cutter_steps.h"
 #include "game/puzzle/puzzle_steps.h"
 #include "services/mediation/test_ad_steps.h"
 #include "engine/storage/assets.h"
@@ -75,6 +76,7 @@ void World::Start() {
   _script = std::make_unique<ScriptPlayer>();
   AddTestAdSteps(*_script);
   tow::AddPuzzleSteps(*_script);
+  example::AddCutterSteps(*_script);
   if (_setUp) _setUp();
 }
 

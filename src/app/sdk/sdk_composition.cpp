@@ -43,6 +43,7 @@ void ComposeSdk(const Options& options) {
   ComposeAnalytics(sdk);
   ComposeEconomy(sdk);
   debugpanel::RegisterTemplates();
+  ComposeEconomyAddOn(sdk);
   sdk.steps.Load("settings/steps");
   Scene().RegisterTemplate(KestoGameManager::kTemplate,
                            [sdk](SceneObject& object) { BuildHost(object, sdk); });

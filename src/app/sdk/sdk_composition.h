@@ -27,5 +27,6 @@ void ComposePlayerModelling(SdkParts& sdk);
 void ComposeAds(SdkParts& sdk);
 void ComposeAnalytics(SdkParts& sdk);
 void ComposeEconomy(SdkParts& sdk);
+void ComposeEconomyAddOn(SdkParts& sdk);
 
 }  // namespace kesto

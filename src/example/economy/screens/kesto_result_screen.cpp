@@ -1,0 +1,111 @@
+#include "example/economy/screens/kesto_result_screen.h"
+
+#include "core/modules/ad_module.h"
+#include "engine/base/log.h"
+#include "example/economy/game_economics_controller.h"
+#include "example/economy/reporting.h"
+
+namespace kesto::example {
+
+void KestoResultScreen::Setup(bool success, int levelNo, int levelID) {
+  passedLook->SetActive(success);
+  failedLook->SetActive(!success);
+  Object().SetActive(true);
+  _baseReward = success ? GameEconomicsController::GetLevelCoins(levelNo) : 0;
+  coinAmountText->SetText(std::to_string(Economics().GetTotalCoins()));
+  earnAmountText->SetText("+" + std::to_string(_baseReward));
+  multipliedEarnAmountText->SetText(std::to_string(_baseReward * multiplier));
+  _levelPassed = success;
+  _levelID = levelID;
+  _rewardMultiplied = false;
+  _offerOpen = true;
+  OnScreenOpened.Raise();
+}
+
+void KestoResultScreen::OnRewardedButtonClicked() {
+  if (!_offerOpen) return;
+  _rewardedAd.Begin({this, &KestoResultScreen::OnRewardGranted}, {this, &KestoResultScreen::OnRewardedAdFinished});
+  if (Economics().DevelopmentMode()) _rewardedAd.Simulate();
+  Sdk().AdManager().ShowRewardedAd("ExtraCoin", false);
+  Log::Info("Result Screen: Show Rewarded Ad");
+  Dispatch(GameEventType::OnRewardMultiplyAccepted);
+}
+
+void KestoResultScreen::OnRewardGranted() {
+  Log::Info("Result Screen: Rewarded Ad watched");
+  _rewardMultiplied = true;
+}
+
+void KestoResultScreen::OnRewardedAdFinished() {
+  Log::Info("Result Screen: Rewarded Ad dismissed");
+  Collect();
+}
+
+void KestoResultScreen::OnRejectOfferButtonClicked() {
+  if (!_offerOpen) return;
+  Dispatch(GameEventType::OnRewardMultiplyRejected);
+  Collect();
+}
+
+void KestoResultScreen::Collect() {
+  _offerOpen = false;
+  _rewardedAd.Cancel();
+  Economics().AddCoins(_rewardMultiplied ? _baseReward * multiplier : _baseReward);
+  if (handleInterstitialAds && !_rewardMultiplied) {
+    OfferInterstitial();
+  } else {
+    ReturnToMainMenu();
+  }
+}
+
+void KestoResultScreen::OfferInterstitial() {
+  _interstitialCompleted = false;
+  Sdk().AdManager().SubscribeInterstitialAdFinished({this, &KestoResultScreen::OnInterstitialFinished});
+  if (!Sdk().AdManager().ShowInterstitialAd()) {
+    Log::Info("Result Screen: Skip Interstitial ad showing");
+    return EndInterstitialWait();
+  }
+  if (Economics().DevelopmentMode()) {
+    EndInterstitialWait();
+  } else {
+    Sdk().StartRoutine(WaitForInterstitialCompleted());
+  }
+  Log::Info("Result Screen: Show Interstitial ad");
+}
+
+void KestoResultScreen::OnInterstitialFinished(const std::string&, const std::string&) {
+  _interstitialCompleted = true;
+  Log::Info("Result Screen: Finished wathcing interstitial ad");
+}
+
+Routine KestoResultScreen::WaitForInterstitialCompleted() {
+  Log::Info("Waiting for interstitial dismiss.");
+  co_await Until([&] { return _interstitialCompleted; });
+  Log::Info("Interstitial Ad Finished.");
+  EndInterstitialWait();
+}
+
+void KestoResultScreen::EndInterstitialWait() {
+  Sdk().AdManager().UnsubscribeInterstitialAdFinished({this, &KestoResultScreen::OnInterstitialFinished});
+  ReturnToMainMenu();
+}
+
+void KestoResultScreen::ReturnToMainMenu() {
+  Log::Info("Result Screen: Level {}", _levelPassed ? "Passed" : "Failed");
+  ReportLevelEnd(_levelPassed, _levelID, Economics().GetTotalCoins());
+  Log::Info("Result Screen: Going back to main menu");
+  SetGameState(GameState::MainMenu);
+  ResultScreenResulted.Raise(_rewardMultiplied, _levelID, Economics().GetTotalCoins());
+  Economics().CloseActiveScreen();
+}
+
+void KestoResultScreen::CloseScreen() {
+  _offerOpen = false;
+  _rewardedAd.Cancel();
+  Object().SetActive(false);
+  OnScreenClosed.Raise();
+  SendAnalyticsEvent({"GEM_Result_Screen_Closed", "level_id", std::to_string(_levelID), "base_reward",
+                      std::to_string(_baseReward), "multiplier", std::to_string(multiplier)});
+}
+
+}  // namespace kesto::example

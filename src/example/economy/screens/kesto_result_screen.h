@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/label.h"
+#include "example/economy/interfaces.h"
+#include "example/economy/screens/rewarded_ad_wait.h"
+
+namespace kesto::example {
+
+// The end of a level: pays its reward, multiplied for a rewarded ad, offers an interstitial otherwise,
+// reports the level to the SDK and returns the game to the main menu.
+class KestoResultScreen final : public IKestoResultScreen {
+ public:
+  // Set by the template.
+  Ref<ui::Label> coinAmountText, earnAmountText, multipliedEarnAmountText;
+  Ref<SceneObject> passedLook, failedLook;
+  bool handleInterstitialAds = true;
+  int multiplier = 3;
+
+  void Setup(bool success, int levelNo, int levelID) override;
+  void OnRewardedButtonClicked() override;
+  void OnRejectOfferButtonClicked();
+  void CloseScreen() override;
+
+ private:
+  void OnRewardGranted();
+  void OnRewardedAdFinished();
+  void Collect();
+  void OfferInterstitial();
+  void OnInterstitialFinished(const std::string& context, const std::string& adUnitID);
+  Routine WaitForInterstitialCompleted();
+  void EndInterstitialWait();
+  void ReturnToMainMenu();
+
+  RewardedAdWait _rewardedAd;
+  int _baseReward = 0, _levelID = 1;
+  bool _levelPassed = false, _rewardMultiplied = false, _interstitialCompleted = false;
+  bool _offerOpen = false;  // Until the reward is paid, which happens once.
+};
+
+}  // namespace kesto::example

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/label.h"
+#include "example/economy/interfaces.h"
+#include "example/economy/screens/rewarded_ad_wait.h"
+
+namespace kesto::example {
+
+// After a failure: offers a second chance, or a skip, for a rewarded ad while a countdown runs. It ends once,
+// in the state CoreGame or MainMenu.
+class KestoRetryScreen final : public IKestoRetryScreen {
+ public:
+  using RewardType = example::RewardType;
+
+  // Set by the template.
+  int countDownTotalSeconds = 8;  // Of game time.
+  Ref<ui::Image> durationFGImage;
+  Ref<ui::Label> rewardedText, middleText;
+
+  void Setup(int level, RewardType rewardType) override;
+  void OnRewardedButtonClicked() override;
+  void OnRejectButtonClicked();
+  void CloseScreen() override;
+
+ private:
+  void OnUpdate() override;
+
+  Routine RetryCountdown();
+  void OnRewardGranted();
+  void OnRewardedAdFinished();
+  void OnInterstitialFinished(const std::string& context, const std::string& adUnitID);
+  void End(bool continueGame);
+  void StopWaiting();
+
+  RewardedAdWait _rewardedAd;
+  bool _offerOpen = false, _rewardGained = false, _adFinished = false, _waitingForInterstitial = false;
+  int _level = 0;
+  RewardType _rewardType = RewardType::Revive;
+};
+
+}  // namespace kesto::example
