@@ -2,7 +2,9 @@
 
 #include <morvo/morvo_types.h>
 
+#include "app/installation.h"
 #include "engine/base/errors.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "support/platform_world.h"
 #include "support/process.h"
@@ -11,14 +13,7 @@
 namespace kesto {
 namespace {
 
-std::set<std::string> CachedReplayIds(const std::filesystem::path& dataDir) {
-  constexpr std::string_view kPrefix = "kesto_event_";
-  std::set<std::string> ids;
-  for (const auto& [key, value] : test::ReadStoredPreferences(dataDir)) {
-    if (key.starts_with(kPrefix)) ids.insert(key.substr(kPrefix.size()));
-  }
-  return ids;
-}
+using test::CachedReplayIds;
 
 TEST(NamedBackend, GetsTheEventsOfAKilledGameFromItsNextRun) {
   test::PlatformWorld server;
@@ -45,6 +40,54 @@ TEST(NamedBackend, GetsTheEventsOfAKilledGameFromItsNextRun) {
     return testing::Value(server.Received<std::string>("event", "/replay_id"), testing::IsSupersetOf(cached));
   }));
   EXPECT_FALSE(test::LogFileContains(dataDir, access.apiKey));
+}
+
+TEST(NamedBackend, NoKeyTokenOrSessionIdIsLeftReadable) {
+  test::PlatformWorld server;
+  const BackendAccess access = server.Backend().Access();
+  std::mutex mutex;
+  std::set<std::string> secrets{access.apiKey};
+  server.Backend().EditLoginReplies([&](LoginResponse& reply) {
+    const std::lock_guard lock(mutex);
+    secrets.insert({reply.sessionID, reply.authToken, reply.deviceToken});
+    reply.debugPanel = true;
+  });
+  const auto certificate = server.DataDir() / "backend.pem";
+  WriteFileAtomically(certificate, access.trustedCertificates);
+
+  const test::Installation game;
+  game.Store({{"Level", 2}});
+  std::vector<std::string> texts;
+  // The first run is given the tokens, and the second logs in with them.
+  for (const char* level : {"levels/03", "levels/04"}) {
+    const auto run = test::StartPlaying(
+        "tow-puzzle", game.DataDir(),
+        test::kReachLevel + "wait-log \"Main finalized initialization.\"\n" + test::WinningSteps(level) + "pause",
+        {"--backend", access.domain, "--backend-ca", certificate}, {"KESTO_API_KEY=" + access.apiKey});
+    ASSERT_EQ(run->Wait(), 0) << run->Output();
+    texts.push_back(run->Output());
+  }
+  server.Quit();
+  secrets.erase("");
+  EXPECT_GE(secrets.size(), 5u);
+
+  texts.push_back(ReadFile(server.DataDir() / "services/backend.jsonl").value());
+  for (const auto& file : game.Files()) texts.push_back(ReadFile(game.DataDir() / file).value());
+  // A value may lie across two pages of the database.
+  for (const auto& [key, value] : test::ReadStoredPreferences(game.DataDir())) texts.push_back(value);
+  for (const char* module : {"settings/modules/advertisement", "settings/modules/attribution"}) {
+    const Json settings = LoadAsset<Json>(module).flatten();
+    for (const auto& [name, value] : settings.items()) {
+      const bool isSecret = name.ends_with("ApplicationKey") || name.ends_with("AppKey") ||
+                            name.ends_with("Signature") || name.ends_with("appToken");
+      if (isSecret) secrets.insert(value.get<std::string>());
+    }
+  }
+  for (const std::string& secret : secrets) {
+    for (const std::string& text : texts) {
+      EXPECT_EQ(text.find(secret), std::string::npos) << secret << " is in " << text.substr(0, 80);
+    }
+  }
 }
 
 TEST(NamedBackend, RefusesOptionsThatCannotWork) {

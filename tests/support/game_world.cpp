@@ -16,7 +16,7 @@ SdkSetup SdkSetupOf(const GameSetup& game) {
     for (const auto& [key, value] : std::exchange(*stored, {})) Prefs().SetInt(key, value);
     ComposeTowPuzzle(options);
   };
-  return {.remoteValues = game.remoteValues, .options = {.creative = game.creative}, .compose = compose};
+  return {.assetPatches = game.assetPatches, .remoteValues = game.remoteValues, .options = {.creative = game.creative}, .compose = compose};
 }
 
 void Require(bool happened, const char* what) {

@@ -14,6 +14,8 @@ struct GameSetup {
   // The JSON object of remote values.
   std::string remoteValues;
   bool creative = false;
+  // As in SdkSetup.
+  std::map<std::string, std::string> assetPatches;
 };
 
 // A run of the whole game, past the consent popup and in the first frame of its level.

@@ -1,10 +1,12 @@
 #include "engine/script/screen_steps.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/runtime/application.h"
@@ -75,6 +77,27 @@ std::optional<Vec2> TapPointAmong(const std::vector<SceneObject*>& objects, cons
   return std::nullopt;
 }
 
+// The number picks among the controls and colliders that can be tapped just now, if there are any.
+StepProgress TapAny(const StepArguments& arguments) {
+  std::vector<Vec2> points = ui::TapPointsOfControls();
+  for (const Collider* collider : Scene().FindAll<Collider>()) {
+    if (const auto point = TapPointInWorld(collider->Object())) points.push_back(*point);
+  }
+  if (points.empty()) return {};
+  return Tap(points[static_cast<size_t>(std::fmod(std::abs(arguments.Number(0)), points.size()))]);
+}
+
+// Taps the first text whenever it is offered, until the second can be seen.
+StepProgress TapTextUntil(const StepArguments& arguments) {
+  return [arguments, tap = StepProgress()]() mutable {
+    if (tap && !tap()) return false;
+    if (ui::IsTextVisible(arguments.Text(1))) return true;
+    const auto point = ui::TapPointOfText(arguments.Text(0));
+    tap = point ? Tap(*point) : StepProgress();
+    return false;
+  };
+}
+
 StepProgress PressKey(const StepArguments& arguments) {
   const std::string name = CanonicalKeyName(arguments.Text(0));
   if (name.empty()) throw StepFailure("no key has that name");
@@ -136,6 +159,8 @@ void AddScreenSteps(ScriptPlayer& player) {
                  {"t", [](Arguments a) {
                     return TapWhenFound([name = a.Text(0)] { return TapPointAmong(Scene().Roots(), name); });
                   }});
+  player.AddStep("tap-text-until", {"tt", TapTextUntil});
+  player.AddStep("tap-any", {"n", TapAny});
   player.AddStep("wait-text", {"t", [](Arguments a) {
                                  return StepProgress([text = a.Text(0)] { return ui::IsTextVisible(text); });
                                }});

@@ -120,4 +120,15 @@ std::optional<Vec2> TapPointOf(const SceneObject& object) {
   return point && !layers.IsCovered(*layer, *point) ? point : std::nullopt;
 }
 
+std::vector<Vec2> TapPointsOfControls() {
+  std::vector<Vec2> points;
+  const Layers layers;
+  for (const Layer& layer : layers.all) {
+    if (PressHandlerOf(layer.object) != layer.object) continue;
+    const auto point = Layers::Middle(layer, layer.placement.LocalBox());
+    if (point && !layers.IsCovered(layer, *point)) points.push_back(*point);
+  }
+  return points;
+}
+
 }  // namespace kesto::ui

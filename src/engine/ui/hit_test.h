@@ -29,5 +29,7 @@ bool IsTextVisible(std::string_view part);
 std::optional<Vec2> TapPointOfText(std::string_view text);
 // The middle of a UI object's visible part, unless something other than its own parts covers it.
 std::optional<Vec2> TapPointOf(const SceneObject& object);
+// The same for every object that handles presses, bottom to top.
+std::vector<Vec2> TapPointsOfControls();
 
 }  // namespace kesto::ui

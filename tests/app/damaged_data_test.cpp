@@ -1,0 +1,160 @@
+#include <regex>
+
+#include <nlohmann/json.hpp>
+
+#include "app/installation.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+
+namespace kesto::test {
+namespace {
+
+// A player at level 3 who has seen the shop and an ad, and has events and a notification waiting.
+void PlayForAWhile(const Installation& game) {
+  game.Store({{"Level", 2}, {"SpecialLevel", 0}, {"SpecialID", 1}, {"ReplyCount", 20}, {"CoinCount", 2000}});
+  const TempDir folder;
+  WriteFileAtomically(folder.Path() / "remote.json", R"({"ReplyInterval": 30})");
+  ASSERT_TRUE(game.Plays(kReachLevel + R"(
+      tap-object "Shop"
+      tap-text "Unlock random"
+      wait 5
+      tap-text "Free coins"
+      watch-ad
+      tap-object "Environments Tab"
+      tap-text "Unlock random"
+      wait 5
+      tap-object "ReturnButton"
+      tap-object "Replay"
+      wait 1
+      offline
+      wait 2
+      pause)",
+                         {"--remote-config", folder.Path() / "remote.json"}));
+}
+
+// The level that the game will offer, given that its number was 3 before any damage.
+std::string LevelAfterDamage(const std::map<std::string, PreferenceValue>& stored) {
+  return stored.at("Level") == PreferenceValue(2) ? "levels/03" : "levels/01";
+}
+
+std::string ShopAndWin(const std::string& level) {
+  return kReachLevel + "tap-object \"Shop\"\ntap-object \"Environments Tab\"\ntap-object \"ReturnButton\"\n" +
+         "wait-text \"Level\"\n" + WinningSteps(level) + "pause\nresume\nwait 1\n";
+}
+
+class DamagedData : public testing::Test {
+ protected:
+  void SetUp() override { PlayForAWhile(sound); }
+
+  testing::AssertionResult PlaysWith(const PreferenceChanges& damage) const {
+    const Installation game = sound;
+    game.Store(damage);
+    return game.Plays(ShopAndWin(LevelAfterDamage(game.Stored())));
+  }
+
+  // One of each: keys that differ only in an id are of one kind.
+  std::map<std::string, PreferenceValue> KindsOfValue() const {
+    const std::regex id("[0-9a-f]{8}[0-9a-f-]{28}|[0-9]+$");
+    std::set<std::string> kinds;
+    auto values = sound.Stored();
+    std::erase_if(values, [&](const auto& entry) {
+      return !kinds.insert(std::regex_replace(entry.first, id, "")).second;
+    });
+    return values;
+  }
+
+  const Installation sound;
+};
+
+TEST_F(DamagedData, EachValueCutShortOrOfAnotherType) {
+  for (const auto& [key, value] : KindsOfValue()) {
+    const auto* text = std::get_if<std::string>(&value);
+    EXPECT_TRUE(PlaysWith({{key, text ? text->substr(0, text->size() / 2) + "\xff" : "seven"}})) << key;
+  }
+}
+
+TEST_F(DamagedData, AllValuesReplacedAtOnce) {
+  const PreferenceValue replacements[] = {INT_MAX, INT_MIN, 1e38f, "", "null", "{}", "[]", "-9223372036854775808"};
+  for (const PreferenceValue& replacement : replacements) {
+    PreferenceChanges damage;
+    for (const auto& [key, value] : sound.Stored()) damage[key] = replacement;
+    damage.erase("SpecialLevel");
+    EXPECT_TRUE(PlaysWith(damage)) << testing::PrintToString(replacement);
+  }
+}
+
+// Keeps every type, so that the record is still read and its absurd content is used.
+void Distort(Json& value, Random& random) {
+  if (value.is_structured()) {
+    for (Json& member : value) Distort(member, random);
+  }
+  if (random.Value() > 0.25f) return;
+  const auto extreme = [&]<class T>(T) {
+    return std::array{std::numeric_limits<T>::lowest(), T(-1), T(0), std::numeric_limits<T>::max()}[random.Range(0, 4)];
+  };
+  if (value.is_boolean()) {
+    value = !value.get<bool>();
+  } else if (value.is_number_float()) {
+    value = extreme(float());
+  } else if (value.is_number()) {
+    value = value.get<int64_t>() == value.get<int>() ? extreme(int()) : extreme(int64_t());
+  } else if (value.is_array() && !value.empty()) {
+    random.Value() < 0.5f ? value.erase(0) : value.push_back(Json(value.front()));
+  }
+}
+
+TEST_F(DamagedData, RecordsThatAreWellFormedButAbsurd) {
+  Random random = SeededRandom();
+  for (int round = 0; round < 8; ++round) {
+    PreferenceChanges damage;
+    for (const auto& [key, value] : sound.Stored()) {
+      const auto* text = std::get_if<std::string>(&value);
+      if (!text || !Json::accept(*text)) continue;
+      Json record = Json::parse(*text);
+      Distort(record, random);
+      damage[key] = record.dump();
+    }
+    EXPECT_TRUE(PlaysWith(damage)) << "round " << round;
+  }
+}
+
+TEST_F(DamagedData, EachFileCutShortOrLost) {
+  for (const std::filesystem::path& file : sound.Files()) {
+    // These are only ever appended to, but for the backend's journal.
+    if (file.extension() == ".jsonl" && file.stem() != "backend") continue;
+    for (const bool lost : {false, true}) {
+      const Installation game = sound;
+      const std::filesystem::path path = game.DataDir() / file;
+      lost ? void(remove(path)) : resize_file(path, file_size(path) / 2);
+      EXPECT_TRUE(game.Plays(ShopAndWin(file == "prefs.db" ? "levels/01" : "levels/03"))) << file << lost;
+      EXPECT_NO_THROW(DeliveredReplayIds(game.DataDir())) << file;
+    }
+  }
+}
+
+class AbsurdRemoteValue : public testing::TestWithParam<const char*> {};
+
+TEST_P(AbsurdRemoteValue, InEveryKeyLeavesTheGamePlayable) {
+  const Json settings = LoadAsset<Json>("settings/modules/ab_testing");
+  Json remote;
+  for (const auto& [name, variants] : settings.items()) {
+    if (!name.ends_with("Variants")) continue;
+    for (const Json& variant : variants) remote[variant.at("key").get<std::string>()] = Json::parse(GetParam());
+  }
+  const Installation game;
+  game.Store({{"Level", 2}});
+  WriteFileAtomically(game.DataDir() / "remote.json", remote.dump());
+  const std::string goOn = "watch-ad-if-shown\npause\nresume\nwait 5\n";
+  // The second run begins with the values that the first has kept.
+  for (const char* level : {"levels/03", "levels/04"}) {
+    EXPECT_TRUE(game.Plays(kReachLevel + WinningSteps(level) + goOn, {"--remote-config", game.DataDir() / "remote.json"}))
+        << level;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Served, AbsurdRemoteValue,
+                         testing::Values("0", "1", "-1", "1e-30", "2147483647", "-2147483648", "1e300", "\"NaN\"",
+                                         "\"99:99,-4,{\"", "null", "[{}]"));
+
+}  // namespace
+}  // namespace kesto::test

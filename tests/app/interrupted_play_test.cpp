@@ -1,0 +1,86 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "app/installation.h"
+#include "game/shop/economy_manager.h"
+#include "game/shop/item_keys.h"
+
+namespace kesto::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr int kCoins = 9000;
+// Long enough to log in and send a backlog; the clock waits for the stand-in.
+constexpr char kDeliver[] = "wait-log \"Main finalized initialization.\"\nwait 20\n";
+
+// The coins, and what the items that do not come free have cost.
+int Wealth(const std::map<std::string, PreferenceValue>& stored) {
+  const tow::EconomyManager prices;
+  int wealth = std::get<int>(stored.at("CoinCount"));
+  for (const auto& [key, value] : stored) {
+    if (key.ends_with('0')) continue;
+    if (key.starts_with(tow::kCarKeys.unlockPrefix)) wealth += prices.GetCarValue();
+    if (key.starts_with(tow::kEnvironmentKeys.unlockPrefix)) wealth += prices.GetEnvValue();
+  }
+  return wealth;
+}
+
+std::string ShoppingAndPlaying() {
+  const std::string buy = "tap-text \"Unlock random\"\nwait 5\n";
+  return kReachLevel + "offline\ntap-object \"Shop\"\n" + buy + buy + buy + "pause\nresume\n" +
+         "tap-object \"Environments Tab\"\n" + buy + "online\n" + buy + buy + "tap-object \"ReturnButton\"\n" +
+         "wait-text \"Level 3\"\noffline\n" + WinningSteps("levels/03");
+}
+
+TEST(InterruptedPlay, AKillAtAnyMomentLosesNoPurchaseAndNoCachedEvent) {
+  constexpr int kKills = 12;
+  const Installation fresh;
+  fresh.Store({{"Level", 2}, {"CoinCount", kCoins}});
+  const std::string script = ShoppingAndPlaying();
+
+  const Installation whole = fresh;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(whole.Plays(script));
+  const auto length = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(whole.Stored().at("CoinCount"), PreferenceValue(kCoins - 3 * 500 - 3 * 750));
+  ASSERT_THAT(CachedReplayIds(whole.DataDir()), testing::Not(IsEmpty()));
+
+  Random random = SeededRandom();
+  for (int kill = 0; kill < kKills; ++kill) {
+    const float moment = (kill + random.Value()) / kKills;
+    SCOPED_TRACE(testing::Message() << "killed after " << moment << " of the script");
+    const Installation game = fresh;
+    const auto process = game.Start(script + "sleep 600");
+    std::this_thread::sleep_for(length * moment);
+    process->Signal(SIGKILL);
+    ASSERT_EQ(process->Wait(), 128 + SIGKILL) << process->Output();
+
+    // Looking at a copy leaves the recovery of the store to the game.
+    const Installation remains = game;
+    EXPECT_EQ(Wealth(remains.Stored()), kCoins);
+    EXPECT_TRUE(game.Plays(kReachLevel + kDeliver));
+    EXPECT_FALSE(LogFileContains(game.DataDir(), "damaged"));
+    EXPECT_EQ(Wealth(game.Stored()), kCoins);
+    EXPECT_THAT(DeliveredReplayIds(game.DataDir()), IsSupersetOf(CachedReplayIds(remains.DataDir())));
+  }
+}
+
+TEST(InterruptedPlay, WithNoBackendFromTheFirstStartTheGamePlaysAndALaterRunDelivers) {
+  const Installation game;
+  // Nothing listens on port 1.
+  ASSERT_TRUE(game.Plays(kReachLevel + WinningSteps("levels/01") + "tap-text \"Continue\"\nwait-text \"Level 2\"",
+                         {"--backend", "127.0.0.1:1"}));
+  const std::set<std::string> cached = CachedReplayIds(game.DataDir());
+  EXPECT_THAT(cached, testing::Not(IsEmpty()));
+
+  ASSERT_TRUE(game.Plays(std::string("wait-text \"Level 2\"\n") + kDeliver));
+  EXPECT_THAT(DeliveredReplayIds(game.DataDir()), IsSupersetOf(cached));
+}
+
+}  // namespace
+}  // namespace kesto::test
