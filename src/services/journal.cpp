@@ -1,5 +1,7 @@
 #include "services/journal.h"
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -13,10 +15,21 @@ namespace {
 constexpr size_t kMaxFileBytes = 16 << 20;
 constexpr size_t kOldFilesKept = 1;
 
+// A run that was killed may have left half a line, which would spoil the next one too.
+void DropUnfinishedLine(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  std::streamoff end = stream.tellg();
+  if (end <= 0) return;
+  while (end > 0 && stream.seekg(end - 1).get() != '\n') --end;
+  std::error_code ignored;
+  std::filesystem::resize_file(file, end, ignored);
+}
+
 }  // namespace
 
 Journal::Journal(const std::string& name) {
   const std::filesystem::path file = App().DataDir() / "services" / (name + ".jsonl");
+  DropUnfinishedLine(file);
   _file = std::make_shared<spdlog::logger>(
       name, std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kMaxFileBytes, kOldFilesKept));
   _file->set_pattern("%v");

@@ -15,11 +15,13 @@ Installation::Installation(const Installation& other) : _program(other._program)
   fs::copy(other.DataDir(), DataDir(), fs::copy_options::recursive);
 }
 
-std::unique_ptr<Process> Installation::Start(std::string_view script, std::vector<std::string> options) const {
+std::unique_ptr<Process> Installation::Start(std::string_view script,
+                                             std::vector<std::string> options) const {
   return StartPlaying(_program, DataDir(), script, std::move(options));
 }
 
-testing::AssertionResult Installation::Plays(std::string_view script, std::vector<std::string> options) const {
+testing::AssertionResult Installation::Plays(std::string_view script,
+                                             std::vector<std::string> options) const {
   const auto log = [this] { return ReadFile(DataDir() / "logs/game.log").value_or(""); };
   const size_t ofEarlierRuns = log().size();
   const auto process = Start(script, std::move(options));
@@ -56,7 +58,13 @@ void Installation::Store(const PreferenceChanges& changes) const {
 }
 
 std::string WinningSteps(const std::string& level) {
-  return ScriptOf(Solve(LoadAsset<tow::LevelData>(level)).value()) + "wait-object \"WinPanel\"\n";
+  const Solution moves = Solve(LoadAsset<tow::LevelData>(level)).value();
+  std::string steps;
+  for (const Move& move : moves) {
+    if (level == "levels/01") steps += "wait-text \"Tap To Select The Car\"\n";
+    steps += ScriptOf({move});
+  }
+  return steps + "wait-won\nwait 2.5\n";
 }
 
 std::set<std::string> CachedReplayIds(const fs::path& dataDir) {

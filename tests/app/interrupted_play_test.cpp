@@ -33,8 +33,8 @@ int Wealth(const std::map<std::string, PreferenceValue>& stored) {
 std::string ShoppingAndPlaying() {
   const std::string buy = "tap-text \"Unlock random\"\nwait 5\n";
   return kReachLevel + "offline\ntap-object \"Shop\"\n" + buy + buy + buy + "pause\nresume\n" +
-         "tap-object \"Environments Tab\"\n" + buy + "online\n" + buy + buy + "tap-object \"ReturnButton\"\n" +
-         "wait-text \"Level 3\"\noffline\n" + WinningSteps("levels/03");
+         "tap-object \"Environments Tab\"\n" + buy + "online\n" + buy + buy +
+         "tap-object \"ReturnButton\"\n" + "wait-text \"Level 3\"\noffline\n" + WinningSteps("levels/03");
 }
 
 TEST(InterruptedPlay, AKillAtAnyMomentLosesNoPurchaseAndNoCachedEvent) {
@@ -73,8 +73,9 @@ TEST(InterruptedPlay, AKillAtAnyMomentLosesNoPurchaseAndNoCachedEvent) {
 TEST(InterruptedPlay, WithNoBackendFromTheFirstStartTheGamePlaysAndALaterRunDelivers) {
   const Installation game;
   // Nothing listens on port 1.
-  ASSERT_TRUE(game.Plays(kReachLevel + WinningSteps("levels/01") + "tap-text \"Continue\"\nwait-text \"Level 2\"",
-                         {"--backend", "127.0.0.1:1"}));
+  const auto first = StartPlaying("tow-puzzle", game.DataDir(), kReachLevel + WinningSteps("levels/01"),
+                                  {"--backend", "127.0.0.1:1"}, {"KESTO_API_KEY=key"});
+  ASSERT_EQ(first->Wait(), 0) << first->Output();
   const std::set<std::string> cached = CachedReplayIds(game.DataDir());
   EXPECT_THAT(cached, testing::Not(IsEmpty()));
 

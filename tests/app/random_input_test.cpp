@@ -9,7 +9,9 @@ constexpr int kSteps = 700;
 
 std::string RandomStep(Random& random) {
   const auto point = [&] { return fmt::format("{:.3f} {:.3f}", random.Value(), random.Value()); };
-  const auto oneOf = [&](std::vector<std::string> words) { return words[random.Range(0, std::ssize(words))]; };
+  const auto oneOf = [&](std::vector<std::string> words) {
+    return words[random.Range(0, std::ssize(words))];
+  };
   const auto wait = [&](float longest) { return fmt::format("wait {:.2f}", random.Range(0.f, longest)); };
 
   const int roll = random.Range(0, 100);
@@ -17,7 +19,9 @@ std::string RandomStep(Random& random) {
   if (roll < 60) return "tap " + point();
   if (roll < 66) return "drag " + point() + " " + point();
   if (roll < 68) return fmt::format("wheel {} {}", point(), random.Range(-9, 10));
-  if (roll < 75) return "key " + oneOf({"Space", "Escape", "Return", "Backspace", fmt::format("{:c}", random.Range('A', 'Z' + 1))});
+  if (roll < 75)
+    return "key " +
+           oneOf({"Space", "Escape", "Return", "Backspace", fmt::format("{:c}", random.Range('A', 'Z' + 1))});
   if (roll < 78) return "pause\n" + oneOf({wait(1), wait(400), "tap " + point()}) + "\nresume";
   if (roll < 80) return oneOf({"offline", "online", "online"});
   if (roll < 82) return "ad-network " + oneOf({"fill", "fill", "fill", "no-fill", "fail-to-play", "expire"});
@@ -39,7 +43,8 @@ std::vector<Outset> Outsets() {
       {"FirstStart", "tow-puzzle"},
       {"LateLevel", "tow-puzzle", {}, {{"Level", 24}}, kReachLevel},
       {"SpecialLevel", "tow-puzzle", {}, {{"Level", 5}, {"SpecialLevel", 1}}, kReachLevel},
-      {"WonLevel", "tow-puzzle", {}, {{"Level", 4}}, kReachLevel + WinningSteps("levels/05")},
+      {"WinPanel", "tow-puzzle", {}, {{"Level", 3}}, kReachLevel + WinningSteps("levels/04")},
+      {"SkinOffer", "tow-puzzle", {}, {{"Level", 4}}, kReachLevel + WinningSteps("levels/05")},
       {"Shop", "tow-puzzle", {}, {{"Level", 3}, {"CoinCount", 5000}}, openShop},
       {"Creative", "tow-puzzle", {"--creative"}, {{"Level", 8}, {"CoinCount", 5000}}, kReachLevel},
       {"DebugPanel", "tow-puzzle", {"--debug-panel"}, {{"Level", 3}}, kReachLevel},

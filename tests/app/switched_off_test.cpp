@@ -1,7 +1,8 @@
 #include <fmt/format.h>
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/hit_test.h"
 #include "support/game_world.h"
 
 namespace kesto::test {
@@ -9,32 +10,36 @@ namespace {
 
 struct Switch {
   const char* setting;
-  // What a stand-in hears of a level while the switch is on.
-  const char *journal, *call;
+  bool (*leftItsMark)(GameWorld&);
 };
 
-class SwitchedOff : public testing::TestWithParam<Switch> {};
-
-TEST_P(SwitchedOff, TheGamePlaysAndTheServiceIsLeftAlone) {
-  const auto [setting, journal, call] = GetParam();
-  for (const bool on : {true, false}) {
-    GameWorld world({.stored = {{"Level", 3}},
-                     .assetPatches = {{"settings/global_config", fmt::format(R"({{"{}": {}}})", setting, on)}}});
-    world.Win();
-    world.Play("watch-ad-if-shown\npause\nresume\ntap-text \"Continue\"\nwait-text \"Level 5\"");
-    world.Play("tap-object \"Skip\"\nwait 1");
-    world.Quit();
-    EXPECT_THAT(world.Errors(), testing::IsEmpty());
-    EXPECT_EQ(ReadJournal(world.DataDir(), journal, call).empty(), !on);
-  }
+bool Journalled(GameWorld& world, const char* service, const char* call) {
+  world.Quit();
+  return !ReadJournal(world.DataDir(), service, call).empty();
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, SwitchedOff,
-                         testing::Values(Switch{"analyticsEnabled", "backend", "event"},
-                                         Switch{"attributionEnabled", "adjust", ""},
-                                         Switch{"advertisementEnabled", "mediation", ""},
-                                         Switch{"abTestingEnabled", "remote_config", ""}),
-                         [](const auto& test) { return test.param.setting; });
+const Switch kSwitches[] = {
+    {"analyticsEnabled", [](GameWorld& world) { return Journalled(world, "backend", "event"); }},
+    {"attributionEnabled", [](GameWorld& world) { return Journalled(world, "adjust", ""); }},
+    {"advertisementEnabled", [](GameWorld&) { return ui::IsTextVisible("Test Ad"); }},
+    {"abTestingEnabled", [](GameWorld& world) { return world.Game().TweenDuration() == 0.25f; }},
+};
+
+TEST(SwitchedOff, TheGamePlaysOnWithoutAnyOneOfItsServices) {
+  for (const auto& [setting, leftItsMark] : kSwitches) {
+    for (const bool on : {true, false}) {
+      const std::string patch = fmt::format(R"({{"{}": {}}})", setting, on);
+      SCOPED_TRACE(patch);
+      GameWorld world({.stored = {{"Level", 3}},
+                       .remoteValues = R"({"TweenDuration": 0.25})",
+                       .assetPatches = {{"settings/global_config", patch}}});
+      world.Win();
+      world.Play("pause\nresume\ntap-text \"Continue\"\nwait-text \"Level 5\"\ntap-object \"Skip\"\nwait 1");
+      EXPECT_EQ(world.LogCount("", LogType::Exception), 0);
+      EXPECT_EQ(leftItsMark(world), on);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace kesto::test

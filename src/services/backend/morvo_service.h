@@ -42,8 +42,9 @@ class MorvoService final : public morvo::MorvoIf {
   const bool _enableDebugPanel;
   BackendAccounts _accounts;
   std::set<std::string> _sessions;
-  std::unordered_set<std::string> _replayIds;
   Journal _journal{"backend"};
+  // Read from the journal, once that has dropped an unfinished line.
+  std::unordered_set<std::string> _replayIds;
 };
 
 }  // namespace kesto
