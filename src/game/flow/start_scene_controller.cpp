@@ -17,8 +17,6 @@ void StartSceneController::OnConsentCompleted() {
   OnceCompleted(Sdk().ABTestingManager(), {this, &StartSceneController::OnABTestingCompleted});
 }
 
-void StartSceneController::OnABTestingCompleted() {
-  CallAfter(*this, kTitleSeconds, [] { Scene().Load(kGameScene); });
-}
+void StartSceneController::OnABTestingCompleted() { Scene().Load(kGameScene); }
 
 }  // namespace kesto::tow

@@ -1,0 +1,126 @@
+// The real executable at real speed, drawing into a window of SDL's invisible driver.
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "engine/base/text.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "support/game_world.h"
+#include "support/level_solver.h"
+#include "support/process.h"
+
+namespace kesto {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+// A player who has given consent and is about to play the last level, which is the largest.
+class ReturningPlayer {
+ public:
+  ReturningPlayer() { _firstRun.Quit(); }
+
+  // In the script, "mark NAME" closes a stretch of frames, which Reach waits for.
+  void Start(const std::string& script) {
+    std::string steps;
+    for (const std::string& line : Split(script + "\nwait 600", '\n')) {
+      steps += line.starts_with("mark ") ? fmt::format("stats \"{}\"\n", File(line.substr(5))) : line + '\n';
+    }
+    WriteFileAtomically(File("script"), steps);
+    _game.emplace("tow-puzzle",
+                  std::vector<std::string>{"--data-dir", _firstRun.DataDir(), "--script", File("script")},
+                  std::vector<std::string>{"SDL_VIDEODRIVER=offscreen"});
+  }
+
+  // The frame statistics since the mark before.
+  Json Reach(const std::string& mark) const {
+    for (int minute = 0; minute < 3; ++minute) {
+      if (test::WaitFor([&] { return std::filesystem::exists(File(mark)); }))
+        return Json::parse(*ReadFile(File(mark)));
+    }
+    throw std::runtime_error("The game did not get to \"" + mark + "\": " + _game->Output());
+  }
+
+  // "VmRSS" now, or "VmHWM" at its peak.
+  double MemoryMiB(const std::string& figure) const {
+    const std::string status = ProcessFile("status");
+    return std::stod(status.substr(status.find(figure) + figure.size() + 1)) / 1024;
+  }
+
+  double ProcessorSeconds() const {
+    constexpr int kUserTicks = 13, kSystemTicks = 14;
+    const std::vector<std::string> fields = Split(ProcessFile("stat"), ' ');
+    return (std::stod(fields[kUserTicks]) + std::stod(fields[kSystemTicks])) / sysconf(_SC_CLK_TCK);
+  }
+
+ private:
+  std::string File(const std::string& name) const { return _firstRun.DataDir() / name; }
+  std::string ProcessFile(const char* name) const {
+    return *ReadFile(fmt::format("/proc/{}/{}", _game->Id(), name));
+  }
+
+  test::GameWorld _firstRun{{.stored = {{"Level", tow::CampaignLevels().size() - 1}}}};
+  std::optional<test::Process> _game;
+};
+
+void GameStartToPlayableLevel(benchmark::State& state) {
+  for (auto _ : state) {
+    ReturningPlayer player;
+    const auto began = WallClock::now();
+    player.Start("wait-object \"RotateButton\"\nmark playable");
+    player.Reach("playable");
+    state.SetIterationTime(std::chrono::duration<double>(WallClock::now() - began).count());
+  }
+}
+BENCHMARK(GameStartToPlayableLevel)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void GamePlayingTheLargestLevel(benchmark::State& state) {
+  const auto level = LoadAsset<tow::LevelData>(tow::CampaignLevels().back());
+  for (auto _ : state) {
+    ReturningPlayer player;
+    player.Start("wait-still\nwait 1\nmark start\n" + test::ScriptOf(test::Solve(level).value()) +
+                 "\nwait-text \"Well Done!\"\nmark won");
+    const Json frames = player.Reach("won");
+    state.counters["frame_p50_ms"] = frames["frame_ms"]["p50"].get<double>();
+    state.counters["frame_p99_ms"] = frames["frame_ms"]["p99"].get<double>();
+    state.counters["update_p99_ms"] = frames["update_ms"]["p99"].get<double>();
+    state.counters["peak_MiB"] = player.MemoryMiB("VmHWM");
+  }
+}
+BENCHMARK(GamePlayingTheLargestLevel)->Iterations(1)->Unit(benchmark::kSecond);
+
+void GameReloading200Times(benchmark::State& state) {
+  std::string script;
+  for (int load = 1; load <= 200; ++load) {
+    script += "tap-object \"Replay\"\nwatch-ad-if-shown\n";
+    if (load == 20 || load == 200) script += fmt::format("mark load{}\n", load);
+  }
+  for (auto _ : state) {
+    ReturningPlayer player;
+    player.Start(script);
+    player.Reach("load20");
+    state.counters["after_20_MiB"] = player.MemoryMiB("VmRSS");
+    // The slowest frames are those that load the scene and draw it whole.
+    state.counters["frame_p99_ms"] = player.Reach("load200")["frame_ms"]["p99"].get<double>();
+    state.counters["after_200_MiB"] = player.MemoryMiB("VmRSS");
+  }
+}
+BENCHMARK(GameReloading200Times)->Iterations(1)->Unit(benchmark::kSecond);
+
+void GameLeftIdle(benchmark::State& state) {
+  constexpr int kSeconds = 5;
+  for (auto _ : state) {
+    ReturningPlayer player;
+    player.Start(fmt::format("wait-still\nwait 2\nmark still\nwait {}\nmark end", kSeconds));
+    player.Reach("still");
+    const double before = player.ProcessorSeconds();
+    state.counters["frame_p50_ms"] = player.Reach("end")["frame_ms"]["p50"].get<double>();
+    state.counters["percent_of_a_core"] = 100 * (player.ProcessorSeconds() - before) / kSeconds;
+  }
+}
+BENCHMARK(GameLeftIdle)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace kesto
