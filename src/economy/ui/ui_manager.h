@@ -3,17 +3,31 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/installers/settings_installer.h"
 #include "economy/ui/ui_settings.h"
 
 namespace kesto {
 
+class UINavigationTarget;
+class UIResultScreen;
+class UIRetryScreen;
+class UIRewardEntry;
+class UIShopPanel;
+
 // The consent pages and their two canvases are made at first use and live for the rest of the run.
-// No screen is attached to the module, so the calls that would show one have no effect.
 class UIManager final : public Module<IUIManager, UISettings, UIContext> {
  public:
   static constexpr std::string_view ModuleKey = "ui-module";
+
+  // What the module drives. It attaches nothing itself, and a call for a screen that is absent has no effect.
+  // Those attached by the time the module's step finishes are initialised then.
+  Ref<UIRetryScreen> retryScreen;
+  Ref<UIResultScreen> resultScreen;
+  Ref<UIShopPanel> shopPanel;
+  Ref<UIRewardEntry> rewardEntry;
+  std::vector<Ref<UINavigationTarget>> navigationTargets;
 
   void SubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) override;
   void UnsubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) override;
@@ -28,11 +42,12 @@ class UIManager final : public Module<IUIManager, UISettings, UIContext> {
   void OpenConsentPopupPageByName(const std::string& name) override;
 
   void ShowRetryScreen(int score) override { ShowRetryScreen(score, "CONTINUE", "No, thanks"); }
-  void ShowRetryScreen(int, const std::string&, const std::string&) override {}
-  void ShowNoScoreRetryScreen(const std::string&, const std::string&) override {}
-  void ShowResultScreen(int, int, int, bool, bool, bool, float) override {}
-  void MultiplyReward(int) override {}
-  void CollectReward() override {}
+  void ShowRetryScreen(int score, const std::string& retryButtonText, const std::string& rejectButtonText) override;
+  void ShowNoScoreRetryScreen(const std::string& retryButtonText, const std::string& rejectButtonText) override;
+  // A reward id of -1 leaves the reward entry as it is.
+  void ShowResultScreen(int score, int rewardAmount, int rewardContentItemID, bool success, bool rewardedWatched, bool skip, float autoCloseSeconds) override;
+  void MultiplyReward(int multiplier) override;
+  void CollectReward() override;
 
   // The canvas is made from the global configuration's template when it is first shown.
   void SetBannerCanvasShown(bool shown);
@@ -41,6 +56,8 @@ class UIManager final : public Module<IUIManager, UISettings, UIContext> {
   using UIEvent = ListenerList<const EventData&>;
 
   void OnInitialize() override { WaitForStep(); }
+  void OnModulesLoaded() override;
+  void OnStateChanged(GameState state);
   SceneObject& ConsentPage(const std::string& name, Ref<SceneObject>& canvas, const char* canvasName);
 
   std::map<UIEventType, UIEvent> _uiEventCache;
