@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/modules/module.h"
-#include "core/util/type_name.h"
+#include "engine/base/type_name.h"
 #include "engine/base/errors.h"
 #include "engine/ui/controls/button.h"
 

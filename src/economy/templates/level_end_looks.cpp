@@ -30,12 +30,14 @@ void ModelCoin(MeshBuilder& mesh) {
     const float angle = glm::two_pi<float>() * i / 10;
     star.push_back(Vec2(std::sin(angle), -std::cos(angle)) * (i % 2 == 0 ? 0.6f : 0.3f));
   }
-  mesh.At({}, {90, 0, 0}, [&] {
+  const auto lyingCoin = [&] {
     mesh.Colored(kYellow.Lighter(0.1f))
         .Lathe({}, {{0.74f, -0.08f}, {0.8f, -0.16f}, {0.94f, -0.16f}, {1, -0.1f}, {1, 0.1f}, {0.94f, 0.16f}, {0.8f, 0.16f}, {0.74f, 0.08f}}, 40);
     mesh.Colored(Color::Hex(0xFBAE17)).Cylinder({0, -0.09f, 0}, 0.78f, 0.18f, 40);
     mesh.Colored(kYellow.Lighter(0.45f)).Prism(Rounded(star, 0.08f), -0.17f, 0.17f, 0.03f);
-  });
+  };
+  // Gold that is lit like paint looks brown.
+  mesh.Deformed([](Vertex& vertex) { vertex.glow = 0.6f; }, [&] { mesh.At({}, {90, 0, 0}, lyingCoin); });
 }
 
 void AddCoinView(UIResultScreen& screen, Parent holder) {
@@ -68,7 +70,7 @@ Button& AddOfferButton(SceneObject& screen, std::string name, Color color, Sprit
 Label& AddScoreLine(SceneObject& screen) { return AddLabel(screen, "", kHeroText.WithSize(132)).Width(kContentWidth).At(kCenter, {0, 740}); }
 
 Label& AddBestScoreLine(SceneObject& screen) {
-  Image& pill = AddPanel(screen, kInk.WithAlpha(0.45f), kRound).Sized({480, 104}).At(kCenter, {0, 490});
+  Image& pill = AddPanel(screen, kBlack.WithAlpha(0.3f), kRound).Sized({480, 104}).At(kCenter, {0, 490});
   LayoutGroup& row = AddRow(pill, 16).Fill();
   AddIcon(row, "trophy", 64, kYellow);
   return AddLabel(row, "", kHudText.WithSize(54).OneLine()).FitWidth();

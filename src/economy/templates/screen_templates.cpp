@@ -60,7 +60,7 @@ void BuildBannerCanvas(SceneObject& canvas) {
 
 void Register() {
   RegisterPicture(kBurstPicture, PaintBurst);
-  RegisterPicture("ui/frame-classic", [] { return PaintDeviceFrame({750, 1334}, 24, 0); });
+  RegisterPicture("ui/frame-classic", [] { return PaintDeviceFrame({750, 1334}, 48, 0); });
   RegisterPicture("ui/frame-notched", [] { return PaintDeviceFrame({828, 1792}, 84, 400); });
   RegisterPicture("ui/frame-tall", [] { return PaintDeviceFrame({1440, 2960}, 110, 0); });
   Scene().RegisterTemplate("ui/RowPanel", BuildPanel<HorizontalLayout>);

@@ -88,24 +88,27 @@ void AddPreview(UIShopPanel& shop) {
 }
 
 // A button with a picture and an amount to the right of its icon.
-Button& AddAmountButton(Parent row, Sprite icon, Color color, Ref<Image>& picture, Ref<Label>& amount) {
+Button& AddAmountButton(Parent row, Sprite icon, std::string sign, Color color, Ref<Image>& picture, Ref<Label>& amount) {
   Button& button = AddButton(row, "", color).Sized({495, 164});
   LayoutGroup& content = AddRow(button, 14).Fill({0, 0, 0, 16});
   AddIcon(content, std::move(icon), 88, kWhite).Outlined(EdgeOf(color), 4);
-  amount = AddLabel(content, "", kTitleText.WithSize(70).WithEdge(EdgeOf(color)).OneLine()).FitWidth();
+  const TextStyle style = kTitleText.WithSize(70).WithEdge(EdgeOf(color)).OneLine();
+  LayoutGroup& figure = AddRow(content, 2).FitWidth();
+  AddLabel(figure, std::move(sign), style).FitWidth();
+  amount = AddLabel(figure, "", style).FitWidth();
   picture = AddImage(content, {}, Vec2(84));
   return button;
 }
 
 void AddActions(UIShopPanel& shop, Parent column) {
   LayoutGroup& row = AddRow(column, kTileGap);
-  shop.purchaseButton = AddAmountButton(row, "cart", kGreen, shop.selectedItemCostIcon, shop.selectedItemCostText)
+  shop.purchaseButton = AddAmountButton(row, "cart", "", kGreen, shop.selectedItemCostIcon, shop.selectedItemCostText)
           .OnClicked({&shop, &UIShopPanel::OnPurchaseButtonClicked}).Named("Buy").Hidden();
   shop.purchasedImage = AddPanel(row, kGreen.Lighter(0.8f), 48).Sized({495, 164}).Named("Owned").Hidden();
   LayoutGroup& owned = AddRow(*shop.purchasedImage, 14).Fill();
   AddIcon(owned, "check-circle", 84, kGreen.Darker(0.2f));
   AddLabel(owned, "Owned", kHeadingText.WithColor(kGreen.Darker(0.3f))).FitWidth();
-  shop.rewardedAdButton = AddAmountButton(row, "movie", kOrange, shop.rewardItemIcon, shop.rewardItemAmount)
+  shop.rewardedAdButton = AddAmountButton(row, "movie", "+", kOrange, shop.rewardItemIcon, shop.rewardItemAmount)
           .OnClicked({&shop, &UIShopPanel::OnRewardedAdButtonClicked}).Named("Free Reward");
 }
 

@@ -25,7 +25,7 @@ class DevicePreview final : public Behaviour {
     if (!specs) return;
     Object().Get<UIKestoEditableCanvas>()->ChangeDeviceType(*specs);
     // The display's corners stay under the frame.
-    display->Sized(Vec2(specs->resolution) - specs->resolution.x / 24.f).Rounded(specs->resolution.x / 30.f);
+    display->Sized(Vec2(specs->resolution) - specs->resolution.x / 24.f).Rounded(specs->resolution.x / 15.f);
     caption->SetText(fmt::format("{}\n{} x {}", EnumName(device), specs->resolution.x, specs->resolution.y));
   }
 

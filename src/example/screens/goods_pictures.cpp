@@ -15,6 +15,7 @@ using ui::kBlue, ui::kGreen, ui::kOrange, ui::kPurple, ui::kRed, ui::kYellow;
 
 // The models face -z, where the camera stands.
 constexpr int kSides = 32;
+constexpr float kBrightening = 0.3f;
 constexpr Color kPink = Color::Hex(0xFF8FC0), kDough = Color::Hex(0xE8AE62), kCream = Color::Hex(0xFFF4DC);
 constexpr Color kSprinkles[] = {kYellow, kBlue, kWhite, kGreen};
 
@@ -43,10 +44,10 @@ void Around(MeshBuilder& mesh, int count, const std::function<void(int)>& part) 
 
 void Cap(MeshBuilder& mesh) {
   mesh.At({}, {0, 35, 0}, [&] {
-    Dome(mesh.Colored(kRed), {}, {1, 1.05f});
-    mesh.Colored(kRed.Darker(0.18f)).Prism(EllipseOutline({0, -0.75f}, {0.88f, 1.05f}, kSides), -0.03f, 0.08f, 0.03f);
+    Dome(mesh.Colored(kGreen.Darker(0.1f)), {}, {1, 1.05f});
+    Ring(mesh.Colored(kWhite), 0.3f, 0.95f, {0.03f, 0.09f});
+    mesh.Colored(kOrange).Prism(EllipseOutline({0, -0.75f}, {0.88f, 1.05f}, kSides), -0.03f, 0.08f, 0.03f);
     Ball(mesh.Colored(kWhite), {0, 1.05f, 0}, 0.13f);
-    mesh.At({0, 0.5f, -0.85f}, {28, 0, 0}, [&] { mesh.Sphere({}, {0.3f, 0.27f, 0.08f}, 20); });
   });
 }
 
@@ -172,6 +173,15 @@ void Gift(MeshBuilder& mesh) {
   Ball(mesh, {0, 1.55f, -0.05f}, 0.2f);
 }
 
+void Trophy(MeshBuilder& mesh) {
+  mesh.Colored(ui::kInk.Lighter(0.15f)).Box({0, -0.18f, 0}, {1.1f, 0.36f, 0.9f}, 0.06f);
+  mesh.Colored(kYellow.Lighter(0.2f)).Lathe({}, {{0.42f, 0}, {0.14f, 0.2f}, {0.12f, 0.6f}}, kSides);
+  mesh.Lathe({0, 1.6f, 0}, Curve({}, {0.72f, 1.1f}, -90, 0), kSides);
+  Ring(mesh, 1.6f, 0.72f, Vec2(0.07f));
+  mesh.Mirrored([&] { mesh.At({0.74f, 1.15f, 0}, {90, 0, 0}, [&] { Ring(mesh, 0, 0.28f, Vec2(0.07f)); }); });
+  mesh.Colored(kOrange).Cylinder({0, 1.55f, 0}, 0.68f, 0.05f, kSides);
+}
+
 void CoinPile(MeshBuilder& mesh) {
   const std::pair<Vec2, int> stacks[] = {{{0, 0.5f}, 7}, {{-0.75f, -0.1f}, 4}, {{0.78f, 0}, 5}, {{0.05f, -0.75f}, 2}};
   for (const auto& [place, count] : stacks) {
@@ -190,10 +200,12 @@ void RegisterGoodsPictures() {
       {"cap", Cap}, {"party-hat", PartyHat}, {"straw-hat", StrawHat}, {"top-hat", TopHat},
       {"viking-helmet", VikingHelmet}, {"wizard-hat", WizardHat}, {"chef-hat", ChefHat}, {"crown", Crown},
       {"doughnut", Doughnut}, {"cupcake", Cupcake}, {"lollipop", Lollipop}, {"ice-cream", IceCream},
-      {"gift", Gift}, {"coin-pile", CoinPile}};
+      {"gift", Gift}, {"trophy", Trophy}, {"coin-pile", CoinPile}};
   for (const auto& [shortName, model] : models) {
     const std::string name = std::string("goods/") + shortName;
-    const MeshPtr mesh = SharedMesh(name, model);
+    const MeshPtr mesh = SharedMesh(name, [model = model](MeshBuilder& builder) {
+      builder.Deformed([](Vertex& vertex) { vertex.glow = kBrightening; }, [&] { model(builder); });
+    });
     ui::RegisterPicture(name, StillPicture(name, [&](SceneObject& object) { object.Add<MeshRenderer>(mesh); },
                                            {.width = 384, .height = 384, .viewEuler = {20, 0, 0}}));
   }

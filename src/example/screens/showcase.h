@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/modules/game_state_module.h"
-#include "engine/scene/behaviour.h"
+#include "engine/scene/scene_object.h"
 
 namespace kesto {
 class UINavigationTarget;

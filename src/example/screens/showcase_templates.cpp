@@ -147,7 +147,7 @@ void BuildPortrait(SceneObject& object) {
   RectOf(object).Sized({600, 640});
   UITemplates::AddBurst(object, 1150, kWhite.WithAlpha(0.45f)).At(kCenter, {0, -70});
   AddImage(object, "showcase/mascot", Vec2(420)).At(kBottom);
-  Image& hat = AddImage(object, {}, Vec2(380)).At(kBottom, {0, 240}).Named("Hat");
+  Image& hat = AddImage(object, {}, Vec2(380)).At(kBottom, {0, 252}).Named("Hat");
   const auto wear = [&hat](InventoryData& inventory) {
     hat.Object().SetActive(false);
     for (const InventoryEntry& entry : inventory.GetCategoryItems(kHatCategory)) {
@@ -161,14 +161,14 @@ void BuildPortrait(SceneObject& object) {
   wear(inventory.Data());
 }
 
-Button& AddMenuTile(Parent grid, const std::string& title, Sprite picture, Color color, Color tint = kWhite) {
+Button& AddMenuTile(Parent grid, const std::string& title, Sprite picture, Color color) {
   Button& tile = AddTile(grid).Colored(color).Named(title);
   tile.face->Rounded(kCardRadius).Outlined(kWhite, 10).lip = 22;
   AddLabel(tile, title, kHudText.WithEdge(EdgeOf(color)).OneLine()).DockBottom(90, 36, 24);
   auto& dip = tile.Object().Add<UIButtonIconPosition>();
   dip.anchoredPositionNormal = {0, 54};
   dip.anchoredPositionPressed = {0, 38};
-  dip.iconImage = AddIcon(tile, std::move(picture), 250, tint).Outlined(EdgeOf(color), 7).At(kCenter, dip.anchoredPositionNormal);
+  dip.iconImage = AddIcon(tile, std::move(picture), 250, kWhite).Outlined(EdgeOf(color), 7).At(kCenter, dip.anchoredPositionNormal);
   dip.iconImage->framesPicture = false;
   return tile;
 }
@@ -179,7 +179,7 @@ void BuildMenu(SceneObject& object) {
   object.Add<VerticalGrowingGrid>(2).Spaced(kGap);
   Announcing(AddMenuTile(object, "Shop", "goods/top-hat", kGreen), UIEventType::OnShopButtonClicked);
   AddMenuTile(object, "Daily Spin", kWheelPicture, kPurple).OnClicked({&showcase, &Showcase::OpenDailySpin});
-  AddMenuTile(object, "Result", "trophy", kOrange, kYellow.Lighter(0.3f)).OnClicked({&showcase, &Showcase::OpenResult});
+  AddMenuTile(object, "Result", "goods/trophy", kOrange).OnClicked({&showcase, &Showcase::OpenResult});
   AddMenuTile(object, "Retry", "heart", kRed).OnClicked({&showcase, &Showcase::OpenRetry});
 }
 
