@@ -11,10 +11,11 @@ void RewardedAdWatch::Show(std::string context, bool grantAtOnce) {
   Cancel();
   _context = std::move(context);
   _awaited = true;
-  _rewarded = _finished = false;
+  _rewarded = _finished = _loadFailed = false;
   IAdManager& ads = Sdk().AdManager();
   ads.SubscribeRewardedAdRewarded({this, &RewardedAdWatch::HearReward});
   ads.SubscribeRewardedAdFinished({this, &RewardedAdWatch::HearEnd});
+  ads.SubscribeRewardedAdFailed({this, &RewardedAdWatch::HearLoadFailure});
   if (grantAtOnce) {
     Reward();
     Finish();
@@ -34,6 +35,7 @@ void RewardedAdWatch::Cancel() {
   if (!std::exchange(_awaited, false)) return;
   Sdk().AdManager().UnsubscribeRewardedAdRewarded({this, &RewardedAdWatch::HearReward});
   Sdk().AdManager().UnsubscribeRewardedAdFinished({this, &RewardedAdWatch::HearEnd});
+  Sdk().AdManager().UnsubscribeRewardedAdFailed({this, &RewardedAdWatch::HearLoadFailure});
 }
 
 void RewardedAdWatch::HearReward(const std::string& context, const std::string&, bool) {
@@ -42,7 +44,10 @@ void RewardedAdWatch::HearReward(const std::string& context, const std::string&,
   if (byInterstitial) Finish();
 }
 
-void RewardedAdWatch::HearEnd(const std::string& context, const std::string&, bool) {
+void RewardedAdWatch::HearEnd(const std::string& context, const std::string&, bool secondary) {
+  // A failed load is reported as an end too, but never of the ad on screen. Loads are bound to be failing
+  // while an interstitial stands in, and taking one for the end would cost the player the reward.
+  if (std::exchange(_loadFailed, false) || secondary) return;
   if (!ownContextOnly || context == _context) Finish();
 }
 

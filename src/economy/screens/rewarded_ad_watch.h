@@ -28,11 +28,12 @@ class RewardedAdWatch final : public Referable {
  private:
   void HearReward(const std::string& context, const std::string& unit, bool secondary);
   void HearEnd(const std::string& context, const std::string& unit, bool secondary);
+  void HearLoadFailure(const std::string&, const std::string&) { _loadFailed = true; }
   void Reward();
   void Finish();
 
   std::string _context;
-  bool _awaited = false, _rewarded = false, _finished = false;
+  bool _awaited = false, _rewarded = false, _finished = false, _loadFailed = false;
 };
 
 }  // namespace kesto

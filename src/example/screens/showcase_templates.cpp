@@ -179,7 +179,7 @@ void BuildMenu(SceneObject& object) {
   object.Add<VerticalGrowingGrid>(2).Spaced(kGap);
   Announcing(AddMenuTile(object, "Shop", "goods/top-hat", kGreen), UIEventType::OnShopButtonClicked);
   AddMenuTile(object, "Daily Spin", kWheelPicture, kPurple).OnClicked({&showcase, &Showcase::OpenDailySpin});
-  AddMenuTile(object, "Result", "goods/trophy", kOrange).OnClicked({&showcase, &Showcase::OpenResult});
+  AddMenuTile(object, "Result", "goods/trophy", kBlue.Darker(0.25f)).OnClicked({&showcase, &Showcase::OpenResult});
   AddMenuTile(object, "Retry", "heart", kRed).OnClicked({&showcase, &Showcase::OpenRetry});
 }
 
