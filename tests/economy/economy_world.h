@@ -20,8 +20,10 @@ inline constexpr int kCoins = 1, kCap = 10, kPartyHat = 11, kDoughnut = 20, kCoi
 inline IGameEconomicsManager& Economy() { return Sdk().GameEconomicsManager(); }
 inline InventoryData& Inventory() { return Sdk().DataManager().GetInventory().Data(); }
 inline PlayerData& Player() { return Sdk().DataManager().GetPlayerData().Data(); }
-inline int Coins() { return Economy().GetAmountInPlayer(kCoins); }
-inline void AddCoins(int amount) { Economy().Collect(*Sdk().GameModManager().GetRewardItem(kCoinReward), amount); }
+inline int Balance() { return Economy().GetAmountInPlayer(kCoins); }
+inline void AddCoins(int amount) {
+  Economy().Collect(*Sdk().GameModManager().GetRewardItem(kCoinReward), amount);
+}
 
 // Patches that give the SDK the example's catalogue and payouts.
 inline std::map<std::string, std::string> ExampleEconomy() {

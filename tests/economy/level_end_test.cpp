@@ -31,8 +31,9 @@ struct LevelEnd : ScreenWorld {
   UIManager& ui = dynamic_cast<UIManager&>(Sdk().UIManager());
   UIResultScreen& result = Place<UIResultScreen>(UITemplates::kResultScreen);
   UIRetryScreen& retry = Place<UIRetryScreen>(UITemplates::kRetryScreen);
-  EventRecorder events{{OnRewardCollected, OnRewardMultiplyAccepted, OnRewardMultiplyRejected, OnLevelPassed, OnLevelFailed,
-                        OnRetryAccepted, OnRetryRejected, OnLevelResumed, OnSkipLevelRewardApplied}};
+  EventRecorder events{{OnRewardCollected, OnRewardMultiplyAccepted, OnRewardMultiplyRejected, OnLevelPassed,
+                        OnLevelFailed, OnRetryAccepted, OnRetryRejected, OnLevelResumed,
+                        OnSkipLevelRewardApplied}};
 };
 
 TEST(ResultScreen, EveryWayOutCollectsAndAdvancesOnce) {
@@ -52,7 +53,7 @@ TEST(ResultScreen, EveryWayOutCollectsAndAdvancesOnce) {
     LevelEnd world;
     world.ShowResult(true, autoCloseSeconds);
     world.Play(script + "\nwait 2");
-    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Balance(), coins);
     EXPECT_EQ(Player().currentLevel, 2);
     EXPECT_THAT(world.events.Take(), testing::Contains(fmt::format("OnLevelPassed: 1,{}", coins)).Times(1));
     EXPECT_EQ(State(), GameState::MainMenu);
@@ -75,7 +76,7 @@ TEST(ResultScreen, WaitsOutTheInterstitialEvenWhenSkippedAndDestroyed) {
   EXPECT_FALSE(world.result.IsLive());
   world.result.Object().Destroy();
   world.Run(1);
-  EXPECT_EQ(std::pair(Coins(), Player().currentLevel), std::pair(25, 1));
+  EXPECT_EQ(std::pair(Balance(), Player().currentLevel), std::pair(25, 1));
   world.Play("watch-ad\nwait 0.1");
   EXPECT_EQ(Player().currentLevel, 2);
   EXPECT_EQ(State(), GameState::MainMenu);
@@ -83,11 +84,13 @@ TEST(ResultScreen, WaitsOutTheInterstitialEvenWhenSkippedAndDestroyed) {
 
 TEST(LevelEndScreens, TakeAnInterstitialInPlaceOfTheRewardedAd) {
   for (const bool isResult : {true, false}) {
-    LevelEnd world(Json{{"interstitialAfterLevel", 99}, {"showInterstitialInsteadOfRewarded", true}, {"secondsBeforeLoadingFirstRewarded", 999}});
+    LevelEnd world(Json{{"interstitialAfterLevel", 99},
+                        {"showInterstitialInsteadOfRewarded", true},
+                        {"secondsBeforeLoadingFirstRewarded", 999}});
     isResult ? world.ShowResult(true) : world.ui.ShowRetryScreen(10);
     world.Play(kTapOffer + "watch-ad\nwait 0.1");
     EXPECT_EQ(State(), isResult ? GameState::MainMenu : GameState::CoreGame);
-    EXPECT_EQ(Coins(), isResult ? 50 : 0);
+    EXPECT_EQ(Balance(), isResult ? 50 : 0);
   }
 }
 
@@ -96,9 +99,9 @@ TEST(LevelEndScreens, DoNotWaitForTheAdInDevelopmentMode) {
   world.result.developmentMode = world.retry.developmentMode = true;
   world.ShowResult(true);
   world.Play(kTapOffer);
-  EXPECT_EQ(std::pair(Coins(), State()), std::pair(50, GameState::MainMenu));
+  EXPECT_EQ(std::pair(Balance(), State()), std::pair(50, GameState::MainMenu));
   world.Play("watch-ad\nwait 1");
-  EXPECT_EQ(Coins(), 50);
+  EXPECT_EQ(Balance(), 50);
 
   world.ui.ShowRetryScreen(10);
   world.Play(kTapOffer + "wait 0.1");
@@ -127,10 +130,11 @@ TEST(RetryScreen, OnlyAWatchedAdContinuesOrSkipsTheLevel) {
     UIRetryScreen::RetryScreenActionType action;
     std::string script, lastEvent;
     GameState state;
-  } cases[] = {{ContinuePlaying, watch, "OnLevelResumed: 1,0.45,RewardedVideo", GameState::CoreGame},
-               {SkipLevel, watch, "OnSkipLevelRewardApplied: ", GameState::GameOverVictory},
-               {SkipLevel, kTapOffer + "tap-object \"TestAdClose\"", "OnRetryAccepted: ", GameState::GameOverDefeat},
-               {SkipLevel, "tap-text \"No, thanks\"", "OnRetryRejected: ", GameState::GameOverDefeat}};
+  } cases[] = {
+      {ContinuePlaying, watch, "OnLevelResumed: 1,0.45,RewardedVideo", GameState::CoreGame},
+      {SkipLevel, watch, "OnSkipLevelRewardApplied: ", GameState::GameOverVictory},
+      {SkipLevel, kTapOffer + "tap-object \"TestAdClose\"", "OnRetryAccepted: ", GameState::GameOverDefeat},
+      {SkipLevel, "tap-text \"No, thanks\"", "OnRetryRejected: ", GameState::GameOverDefeat}};
   for (const auto& [action, script, lastEvent, state] : cases) {
     SCOPED_TRACE(script);
     LevelEnd world;
@@ -157,12 +161,14 @@ TEST(RetryScreen, WithoutAnAdOnlyTheFormWithNoScoreOpens) {
 }
 
 TEST(GameOverEvent, HasALayoutForEachType) {
-  GameOverUIEventData data{GameOverType::Retry, -1, 9, 25, 1, 2.5f, true, false, 3, "retry", "reject", "watch", "no", "on"};
+  GameOverUIEventData data{
+      GameOverType::Retry, -1, 9, 25, 1, 2.5f, true, false, 3, "retry", "reject", "watch", "no", "on"};
   EXPECT_THAT(UIEventUtility::ToStringArray(data), ElementsAre("2.5", "retry", "reject"));
   data.score = 0;
   EXPECT_THAT(UIEventUtility::ToStringArray(data), ElementsAre("0", "9", "2.5", "retry", "reject"));
   data.gameOverType = GameOverType::Passed;
-  EXPECT_THAT(UIEventUtility::ToStringArray(data), ElementsAre("0", "9", "watch", "no", "on", "True", "True", "False", "3"));
+  EXPECT_THAT(UIEventUtility::ToStringArray(data),
+              ElementsAre("0", "9", "watch", "no", "on", "True", "True", "False", "3"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "core/content/content_item_utility.h"
-#include "economy/economy_world.h"
 #include "economy/economics/game_economics_manager.h"
+#include "economy/economy_world.h"
 
 namespace kesto::test {
 namespace {
@@ -38,9 +38,13 @@ TEST_F(Offers, EachUnlockRuleHoldsFromItsThresholdOn) {
   Player().currentLevel = 4;
   Gift(100 + kDoughnut);
   Gift(100 + kDoughnut);
-  const UnlockDetail::UnlockRule justMet[] = {{RequireInventoryItem, kDoughnut, 2}, {RequireCurrencyItem, kCoins, 70},
-      {RequirePlayerLevel, 0, 4}, {RequireGameLevel, 0, 4}, {RequireShopOffer, 100 + kDoughnut, 2},
-      {RequireShopOffer, 999, 0}, {RequireCertainDate, 0, 2'000'000}};
+  const UnlockDetail::UnlockRule justMet[] = {{RequireInventoryItem, kDoughnut, 2},
+                                              {RequireCurrencyItem, kCoins, 70},
+                                              {RequirePlayerLevel, 0, 4},
+                                              {RequireGameLevel, 0, 4},
+                                              {RequireShopOffer, 100 + kDoughnut, 2},
+                                              {RequireShopOffer, 999, 0},
+                                              {RequireCertainDate, 0, 2'000'000}};
   for (UnlockDetail::UnlockRule rule : justMet) {
     SCOPED_TRACE(EnumName(rule.unlockRuleType));
     EXPECT_EQ(Economy().GetOfferUnlockDate(*NewOffer({rule})), 2'000'000'999);
@@ -52,7 +56,8 @@ TEST_F(Offers, EachUnlockRuleHoldsFromItsThresholdOn) {
 }
 
 TEST_F(Offers, ATimeRuleOpensAfterItsDelayAndAnAmountRuleClosesAtItsCount) {
-  const ContentItemPtr timed = NewOffer({}, {{TimeLimited, 500}}), limited = NewOffer({}, {{AmountLimited, 2}, {Instant}});
+  const ContentItemPtr timed = NewOffer({}, {{TimeLimited, 500}}),
+                       limited = NewOffer({}, {{AmountLimited, 2}, {Instant}});
   const int64_t unlockedAt = Economy().GetOfferUnlockDate(*timed);
   Time().SetUnixMs(unlockedAt + 500);
   EXPECT_FALSE(Economy().IsOfferAvailable(*timed));
@@ -71,8 +76,10 @@ TEST_F(Offers, APurchaseNeedsThePriceAndGrantsTheWholePackage) {
   offer->GetDetail<PackageDetail>()->Items = {{kDoughnut, 3}, {999, 1}, {kCoins, 7}};
   std::vector<bool> answers;
   const auto buy = [&] {
-    Economy().PurchaseOffer(*offer, false, [&](const KestoContentItem&, bool success) { answers.push_back(success); });
-    return std::tuple(Coins(), Economy().GetAmountInPlayer(kDoughnut), Economy().GetAllTransactionsOfOffer(*offer).size());
+    Economy().PurchaseOffer(*offer, false,
+                            [&](const KestoContentItem&, bool success) { answers.push_back(success); });
+    return std::tuple(Balance(), Economy().GetAmountInPlayer(kDoughnut),
+                      Economy().GetAllTransactionsOfOffer(*offer).size());
   };
   AddCoins(49);
   EXPECT_EQ(buy(), std::tuple(49, 0, 0u));
@@ -85,19 +92,22 @@ TEST_F(Offers, AnIncompleteOfferIsNamedAndCostsNothing) {
   AddCoins(50);
   const ContentItemPtr empty = NewOffer(), bare = NewOffer();
   empty->GetDetail<PackageDetail>()->Items.clear();
-  std::erase_if(bare->ItemDetails, [](const auto& detail) { return !dynamic_cast<PackageDetail*>(detail.get()); });
+  std::erase_if(bare->ItemDetails,
+                [](const auto& detail) { return !dynamic_cast<PackageDetail*>(detail.get()); });
   Economy().PurchaseOffer(*empty, false, {});
   Economy().PurchaseOffer(*bare, false, {});
   Economy().ActivateOfferItem(*bare);
 
-  EXPECT_THAT(world.Errors(), ElementsAre(HasSubstr("(1000) Deal has an empty package"), HasSubstr("(1001) Deal has no price"),
+  EXPECT_THAT(world.Errors(), ElementsAre(HasSubstr("(1000) Deal has an empty package"),
+                                          HasSubstr("(1001) Deal has no price"),
                                           HasSubstr("(1001) Deal has no shop category")));
-  EXPECT_EQ(Coins(), 50);
+  EXPECT_EQ(Balance(), 50);
   EXPECT_TRUE(Economy().GetAllTransactions().empty());
 }
 
 TEST_F(Offers, ActivationLeavesOneItemInUseInEachCategory) {
-  for (const int item : {kCap, kDoughnut, kPartyHat}) Economy().ActivateOfferItem(*Economy().GetOfferByID(100 + item));
+  for (const int item : {kCap, kDoughnut, kPartyHat})
+    Economy().ActivateOfferItem(*Economy().GetOfferByID(100 + item));
   world.Restart();
   EXPECT_FALSE(Inventory().GetItemByID(kCap).active);
   EXPECT_TRUE(Inventory().GetItemByID(kPartyHat).active);
@@ -114,9 +124,10 @@ TEST_F(Offers, UnlocksAndPurchasesOutlastARestartAndWhatEarnedThem) {
   Economy().PurchaseOffer(*crown, false, {});
 
   world.Restart();
-  EXPECT_EQ(Prefs().GetString("shop_offer_transactions"), R"({"completedTransactions":[{"offerID":117,"executionDate":5000}]})");
+  EXPECT_EQ(Prefs().GetString("shop_offer_transactions"),
+            R"({"completedTransactions":[{"offerID":117,"executionDate":5000}]})");
   EXPECT_EQ(Prefs().GetString("shop_offer_unlocks"), R"({"allRecords":[{"offerID":117,"unlockedAt":5000}]})");
-  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(Balance(), 100);
   EXPECT_EQ(Economy().GetOfferUnlockDate(*crown), 5000);
   const auto holdsCrown = testing::Contains(Economy().GetOfferByID(117));
   EXPECT_THAT(Economy().GetUnlockedShopOffers(), holdsCrown);
@@ -126,7 +137,8 @@ TEST_F(Offers, UnlocksAndPurchasesOutlastARestartAndWhatEarnedThem) {
 }
 
 TEST_F(Offers, ARepeatedPayoutKeyKeepsTheModuleFromCompleting) {
-  for (const char* repeated : {R"({"payoutContentItems": [{"itemName": "A", "itemID": 1}, {"itemName": "A", "itemID": 2}]})",
+  for (const char* repeated :
+       {R"({"payoutContentItems": [{"itemName": "A", "itemID": 1}, {"itemName": "A", "itemID": 2}]})",
         R"({"payoutContentItems": [{"itemName": "A", "itemID": 1}, {"itemName": "B", "itemID": 1}]})",
         R"({"allPayoutSpecs": [{"payoutContext": "A"}, {"payoutContext": "A"}]})"}) {
     const auto settings = std::make_shared<GameEconomicsSettings>();

@@ -26,14 +26,16 @@ ContentItemPtr PanelItem(Position position) {
 }
 
 auto BuildPanels(const ContentItemList& items) {
-  return UIPanelBuilder::BuildUIPanels(Sdk().UIManager().GetSettings(), Sdk().GameModManager(), ui::CreateCanvas("Panels"), items);
+  return UIPanelBuilder::BuildUIPanels(Sdk().UIManager().GetSettings(), Sdk().GameModManager(),
+                                       ui::CreateCanvas("Panels"), items);
 }
 
 // The anchors, the alpha and the scale.
 std::string Pose(const UINavigationTarget& panel) {
   const ui::Rect& rect = ui::RectOf(panel.Object());
-  return fmt::format("{} {} {} {}, {} {}", rect.AnchorMin().x, rect.AnchorMin().y, rect.AnchorMax().x, rect.AnchorMax().y,
-                     panel.Object().Get<ui::CanvasGroup>()->alpha, panel.Object().LocalScale().x);
+  return fmt::format("{} {} {} {}, {} {}", rect.AnchorMin().x, rect.AnchorMin().y, rect.AnchorMax().x,
+                     rect.AnchorMax().y, panel.Object().Get<ui::CanvasGroup>()->alpha,
+                     panel.Object().LocalScale().x);
 }
 
 TEST(Panels, StartHiddenAndFollowTheStateOnceAttachedToTheModule) {
@@ -60,8 +62,11 @@ TEST(Panels, StartHiddenAndFollowTheStateOnceAttachedToTheModule) {
 }
 
 TEST(Panels, AnItemOrTemplateThatLacksAPartStopsTheBuild) {
-  SdkWorld world({.assetPatches = {{"settings/global_ui", R"({"panelTemplateLinks": [{"panelType": "Top", "template": "ui/Popup"}]})"}}});
-  for (const ContentItemPtr& item : {ContentItemUtility::CreateCurrencyItem(1), PanelItem(Position::Top), PanelItem(Position::Left)})
+  SdkWorld world(
+      {.assetPatches = {{"settings/global_ui",
+                         R"({"panelTemplateLinks": [{"panelType": "Top", "template": "ui/Popup"}]})"}}});
+  for (const ContentItemPtr& item :
+       {ContentItemUtility::CreateCurrencyItem(1), PanelItem(Position::Top), PanelItem(Position::Left)})
     EXPECT_THROW(BuildPanels({item}), ConfigError);
 }
 
@@ -106,7 +111,8 @@ TEST(Widgets, ASegmentedBarKeepsItsPaddingUntilItIsFull) {
   bar.Setup(4);
 
   std::vector<float> places, fills;
-  for (const SceneObject* separator : bar.seperatorContainer->Object().Children()) places.push_back(separator->LocalPosition().x);
+  for (const SceneObject* separator : bar.seperatorContainer->Object().Children())
+    places.push_back(separator->LocalPosition().x);
   EXPECT_THAT(places, ElementsAre(100, 200, 300));
   for (int i = 0; i < 6; ++i) {
     bar.IncrementSegmentFG();
@@ -117,7 +123,8 @@ TEST(Widgets, ASegmentedBarKeepsItsPaddingUntilItIsFull) {
 
 TEST(Widgets, AGrowingGridHasSquareCellsAndTheHeightOfItsRows) {
   World world;
-  auto& grid = ui::AddNode(ui::CreateCanvas("Shop")).Width(400).Object().Add<VerticalGrowingGrid>().Spaced(10);
+  auto& grid =
+      ui::AddNode(ui::CreateCanvas("Shop")).Width(400).Object().Add<VerticalGrowingGrid>().Spaced(10);
   for (int i = 0; i < 6; ++i) ui::AddNode(grid);
   EXPECT_NEAR(grid.Frame().Size().y, 263.33, 0.01);
   const ui::Rect& last = ui::AddNode(grid);
@@ -135,7 +142,8 @@ TEST(Widgets, OnlyAWatchedSkipAdWinsTheLevel) {
                {"SkipLevel", "tap-object \"TestAdClose\"", false, false},
                {"ExtraLife", "watch-ad", false, false}};
   for (const auto& [context, script, byInterstitial, wins] : cases) {
-    ScreenWorld world({{"showInterstitialInsteadOfRewarded", true}, {"secondsBeforeLoadingFirstRewarded", byInterstitial ? 999 : 0}});
+    ScreenWorld world({{"showInterstitialInsteadOfRewarded", true},
+                       {"secondsBeforeLoadingFirstRewarded", byInterstitial ? 999 : 0}});
     EventRecorder events({GameEventType::OnSkipLevelRewardApplied});
     auto& button = world.canvas->Add<UIIngameRewardedAdButton>();
     button.rewardedAdContext = context;

@@ -9,7 +9,10 @@ using testing::ElementsAre;
 
 // Three payouts worth 10, 50 and 100, and one context "Chest" with these rules.
 SdkSetup WithChest(const std::string& rules) {
-  Json chest = {{"payoutContext", "Chest"}, {"minItemsPerDraw", 1}, {"maxItemsPerDraw", 1}, {"includedPayoutItems", {"A", "B", "C"}}};
+  Json chest = {{"payoutContext", "Chest"},
+                {"minItemsPerDraw", 1},
+                {"maxItemsPerDraw", 1},
+                {"includedPayoutItems", {"A", "B", "C"}}};
   chest.update(Json::parse(rules));
   Json settings = Json::parse(R"({"payoutContentItems": [
       {"itemName": "A", "itemID": 1, "rewardID": 1, "weight": 1, "minAmount": 4, "maxAmount": 6, "unitValue": 2},
@@ -30,12 +33,15 @@ std::string Draw(int times = 1) {
   return names;
 }
 
-Json StoredChest() { return Json::parse(Prefs().GetString("payout_draw_records")).at("allDrawEnteries").back(); }
+Json StoredChest() {
+  return Json::parse(Prefs().GetString("payout_draw_records")).at("allDrawEnteries").back();
+}
 
 TEST(Payouts, ScriptedDrawsComeFirstInEveryModeAndShareASlotWhenListedInOrder) {
   for (const int mode : {0, 1, 2}) {
     const auto scripted = [&](const char* list) {
-      return WithChest(fmt::format(R"({{"drawMode": {}, "drawModeValue": 1, "scriptedPayouts": {}}})", mode, list));
+      return WithChest(
+          fmt::format(R"({{"drawMode": {}, "drawModeValue": 1, "scriptedPayouts": {}}})", mode, list));
     };
     {
       SdkWorld world(scripted(R"([{"nthDraw": 1, "payoutName": "C"}, {"nthDraw": 2, "payoutName": "A"}])"));
@@ -56,11 +62,12 @@ TEST(Payouts, RandomDrawsReachBothEndsOfEveryRange) {
   for (int i = 0; i < 100; ++i) {
     const std::vector<PayoutResult> results = Economy().DrawPayout("Chest");
     counts.insert(results.size());
-    for (const PayoutResult& result : results) prizes.insert(result.payoutName + std::to_string(result.amount));
+    for (const PayoutResult& result : results)
+      prizes.insert(result.payoutName + std::to_string(result.amount));
   }
   EXPECT_THAT(counts, ElementsAre(1, 2, 3));
   EXPECT_THAT(prizes, ElementsAre("A4", "A5", "A6", "B5", "C1"));
-  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Balance(), 0);
 }
 
 TEST(Payouts, ADeckIsDealtOutAcrossRestartsBeforeItIsRefilled) {
@@ -102,7 +109,8 @@ TEST(Payouts, ASlotWhoseRulesCannotBeFollowedYieldsNothing) {
 
 TEST(Payouts, AStoredRecordMayBeOlderThanTheSettings) {
   SdkWorld world(WithChest(R"({"drawMode": "FixedOdds", "drawModeValue": 1, "includedPayoutItems": ["B"]})"));
-  Prefs().SetString("payout_draw_records", R"({"allDrawEnteries":[{"payoutContext":"Chest","deck":["Gone"]}]})");
+  Prefs().SetString("payout_draw_records",
+                    R"({"allDrawEnteries":[{"payoutContext":"Chest","deck":["Gone"]}]})");
   world.Restart();
   EXPECT_EQ(Draw(), "");
   EXPECT_TRUE(world.Logged("\"Gone\"", LogType::Error));
@@ -112,8 +120,9 @@ TEST(Payouts, AStoredRecordMayBeOlderThanTheSettings) {
   world.Restart();
   EXPECT_TRUE(Economy().DrawPayout("Unknown").empty());
   const std::vector<PayoutResult> results = Economy().DrawPayout("Chest");
-  EXPECT_EQ(Prefs().GetString("payout_draw_records"),
-            R"({"allDrawEnteries":[{"payoutContext":"Chest","deck":["B","B"],"totalDrawCount":1,"totalDrawValue":50,"nthDraw":2}]})");
+  EXPECT_EQ(
+      Prefs().GetString("payout_draw_records"),
+      R"({"allDrawEnteries":[{"payoutContext":"Chest","deck":["B","B"],"totalDrawCount":1,"totalDrawValue":50,"nthDraw":2}]})");
 
   Economy().PrintDrawEntries("Unknown");
   Economy().PrintResults(results, "Chest");

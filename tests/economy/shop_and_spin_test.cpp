@@ -14,7 +14,8 @@ using testing::ElementsAre;
 
 bool Shown(const Behaviour& part) { return part.Object().IsActive(); }
 
-UIShopPanel& OpenShop(ScreenWorld& world, const std::function<void(UIShopPanel&)>& configure = [](auto&) {}) {
+UIShopPanel& OpenShop(
+    ScreenWorld& world, const std::function<void(UIShopPanel&)>& configure = [](auto&) {}) {
   auto& shop = world.Place<UIShopPanel>(UITemplates::kShopPanel);
   shop.adRewardID = kCoinReward;
   shop.rewardAmount = 60;
@@ -30,7 +31,9 @@ std::vector<int> OffersOnPage() {
   return ids;
 }
 
-UIShopOfferItem& Tile(const std::string& name) { return *Scene().FindByName(name + " Offer")->Get<UIShopOfferItem>(); }
+UIShopOfferItem& Tile(const std::string& name) {
+  return *Scene().FindByName(name + " Offer")->Get<UIShopOfferItem>();
+}
 
 TEST(ShopPanel, PagesWrapAroundAndABundleCountsButGetsNoTile) {
   ScreenWorld world;
@@ -52,7 +55,7 @@ TEST(ShopPanel, BuyingEquipsAndUnlocksAndAnOwnedTileEquipsAgain) {
   AddCoins(170);
   UIShopPanel& shop = OpenShop(world);
   world.Play("tap-object \"Top Hat Offer\"\ntap-object \"Buy\"");
-  EXPECT_EQ(Coins(), 120) << "A locked tile cannot be chosen, so the cap was bought";
+  EXPECT_EQ(Balance(), 120) << "A locked tile cannot be chosen, so the cap was bought";
   EXPECT_TRUE(Shown(*shop.purchasedImage));
   EXPECT_FALSE(Shown(*shop.purchaseButton));
   EXPECT_TRUE(Tile("Top Hat").CanBeSelected());
@@ -67,7 +70,7 @@ TEST(ShopPanel, BuyingEquipsAndUnlocksAndAnOwnedTileEquipsAgain) {
   EXPECT_TRUE(Shown(*Tile("Cap").itemInUseImage));
   EXPECT_FALSE(Shown(*Tile("Party Hat").itemInUseImage));
   world.Play("key B");
-  EXPECT_EQ(Coins(), 1020);
+  EXPECT_EQ(Balance(), 1020);
 }
 
 TEST(ShopPanel, CanHideLockedOffersShowTabIconsAndDoWithoutABrokenOffer) {
@@ -89,20 +92,22 @@ TEST(ShopPanel, PaysOnceForEachAdThatWasWatched) {
   ScreenWorld world(Json{{"showInterstitialInsteadOfRewarded", true}});
   UIShopPanel& shop = OpenShop(world);
   world.Play("tap-object \"Free Reward\"\nwatch-ad\nwait 1");
-  EXPECT_EQ(Coins(), 60);
+  EXPECT_EQ(Balance(), 60);
   EXPECT_TRUE(shop.purchaseButton->interactable);
 
   world.Play("ad-network \"no-fill\"\ntap-object \"Free Reward\"\ntap-object \"TestAdClose\"\nwait 0.2");
-  EXPECT_EQ(Coins(), 60);
+  EXPECT_EQ(Balance(), 60);
   world.Play("tap-object \"Free Reward\"\nwatch-ad");
   world.Step(2);
   EXPECT_TRUE(world.Logged("Showing Interstitial instead of Rewarded Ad"));
-  EXPECT_EQ(Coins(), 120);
+  EXPECT_EQ(Balance(), 120);
 }
 
 // The slice whose prize stands highest on the screen.
 std::string PayoutUnderThePointer() {
-  const auto height = [](const UIDailySpinPiePart* slice) { return slice->drawResultPrizeEntry->prizeIcon->Frame().ScreenCenter().y; };
+  const auto height = [](const UIDailySpinPiePart* slice) {
+    return slice->drawResultPrizeEntry->prizeIcon->Frame().ScreenCenter().y;
+  };
   return std::ranges::min(Scene().FindAll<UIDailySpinPiePart>(), {}, height)->PayoutName();
 }
 
@@ -118,11 +123,12 @@ TEST(DailySpin, EverySpinStopsAtTheSliceThatWasDrawnAndGrantsNothing) {
     world.ClearLog();
     world.Play("tap-text \"Spin\"\nwait 0.5\ntap-text \"Spin\"");
     ASSERT_TRUE(world.RunUntil([&] { return !screen.IsSpinning(); }));
-    for (const std::string& name : names) EXPECT_EQ(world.LogCount(name), name == PayoutUnderThePointer() ? 1 : 0) << name;
+    for (const std::string& name : names)
+      EXPECT_EQ(world.LogCount(name), name == PayoutUnderThePointer() ? 1 : 0) << name;
     screen.Object().SetActive(false);
     screen.Object().SetActive(true);
   }
-  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Balance(), 0);
 
   screen.payoutContext = "Unknown";
   screen.StartSpin();

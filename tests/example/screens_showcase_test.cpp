@@ -21,7 +21,7 @@ TEST(Showcase, AScriptGoesThroughEveryScreen) {
   EXPECT_THAT(world.Errors(), testing::IsEmpty());
   EXPECT_EQ(Scene().FindByName("Hat")->Get<ui::Image>()->sprite.name, "goods/cap");
   EXPECT_EQ(Scene().Find<UILevelProgress>()->currentLevelText->Text(), "3");
-  EXPECT_EQ(Scene().Find<UICurrencyEntry>()->currencyAmount->Text(), std::to_string(Coins()));
+  EXPECT_EQ(Scene().Find<UICurrencyEntry>()->currencyAmount->Text(), std::to_string(Balance()));
 
   const auto& wheel = *Scene().Find<UIDailySpinScreen>(Search::IncludeInactive);
   const auto slices = wheel.Object().GetAllInChildren<UIDailySpinPiePart>();
@@ -34,8 +34,8 @@ TEST(Showcase, PaysTwiceTheDrawnPrizeForAnAd) {
   world.RunUntilStarted();
   world.Play("wait 1\ntap-text \"Result\"\ntap-text \"Double it\"\nwatch-ad");
   const Json draws = Json::parse(Prefs().GetString("payout_draw_records")).at("allDrawEnteries").at(1);
-  EXPECT_GT(Coins(), 0);
-  EXPECT_EQ(Coins(), 2 * draws.at("totalDrawValue").get<int>());
+  EXPECT_GT(Balance(), 0);
+  EXPECT_EQ(Balance(), 2 * draws.at("totalDrawValue").get<int>());
 }
 
 TEST(Showcase, TheButtonsAroundTheMenuWork) {

@@ -32,7 +32,9 @@ void LayOut(ui::LayoutGroup& group, const UIPanelDetail& detail, ui::Axis along)
   const int alignment = static_cast<int>(detail.ChildAlignment);
   const int column = alignment % 3, row = alignment / 3;
   const auto& [left, right, top, bottom] = detail.Padding;
-  group.Padded(ui::Padding(left, right, top, bottom)).Spaced(detail.Spacing).Aligned(Vec2(column, 2 - row) / 2.f);
+  group.Padded(ui::Padding(left, right, top, bottom))
+      .Spaced(detail.Spacing)
+      .Aligned(Vec2(column, 2 - row) / 2.f);
 
   Vec2 min = group.Frame().AnchorMin(), max = group.Frame().AnchorMax();
   min[along] = detail.StartPercentage;
@@ -80,7 +82,8 @@ UINavigationTarget& BuildPanel(const ContentItemPtr& item, const GlobalUIConfigu
 }  // namespace
 
 std::vector<Ref<UINavigationTarget>> BuildUIPanels(IUISettings& settings, IGameModManager& catalogue,
-                                                   SceneObject& parent, std::optional<ContentItemList> items) {
+                                                   SceneObject& parent,
+                                                   std::optional<ContentItemList> items) {
   if (!items) items = catalogue.GetContentItemsById(settings.GetUIPanelItemIds());
   std::vector<Ref<UINavigationTarget>> targets;
   for (const ContentItemPtr& item : *items)

@@ -10,15 +10,22 @@ EventData UIEventUtility::ToStringArray(const GameOverUIEventData& data) {
   const std::string score = std::to_string(data.score), bestScore = std::to_string(data.bestScore);
   switch (data.gameOverType) {
     case GameOverType::Retry: {
-      EventData texts{ToInvariantFixedPointString(data.duration), data.retryButtonText, data.rejectButtonText};
+      EventData texts{ToInvariantFixedPointString(data.duration), data.retryButtonText,
+                      data.rejectButtonText};
       if (data.score >= 0) texts.insert(texts.begin(), {score, bestScore});
       return texts;
     }
     case GameOverType::Failed:
     case GameOverType::Passed:
-      return {score, bestScore, data.adWatchButtonText, data.rejectOfferButtonText, data.continueButtonText,
-              BoolText(data.gameOverType == GameOverType::Passed), BoolText(data.rewardedWatched),
-              BoolText(data.skip), ToInvariantFixedPointString(data.autoCloseSeconds)};
+      return {score,
+              bestScore,
+              data.adWatchButtonText,
+              data.rejectOfferButtonText,
+              data.continueButtonText,
+              BoolText(data.gameOverType == GameOverType::Passed),
+              BoolText(data.rewardedWatched),
+              BoolText(data.skip),
+              ToInvariantFixedPointString(data.autoCloseSeconds)};
   }
   return {};
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/modules/module.h"
-#include "engine/base/type_name.h"
 #include "engine/base/errors.h"
+#include "engine/base/type_name.h"
 #include "engine/ui/controls/button.h"
 
 namespace kesto {

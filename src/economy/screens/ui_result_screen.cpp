@@ -34,10 +34,11 @@ Routine LeaveAfterInterstitial(Ref<SceneObject> screen, bool levelPassed, bool w
   IAdManager& ads = Sdk().AdManager();
   Referable subscription;
   bool finished = false;
-  const IAdManager::OnInterstitialAdFinished listener(&subscription, [&](const std::string&, const std::string&) {
-    finished = true;
-    Log::Info("Result Screen: Finished wathcing interstitial ad");
-  });
+  const IAdManager::OnInterstitialAdFinished listener(
+      &subscription, [&](const std::string&, const std::string&) {
+        finished = true;
+        Log::Info("Result Screen: Finished wathcing interstitial ad");
+      });
   ads.SubscribeInterstitialAdFinished(listener);
   if (ads.ShowInterstitialAd()) {
     if (waits) Log::Info("Waiting for interstitial dismiss.");
@@ -85,8 +86,9 @@ void UIResultScreen::Show(int score, int bestScore, bool success, bool, bool ski
   _ad.Cancel();
   _answered = false;
   _levelPassed = success;
-  SetTextIfPresent(scoreText, success ? scorePrefixTextSuccess + std::to_string(score) + scoreSuffixTextSuccess
-                                      : scorePrefixTextFail + std::to_string(score) + scoreSuffixTextFail);
+  SetTextIfPresent(scoreText, success
+                                  ? scorePrefixTextSuccess + std::to_string(score) + scoreSuffixTextSuccess
+                                  : scorePrefixTextFail + std::to_string(score) + scoreSuffixTextFail);
   SetTextIfPresent(bestScoreText, bestScorePrefixText + std::to_string(bestScore) + bestScoreSuffixText);
   SetUpButtons(success && Sdk().AdManager().RewardedAdReadyToShow(false));
   if (skip) return OnRejectOfferButtonClicked();
@@ -114,7 +116,8 @@ Routine UIResultScreen::AutoClose(float seconds) {
 }
 
 bool UIResultScreen::TakeAnswer() {
-  for (const auto& button : {rejectOfferButton, adWatchButton, continueButton}) SetInteractable(button, false);
+  for (const auto& button : {rejectOfferButton, adWatchButton, continueButton})
+    SetInteractable(button, false);
   return !std::exchange(_answered, true);
 }
 

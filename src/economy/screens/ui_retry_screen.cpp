@@ -21,11 +21,14 @@ UIRetryScreen::UIRetryScreen() {
 
 void UIRetryScreen::InitializeRetryScreen() {
   if (std::exchange(_initialized, true)) return;
-  const auto follow = [this](const EventData& data) { _levelProgress = ProgressRatioOf(data).value_or(_levelProgress); };
+  const auto follow = [this](const EventData& data) {
+    _levelProgress = ProgressRatioOf(data).value_or(_levelProgress);
+  };
   Sdk().GameEventManager().SubscribeGameEvent(GameEventType::OnLevelProgress, {this, follow});
 }
 
-void UIRetryScreen::Show(int score, int bestScore, int duration, const std::string& retryText, const std::string& rejectText) {
+void UIRetryScreen::Show(int score, int bestScore, int duration, const std::string& retryText,
+                         const std::string& rejectText) {
   if (!Sdk().AdManager().RewardedAdReadyToShow(false)) {
     Log::Info("Retry Screen: Rewarded Ad is not ready to show");
     return EndGame();
@@ -89,7 +92,8 @@ void UIRetryScreen::OnUpdate() {
   const bool waiting = _ad.IsAwaited();
   const std::optional<bool> outcome = _ad.TakeOutcome();
   // A sample of the frames, for tracing an ad that never ends.
-  if (EffectsRng().Range(0.f, 100.f) < 1) Log::Info("{} : {}", BoolText(waiting), BoolText(outcome.has_value()));
+  if (EffectsRng().Range(0.f, 100.f) < 1)
+    Log::Info("{} : {}", BoolText(waiting), BoolText(outcome.has_value()));
   if (!outcome) return;
   Log::Info("Retry screen: update call on dismiss");
   OnAdDismissed(*outcome);

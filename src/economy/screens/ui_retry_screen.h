@@ -8,8 +8,8 @@
 
 namespace kesto {
 
-// A second chance after a failed level, for a rewarded ad, while a countdown runs. It answers through the game
-// state: AdBreak during the ad, then CoreGame or GameOverVictory; GameOverDefeat without the reward.
+// A second chance after a failed level, for a rewarded ad, while a countdown runs. It answers through the
+// game state: AdBreak during the ad, then CoreGame or GameOverVictory; GameOverDefeat without the reward.
 class UIRetryScreen final : public Behaviour {
  public:
   enum class RetryScreenActionType { ContinuePlaying, SkipLevel };
@@ -30,7 +30,8 @@ class UIRetryScreen final : public Behaviour {
   // level: a screen that has never been shown has not started.
   void InitializeRetryScreen();
   // Ends the game at once when no ad is ready. The duration is in seconds.
-  void Show(int score, int bestScore, int duration, const std::string& retryText, const std::string& rejectText);
+  void Show(int score, int bestScore, int duration, const std::string& retryText,
+            const std::string& rejectText);
   // Opens whether or not an ad is ready.
   void ShowNoScore(int duration, const std::string& retryText, const std::string& rejectText);
   Routine RetryCountdown(int secondsLeft);

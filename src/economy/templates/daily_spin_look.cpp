@@ -8,7 +8,8 @@ namespace {
 
 using namespace ui;
 
-constexpr char kSlice[] = "ui/WheelSlice", kRimPicture[] = "ui/wheel-rim", kPointerPicture[] = "ui/wheel-pointer";
+constexpr char kSlice[] = "ui/WheelSlice", kRimPicture[] = "ui/wheel-rim",
+               kPointerPicture[] = "ui/wheel-pointer";
 constexpr float kWheelSize = 1060, kRimWidth = 62;
 
 // A golden ring with bulbs.
@@ -42,7 +43,8 @@ UIDailySpinPrizeEntry& AddPrizeEntry(Parent holder, float iconSize, Color markCo
   auto& entry = holder.object.Add<UIDailySpinPrizeEntry>();
   entry.prizeIcon = AddImage(holder, {}, Vec2(iconSize)).At(kTop);
   entry.prizeAmount = AddLabel(holder, "", kHudText.OneLine()).At(kBottom);
-  entry.hiddenIcon = AddLabel(holder, "?", kHeroText.WithSize(iconSize).WithEdge(markColor)).Fill({0, 0, 0, 8}).Object();
+  entry.hiddenIcon =
+      AddLabel(holder, "?", kHeroText.WithSize(iconSize).WithEdge(markColor)).Fill({0, 0, 0, 8}).Object();
   return entry;
 }
 
@@ -50,7 +52,8 @@ void BuildSlice(SceneObject& object) {
   RectOf(object);
   auto& slice = object.Add<UIDailySpinPiePart>();
   slice.pieBackground = AddPanel(object, kWhite, kRound).Filled(FillMethod::Radial, 1).Decorative();
-  slice.drawResultPrizeEntry = AddPrizeEntry(AddNode(object, "Prize").Sized({180, 240}).At(kTop, {0, -40}), 160, kInk);
+  slice.drawResultPrizeEntry =
+      AddPrizeEntry(AddNode(object, "Prize").Sized({180, 240}).At(kTop, {0, -40}), 160, kInk);
 }
 
 void AddWheel(UIDailySpinScreen& screen) {
@@ -77,7 +80,10 @@ void BuildDailySpin(SceneObject& object) {
   AddWheel(screen);
   AddLabel(object, "Daily Spin", kHeroText).At(kCenter, {0, 850});
   const auto addSpinButton = [&](Color color, Sprite icon) -> SceneObject& {
-    return AddButton(object, "Spin", color, std::move(icon)).At(kCenter, {0, -660}).OnClicked({&screen, &UIDailySpinScreen::StartSpin}).Object();
+    return AddButton(object, "Spin", color, std::move(icon))
+        .At(kCenter, {0, -660})
+        .OnClicked({&screen, &UIDailySpinScreen::StartSpin})
+        .Object();
   };
   screen.freeSpinButton = addSpinButton(kGreen, "reload");
   screen.adSpinButton = addSpinButton(kOrange, "movie");

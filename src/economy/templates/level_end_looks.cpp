@@ -32,7 +32,16 @@ void ModelCoin(MeshBuilder& mesh) {
   }
   const auto lyingCoin = [&] {
     mesh.Colored(kYellow.Lighter(0.1f))
-        .Lathe({}, {{0.74f, -0.08f}, {0.8f, -0.16f}, {0.94f, -0.16f}, {1, -0.1f}, {1, 0.1f}, {0.94f, 0.16f}, {0.8f, 0.16f}, {0.74f, 0.08f}}, 40);
+        .Lathe({},
+               {{0.74f, -0.08f},
+                {0.8f, -0.16f},
+                {0.94f, -0.16f},
+                {1, -0.1f},
+                {1, 0.1f},
+                {0.94f, 0.16f},
+                {0.8f, 0.16f},
+                {0.74f, 0.08f}},
+               40);
     mesh.Colored(Color::Hex(0xFBAE17)).Cylinder({0, -0.09f, 0}, 0.78f, 0.18f, 40);
     mesh.Colored(kYellow.Lighter(0.45f)).Prism(Rounded(star, 0.08f), -0.17f, 0.17f, 0.03f);
   };
@@ -58,16 +67,22 @@ void AddCoinView(UIResultScreen& screen, Parent holder) {
 }
 
 Button& AddRejectButton(SceneObject& screen) {
-  Button& button = AddTextButton(screen, "", kHudText.WithSize(60)).At(kCenter, {0, kRejectButtonY}).Named("Reject");
+  Button& button =
+      AddTextButton(screen, "", kHudText.WithSize(60)).At(kCenter, {0, kRejectButtonY}).Named("Reject");
   button.Object().Add<CanvasGroup>();
   return button;
 }
 
 Button& AddOfferButton(SceneObject& screen, std::string name, Color color, Sprite icon) {
-  return AddButton(screen, "", color, std::move(icon)).Sized(kOfferButtonSize).At(kCenter, {0, kOfferButtonY}).Named(std::move(name));
+  return AddButton(screen, "", color, std::move(icon))
+      .Sized(kOfferButtonSize)
+      .At(kCenter, {0, kOfferButtonY})
+      .Named(std::move(name));
 }
 
-Label& AddScoreLine(SceneObject& screen) { return AddLabel(screen, "", kHeroText.WithSize(132)).Width(kContentWidth).At(kCenter, {0, 740}); }
+Label& AddScoreLine(SceneObject& screen) {
+  return AddLabel(screen, "", kHeroText.WithSize(132)).Width(kContentWidth).At(kCenter, {0, 740});
+}
 
 Label& AddBestScoreLine(SceneObject& screen) {
   Image& pill = AddPanel(screen, kBlack.WithAlpha(0.3f), kRound).Sized({480, 104}).At(kCenter, {0, 490});
@@ -92,10 +107,12 @@ void BuildResultScreen(SceneObject& object) {
   AddCoinView(screen, prize);
   screen.scoreText = AddScoreLine(object);
   screen.bestScoreText = AddBestScoreLine(object);
-  screen.RewardContainer = AddNode(object, "Reward").Sized({kContentWidth, 180}).At(kCenter, {0, -330}).Object();
+  screen.RewardContainer =
+      AddNode(object, "Reward").Sized({kContentWidth, 180}).At(kCenter, {0, -330}).Object();
 
   const Listener<> reject(&screen, &UIResultScreen::OnRejectOfferButtonClicked);
-  screen.adWatchButton = AddOfferButton(object, "Watch Ad", kOrange, "movie").OnClicked({&screen, &UIResultScreen::OnAdWatchButtonClicked});
+  screen.adWatchButton = AddOfferButton(object, "Watch Ad", kOrange, "movie")
+                             .OnClicked({&screen, &UIResultScreen::OnAdWatchButtonClicked});
   screen.adWatchButton->Object().Add<Pulse>();
   screen.continueButton = AddOfferButton(object, "Continue", kGreen, "play").OnClicked(reject);
   screen.rejectOfferButton = AddRejectButton(object).OnClicked(reject);
@@ -116,10 +133,16 @@ void BuildRewardEntry(SceneObject& object) {
 void AddCountdown(UIRetryScreen& screen) {
   Image& dial = AddPanel(screen, kInk.WithAlpha(0.45f), kRound).Sized(Vec2(660)).At(kCenter, {0, -30});
   screen.counterContainer = dial.Frame();
-  screen.durationFGImage = AddPanel(dial, kYellow, kRound).Shaded(kYellow, kOrange).Filled(FillMethod::Radial, 1).Fill(20);
+  screen.durationFGImage =
+      AddPanel(dial, kYellow, kRound).Shaded(kYellow, kOrange).Filled(FillMethod::Radial, 1).Fill(20);
   Image& face = AddPanel(dial, kPaper, kRound).Shaded(kWhite, kMist).Shadowed(kSoftShadow).Fill(84);
-  AddIcon(face, "heart", 440, kRed).Outlined(kRed.Darker(0.25f), 6).At(kCenter, {0, -20}).Object().Add<Pulse>();
-  screen.durationText = AddLabel(face, "", kHeroText.WithSize(200).WithEdge(EdgeOf(kRed))).Fill({0, 0, 0, 10});
+  AddIcon(face, "heart", 440, kRed)
+      .Outlined(kRed.Darker(0.25f), 6)
+      .At(kCenter, {0, -20})
+      .Object()
+      .Add<Pulse>();
+  screen.durationText =
+      AddLabel(face, "", kHeroText.WithSize(200).WithEdge(EdgeOf(kRed))).Fill({0, 0, 0, 10});
 }
 
 void BuildRetryScreen(SceneObject& object) {
@@ -132,8 +155,10 @@ void BuildRetryScreen(SceneObject& object) {
   screen.scoreText = AddScoreLine(object);
   screen.bestScoreText = AddBestScoreLine(object);
   AddCountdown(screen);
-  screen.rewardedAdButton = AddOfferButton(object, "Watch Ad", kOrange, "movie").OnClicked({&screen, &UIRetryScreen::OnRetryButtonClicked});
-  screen.rejectOfferButton = AddRejectButton(object).OnClicked({&screen, &UIRetryScreen::OnRejectButtonClicked});
+  screen.rewardedAdButton = AddOfferButton(object, "Watch Ad", kOrange, "movie")
+                                .OnClicked({&screen, &UIRetryScreen::OnRetryButtonClicked});
+  screen.rejectOfferButton =
+      AddRejectButton(object).OnClicked({&screen, &UIRetryScreen::OnRejectButtonClicked});
   screen.retryButtonText = screen.rewardedAdButton->label;
   screen.rejectButtonText = screen.rejectOfferButton->label;
 }

@@ -16,7 +16,8 @@ Bitmap PaintStars() {
     const float radius = 90 - 14 * std::abs(place);
     const Vec2 center(380 + 150 * place, 112 + 9 * place * place);
     const Shape star = Star(center, radius, radius / 2).Grown(8).Turned(10 * place, center);
-    painter.Fill(star.Grown(6) | star.Grown(6).Moved({0, 8}), kOrange.Darker(0.15f)).Fill(star, kYellow.Lighter(0.45f), kYellow);
+    painter.Fill(star.Grown(6) | star.Grown(6).Moved({0, 8}), kOrange.Darker(0.15f))
+        .Fill(star, kYellow.Lighter(0.45f), kYellow);
   }
   return painter.Picture();
 }
@@ -62,7 +63,8 @@ void BuildRateUs(SceneObject& object) {
   Closes(no, question).OnClicked({&popup, &UIRateUsPopup::OnRateUsRejected});
   parts.noButtonTransform = no.OnClicked([&feedback] { feedback.SetActive(true); }).Frame();
   Button& yes = AddButton(answers, "Rate us", kGreen, "star").Sized(kSmallButtonSize);
-  parts.yesButtonTransform = Closes(yes, object).OnClicked({&popup, &UIRateUsPopup::OnRateUsAccepted}).Frame();
+  parts.yesButtonTransform =
+      Closes(yes, object).OnClicked({&popup, &UIRateUsPopup::OnRateUsAccepted}).Frame();
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 using namespace ui;
 
 constexpr char kTab[] = "ui/ShopTab", kTile[] = "ui/ShopTile", kDot[] = "ui/PageDot";
-constexpr char kOpenTilePicture[] = "ui/tile", kLockedTilePicture[] = "ui/locked-tile", kPodiumPicture[] = "ui/podium";
+constexpr char kOpenTilePicture[] = "ui/tile", kLockedTilePicture[] = "ui/locked-tile",
+               kPodiumPicture[] = "ui/podium";
 constexpr float kTileSide = 320, kTileRadius = 48, kTileGap = 30;
 
 Bitmap PaintTile(Color face) {
@@ -43,7 +44,8 @@ void BuildTab(SceneObject& object) {
   toggle.labelColors = {kWhite, kMutedInk};
 
   auto& tab = object.Add<UIShopTab>();
-  tab.tabTitle = toggle.label = AddLabel(object, "", kHeadingText.WithSize(56).OneLine()).Fill({18, 18, 0, 8});
+  tab.tabTitle = toggle.label =
+      AddLabel(object, "", kHeadingText.WithSize(56).OneLine()).Fill({18, 18, 0, 8});
   tab.tabIcon = AddImage(object, {}, Vec2(104)).At(kCenter, {0, 4});
   toggle.OnChanged({&tab, &UIShopTab::OnShopTabSelectionChanged});
 }
@@ -71,7 +73,8 @@ void BuildTile(SceneObject& object) {
   tile.costItemAmount = AddLabel(cost, "", kHudText.WithSize(50).OneLine()).FitWidth();
   tile.lockIconNoPreview = AddPanel(object, kSlate, kTileRadius);
   AddIcon(*tile.lockIconNoPreview, "lock", 140, kWhite);
-  toggle.SetLooks(&AddPanel(object, kTransparent, kTileRadius + 6).Outlined(kYellow, 14).Fill(-6).Object(), nullptr);
+  toggle.SetLooks(&AddPanel(object, kTransparent, kTileRadius + 6).Outlined(kYellow, 14).Fill(-6).Object(),
+                  nullptr);
   tile.lockIconPreview = AddBadge(object, "lock", kInk);
   tile.itemInUseImage = AddBadge(object, "check", kGreen);
 }
@@ -88,7 +91,8 @@ void AddPreview(UIShopPanel& shop) {
 }
 
 // A button with a picture and an amount to the right of its icon.
-Button& AddAmountButton(Parent row, Sprite icon, std::string sign, Color color, Ref<Image>& picture, Ref<Label>& amount) {
+Button& AddAmountButton(Parent row, Sprite icon, std::string sign, Color color, Ref<Image>& picture,
+                        Ref<Label>& amount) {
   Button& button = AddButton(row, "", color).Sized({495, 164});
   LayoutGroup& content = AddRow(button, 14).Fill({0, 0, 0, 16});
   AddIcon(content, std::move(icon), 88, kWhite).Outlined(EdgeOf(color), 4);
@@ -102,14 +106,19 @@ Button& AddAmountButton(Parent row, Sprite icon, std::string sign, Color color, 
 
 void AddActions(UIShopPanel& shop, Parent column) {
   LayoutGroup& row = AddRow(column, kTileGap);
-  shop.purchaseButton = AddAmountButton(row, "cart", "", kGreen, shop.selectedItemCostIcon, shop.selectedItemCostText)
-          .OnClicked({&shop, &UIShopPanel::OnPurchaseButtonClicked}).Named("Buy").Hidden();
+  shop.purchaseButton =
+      AddAmountButton(row, "cart", "", kGreen, shop.selectedItemCostIcon, shop.selectedItemCostText)
+          .OnClicked({&shop, &UIShopPanel::OnPurchaseButtonClicked})
+          .Named("Buy")
+          .Hidden();
   shop.purchasedImage = AddPanel(row, kGreen.Lighter(0.8f), 48).Sized({495, 164}).Named("Owned").Hidden();
   LayoutGroup& owned = AddRow(*shop.purchasedImage, 14).Fill();
   AddIcon(owned, "check-circle", 84, kGreen.Darker(0.2f));
   AddLabel(owned, "Owned", kHeadingText.WithColor(kGreen.Darker(0.3f))).FitWidth();
-  shop.rewardedAdButton = AddAmountButton(row, "movie", "+", kOrange, shop.rewardItemIcon, shop.rewardItemAmount)
-          .OnClicked({&shop, &UIShopPanel::OnRewardedAdButtonClicked}).Named("Free Reward");
+  shop.rewardedAdButton =
+      AddAmountButton(row, "movie", "+", kOrange, shop.rewardItemIcon, shop.rewardItemAmount)
+          .OnClicked({&shop, &UIShopPanel::OnRewardedAdButtonClicked})
+          .Named("Free Reward");
 }
 
 void AddBody(UIShopPanel& shop) {
@@ -121,13 +130,22 @@ void AddBody(UIShopPanel& shop) {
 
   shop.tabHeaderContainer = AddRow(column, kTileGap).Object();
   shop.tabHeaderContainer->Add<ToggleGroup>();
-  shop.offerContainer = AddGrid(column, Vec2(kTileSide), 3, kTileGap).Aligned(kTopLeft).Height(2 * kTileSide + kTileGap).Object();
+  shop.offerContainer = AddGrid(column, Vec2(kTileSide), 3, kTileGap)
+                            .Aligned(kTopLeft)
+                            .Height(2 * kTileSide + kTileGap)
+                            .Object();
   shop.offerContainer->Add<ToggleGroup>();
 
   LayoutGroup& pager = AddRow(column, 48);
-  AddIconButton(pager, "chevron-left").Sized(Vec2(96)).Named("Previous Page").OnClicked({&shop, &UIShopPanel::OnPreviousPageClicked});
+  AddIconButton(pager, "chevron-left")
+      .Sized(Vec2(96))
+      .Named("Previous Page")
+      .OnClicked({&shop, &UIShopPanel::OnPreviousPageClicked});
   shop.pageIndicatorContainer = AddRow(pager, 22).FitWidth().Object();
-  AddIconButton(pager, "chevron-right").Sized(Vec2(96)).Named("Next Page").OnClicked({&shop, &UIShopPanel::OnNextPageClicked});
+  AddIconButton(pager, "chevron-right")
+      .Sized(Vec2(96))
+      .Named("Next Page")
+      .OnClicked({&shop, &UIShopPanel::OnNextPageClicked});
   AddActions(shop, column);
 }
 

@@ -1,12 +1,12 @@
 #include "economy/ui/ui_manager.h"
 
+#include "core/data/game_data.h"
+#include "core/data/player_records.h"
 #include "core/host/sdk.h"
 #include "core/modules/ab_testing_module.h"
 #include "core/modules/analytics_module.h"
-#include "core/modules/game_event_module.h"
-#include "core/data/game_data.h"
-#include "core/data/player_records.h"
 #include "core/modules/data_module.h"
+#include "core/modules/game_event_module.h"
 #include "economy/panels/ui_navigation_target.h"
 #include "economy/screens/shop/ui_shop_panel.h"
 #include "economy/screens/ui_result_screen.h"
@@ -56,7 +56,8 @@ void UIManager::DispatchUIEvent(UIEventType eventType, const EventData& eventDat
   _uiEventCache[eventType].Raise(eventData);
 }
 
-SceneObject& UIManager::ConsentPage(const std::string& name, Ref<SceneObject>& canvas, const char* canvasName) {
+SceneObject& UIManager::ConsentPage(const std::string& name, Ref<SceneObject>& canvas,
+                                    const char* canvasName) {
   if (!canvas) {
     canvas = ui::CreateCanvas(canvasName, kConsentSortingOrder);
     canvas->KeepAcrossScenes();
@@ -80,7 +81,8 @@ void UIManager::OpenNewConsentPopUp(bool shouldShowNativePopUp) {
 
   const int openCount = Prefs().GetInt(kOpenCountKey) + 1;
   Prefs().SetInt(kOpenCountKey, openCount);
-  Sdk().GameEventManager().DispatchGameEvent(GameEventType::OnKestoConsentPopupOpened, {std::to_string(openCount)});
+  Sdk().GameEventManager().DispatchGameEvent(GameEventType::OnKestoConsentPopupOpened,
+                                             {std::to_string(openCount)});
 }
 
 void UIManager::OpenConsentManagementPopup(ConsentChangeReason reason) {
@@ -89,23 +91,26 @@ void UIManager::OpenConsentManagementPopup(ConsentChangeReason reason) {
   if (_consentPopupEventWaiter.IsRunning()) return;
 
   Log::Info("[CONSENT EVENT] Waiting UI Module init to dispatch Consent Popup Open event.");
-  _consentPopupEventWaiter = Sdk().DoAfter(
-      [this] { return IsInitCompleted() && Sdk().AnalyticsManager().IsReadyToTrack(); },
-      [this, reason] {
-        DispatchUIEvent(UIEventType::OnConsentPopupOpened, {std::string(EnumName(reason))});
-        Log::Info("[CONSENT EVENT] Consent Popup Open event dispatched.");
-      });
+  _consentPopupEventWaiter =
+      Sdk().DoAfter([this] { return IsInitCompleted() && Sdk().AnalyticsManager().IsReadyToTrack(); },
+                    [this, reason] {
+                      DispatchUIEvent(UIEventType::OnConsentPopupOpened, {std::string(EnumName(reason))});
+                      Log::Info("[CONSENT EVENT] Consent Popup Open event dispatched.");
+                    });
 }
 
-void UIManager::ShowRetryScreen(int score, const std::string& retryButtonText, const std::string& rejectButtonText) {
+void UIManager::ShowRetryScreen(int score, const std::string& retryButtonText,
+                                const std::string& rejectButtonText) {
   if (retryScreen) retryScreen->Show(score, BestScore(), RetrySeconds(), retryButtonText, rejectButtonText);
 }
 
-void UIManager::ShowNoScoreRetryScreen(const std::string& retryButtonText, const std::string& rejectButtonText) {
+void UIManager::ShowNoScoreRetryScreen(const std::string& retryButtonText,
+                                       const std::string& rejectButtonText) {
   if (retryScreen) retryScreen->ShowNoScore(RetrySeconds(), retryButtonText, rejectButtonText);
 }
 
-void UIManager::ShowResultScreen(int score, int rewardAmount, int rewardContentItemID, bool success, bool rewardedWatched, bool skip, float autoCloseSeconds) {
+void UIManager::ShowResultScreen(int score, int rewardAmount, int rewardContentItemID, bool success,
+                                 bool rewardedWatched, bool skip, float autoCloseSeconds) {
   if (!resultScreen) return;
   if (rewardEntry && rewardContentItemID != kNoReward) {
     if (const RewardContentItem* reward = Sdk().GameModManager().GetRewardItem(rewardContentItemID)) {
@@ -126,7 +131,8 @@ void UIManager::CollectReward() {
 }
 
 void UIManager::SetBannerCanvasShown(bool shown) {
-  if (shown && !_bannerCanvas) _bannerCanvas = Scene().Instantiate(Settings().GetGlobalConfig().BannerCanvasTemplate);
+  if (shown && !_bannerCanvas)
+    _bannerCanvas = Scene().Instantiate(Settings().GetGlobalConfig().BannerCanvasTemplate);
   if (_bannerCanvas) _bannerCanvas->SetActive(shown);
 }
 

@@ -34,7 +34,8 @@ class UIManager final : public Module<IUIManager, UISettings, UIContext> {
   void DispatchUIEvent(UIEventType eventType, const EventData& eventData) override;
 
   void OpenPopupPageByName(const std::string&, SceneObject&) override {}
-  // With the flag, the popup leads up to the system's own prompt and takes its text from remote configuration.
+  // With the flag, the popup leads up to the system's own prompt and takes its text from remote
+  // configuration.
   void OpenNewConsentPopUp(bool shouldShowNativePopUp) override;
   // Announces the opening with OnConsentPopupOpened once analytics is ready to hear of it.
   void OpenConsentManagementPopup(ConsentChangeReason reason) override;
@@ -42,10 +43,13 @@ class UIManager final : public Module<IUIManager, UISettings, UIContext> {
   void OpenConsentPopupPageByName(const std::string& name) override;
 
   void ShowRetryScreen(int score) override { ShowRetryScreen(score, "CONTINUE", "No, thanks"); }
-  void ShowRetryScreen(int score, const std::string& retryButtonText, const std::string& rejectButtonText) override;
-  void ShowNoScoreRetryScreen(const std::string& retryButtonText, const std::string& rejectButtonText) override;
+  void ShowRetryScreen(int score, const std::string& retryButtonText,
+                       const std::string& rejectButtonText) override;
+  void ShowNoScoreRetryScreen(const std::string& retryButtonText,
+                              const std::string& rejectButtonText) override;
   // A reward id of -1 leaves the reward entry as it is.
-  void ShowResultScreen(int score, int rewardAmount, int rewardContentItemID, bool success, bool rewardedWatched, bool skip, float autoCloseSeconds) override;
+  void ShowResultScreen(int score, int rewardAmount, int rewardContentItemID, bool success,
+                        bool rewardedWatched, bool skip, float autoCloseSeconds) override;
   void MultiplyReward(int multiplier) override;
   void CollectReward() override;
 

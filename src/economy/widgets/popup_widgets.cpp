@@ -20,10 +20,13 @@ void UIPopup::Show(const KestoContentItem& item) {
 }
 
 void UIRateUsButton::OnStart() {
-  Sdk().UIManager().SubscribeUIEvent(UIEventType::OnRateUsButtonClicked, {this, &UIRateUsButton::OnRateUsButtonClicked});
+  Sdk().UIManager().SubscribeUIEvent(UIEventType::OnRateUsButtonClicked,
+                                     {this, &UIRateUsButton::OnRateUsButtonClicked});
 }
 
-void UIRateUsPopup::OnRateUsAccepted() { ThisDevice().OpenUrl("market://details?id=" + ThisDevice().applicationId); }
+void UIRateUsPopup::OnRateUsAccepted() {
+  ThisDevice().OpenUrl("market://details?id=" + ThisDevice().applicationId);
+}
 
 void UIRateUsPopupAnimations::OnStart() {
   for (const auto& part : {iconTransform, yesButtonTransform, noButtonTransform}) ResetScale(*part);

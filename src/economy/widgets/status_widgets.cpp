@@ -28,7 +28,8 @@ void UILevelProgress::OnStart() {
   GameData<PlayerData>& player = Sdk().DataManager().GetPlayerData();
   player.SubscribeDataLoadedListener({this, &UILevelProgress::OnPlayerDataLoaded});
   player.RequestData();
-  Sdk().GameEventManager().SubscribeGameEvent(GameEventType::OnLevelProgress, {this, &UILevelProgress::OnLevelProgress});
+  Sdk().GameEventManager().SubscribeGameEvent(GameEventType::OnLevelProgress,
+                                              {this, &UILevelProgress::OnLevelProgress});
 }
 
 void UILevelProgress::OnPlayerDataLoaded(PlayerData& player) {

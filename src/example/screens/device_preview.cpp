@@ -21,7 +21,8 @@ class DevicePreview final : public Behaviour {
   void ShowNextDevice() {
     const std::vector<MobileDeviceType> devices = EnumValues<MobileDeviceType>();
     const MobileDeviceType device = devices[_shownCount++ % devices.size()];
-    const MobileDeviceSpecs* specs = Sdk().UIManager().GetSettings().GetGlobalConfig().GetSpecForDevice(device);
+    const MobileDeviceSpecs* specs =
+        Sdk().UIManager().GetSettings().GetGlobalConfig().GetSpecForDevice(device);
     if (!specs) return;
     Object().Get<UIKestoEditableCanvas>()->ChangeDeviceType(*specs);
     // The display's corners stay under the frame.
@@ -54,7 +55,9 @@ void OpenDevicePreview() {
   LayoutGroup& column = AddColumn(*preview.display);
   AddImage(column, "goods/crown", Vec2(320));
   preview.caption = AddLabel(column, "", kHudText);
-  AddButton(column, "Next device", kGreen).Sized({520, 136}).OnClicked({&preview, &DevicePreview::ShowNextDevice});
+  AddButton(column, "Next device", kGreen)
+      .Sized({520, 136})
+      .OnClicked({&preview, &DevicePreview::ShowNextDevice});
   AddButton(column, "Close", kSlate).Sized({520, 136}).OnClicked([&page] { page.Destroy(); });
 
   SceneObject& frame = CreateDeviceCanvas("Device Frame", 11);

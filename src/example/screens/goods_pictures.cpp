@@ -35,7 +35,9 @@ void Ring(MeshBuilder& mesh, float y, float radius, Vec2 section) {
   mesh.Lathe({0, y, 0}, Curve({radius, 0}, section, -180, 180), kSides);
 }
 void Ball(MeshBuilder& mesh, Vec3 center, float radius) { mesh.Sphere(center, Vec3(radius), 20); }
-void Brim(MeshBuilder& mesh, float radius) { mesh.Lathe({}, {{0, -0.05f}, {radius, -0.05f}, {radius + 0.04f, 0}, {radius, 0.05f}, {0, 0.05f}}, kSides); }
+void Brim(MeshBuilder& mesh, float radius) {
+  mesh.Lathe({}, {{0, -0.05f}, {radius, -0.05f}, {radius + 0.04f, 0}, {radius, 0.05f}, {0, 0.05f}}, kSides);
+}
 
 // Adds the part that many times, turned about the y axis.
 void Around(MeshBuilder& mesh, int count, const std::function<void(int)>& part) {
@@ -82,9 +84,13 @@ void VikingHelmet(MeshBuilder& mesh) {
   mesh.Colored(Color::Hex(0x9A6436)).Cylinder({0, -0.1f, 0}, 1.05f, 0.36f, kSides);
   Around(mesh, 12, [&](int) { Ball(mesh.Colored(kYellow), {1.03f, 0.08f, 0}, 0.08f); });
   mesh.Colored(kYellow).Cone({0, 1.1f, 0}, 0.16f, 0.35f);
-  const auto bend = [](Vertex& vertex) { vertex.position.y += std::pow(std::abs(vertex.position.x) - 0.7f, 3.f) * 1.5f; };
+  const auto bend = [](Vertex& vertex) {
+    vertex.position.y += std::pow(std::abs(vertex.position.x) - 0.7f, 3.f) * 1.5f;
+  };
   mesh.Colored(kCream).Deformed(bend, [&] {
-    mesh.Mirrored([&] { mesh.At({0.7f, 0.6f, 0}, {0, 0, -90}, [&] { mesh.Lathe({}, Curve({}, {0.28f, 0.9f}, 0, 90), 16); }); });
+    mesh.Mirrored([&] {
+      mesh.At({0.7f, 0.6f, 0}, {0, 0, -90}, [&] { mesh.Lathe({}, Curve({}, {0.28f, 0.9f}, 0, 90), 16); });
+    });
   });
 }
 
@@ -92,7 +98,8 @@ void WizardHat(MeshBuilder& mesh) {
   const auto droop = [](Vertex& vertex) { vertex.position.x += std::pow(vertex.position.y / 2, 4.f) * 0.6f; };
   Brim(mesh.Colored(kPurple), 1.35f);
   mesh.Deformed(droop, [&] {
-    mesh.Lathe({}, {{0.8f, 0}, {0.56f, 0.6f}, {0.4f, 1}, {0.28f, 1.3f}, {0.18f, 1.6f}, {0.1f, 1.8f}, {0, 2}}, kSides);
+    mesh.Lathe({}, {{0.8f, 0}, {0.56f, 0.6f}, {0.4f, 1}, {0.28f, 1.3f}, {0.18f, 1.6f}, {0.1f, 1.8f}, {0, 2}},
+               kSides);
     for (const Vec3 dot : {Vec3(-0.2f, 0.65f, -0.5f), Vec3(0.22f, 0.9f, -0.38f), Vec3(-0.05f, 1.25f, -0.29f)})
       Ball(mesh.Colored(kYellow), dot, 0.08f);
   });
@@ -112,7 +119,9 @@ void Crown(MeshBuilder& mesh) {
   mesh.Colored(kYellow).Cylinder({}, 1, 0.55f, kSides);
   Ring(mesh.Colored(kWhite), 0, 1, Vec2(0.15f));
   Around(mesh, 8, [&](int i) {
-    mesh.Colored(kYellow).At({0.93f, 0, 0}, [&] { mesh.Extrude({{-0.38f, 0.5f}, {0.38f, 0.5f}, {0, 1.25f}}, 0.12f, 0.02f); });
+    mesh.Colored(kYellow).At({0.93f, 0, 0}, [&] {
+      mesh.Extrude({{-0.38f, 0.5f}, {0.38f, 0.5f}, {0, 1.25f}}, 0.12f, 0.02f);
+    });
     Ball(mesh, {0.93f, 1.25f, 0}, 0.12f);
     Ball(mesh.Colored(i % 2 == 0 ? kBlue : kGreen), {0.98f, 0.37f, 0}, 0.12f);
   });
@@ -124,7 +133,9 @@ void Doughnut(MeshBuilder& mesh) {
     Ring(mesh.Colored(kPink), 0.11f, 0.75f, {0.39f, 0.3f});
     Around(mesh, 15, [&](int i) {
       mesh.Colored(kSprinkles[i % std::size(kSprinkles)]);
-      mesh.At({0.63f + 0.13f * (i % 3), 0.4f, 0}, {0, 50.f * i, 0}, [&] { mesh.Box({}, {0.2f, 0.07f, 0.07f}, 0.03f); });
+      mesh.At({0.63f + 0.13f * (i % 3), 0.4f, 0}, {0, 50.f * i, 0}, [&] {
+        mesh.Box({}, {0.2f, 0.07f, 0.07f}, 0.03f);
+      });
     });
   });
 }
@@ -133,7 +144,8 @@ void Cupcake(MeshBuilder& mesh) {
   mesh.Colored(kBlue.Lighter(0.2f)).Lathe({}, {{0.55f, 0}, {0.8f, 0.8f}}, kSides);
   Around(mesh, 16, [&](int) { mesh.Colored(kBlue).Beam({0.55f, 0, 0}, {0.8f, 0.8f, 0}, 0.08f); });
   Dome(mesh.Colored(Color::Hex(0x8A5233)), {0, 0.78f, 0}, {0.9f, 0.35f});
-  for (int tier = 0; tier < 3; ++tier) Ring(mesh.Colored(kCream), 1.08f + 0.24f * tier, 0.56f - 0.2f * tier, {0.24f, 0.19f});
+  for (int tier = 0; tier < 3; ++tier)
+    Ring(mesh.Colored(kCream), 1.08f + 0.24f * tier, 0.56f - 0.2f * tier, {0.24f, 0.19f});
   Ball(mesh.Colored(kRed), {0, 1.85f, 0}, 0.21f);
 }
 
@@ -142,7 +154,8 @@ void Lollipop(MeshBuilder& mesh) {
     mesh.Colored(kCream).Cylinder({0, -2, 0}, 0.09f, 1.3f);
     mesh.At({}, {-70, 0, 0}, [&] {
       const Color colors[] = {kRed, kYellow, kWhite, kGreen, kPink};
-      for (int ring = 0; const Color color : colors) Ring(mesh.Colored(color), 0, 0.2f * ring++ + 0.05f, {0.14f, 0.18f});
+      for (int ring = 0; const Color color : colors)
+        Ring(mesh.Colored(color), 0, 0.2f * ring++ + 0.05f, {0.14f, 0.18f});
     });
   });
 }
@@ -169,7 +182,9 @@ void Gift(MeshBuilder& mesh) {
       });
     }
   });
-  mesh.Mirrored([&] { mesh.At({0.36f, 1.72f, 0}, {90, 0, 0}, [&] { Ring(mesh, 0, 0.26f, {0.09f, 0.17f}); }); });
+  mesh.Mirrored([&] {
+    mesh.At({0.36f, 1.72f, 0}, {90, 0, 0}, [&] { Ring(mesh, 0, 0.26f, {0.09f, 0.17f}); });
+  });
   Ball(mesh, {0, 1.55f, -0.05f}, 0.2f);
 }
 
@@ -183,7 +198,8 @@ void Trophy(MeshBuilder& mesh) {
 }
 
 void CoinPile(MeshBuilder& mesh) {
-  const std::pair<Vec2, int> stacks[] = {{{0, 0.5f}, 7}, {{-0.75f, -0.1f}, 4}, {{0.78f, 0}, 5}, {{0.05f, -0.75f}, 2}};
+  const std::pair<Vec2, int> stacks[] = {
+      {{0, 0.5f}, 7}, {{-0.75f, -0.1f}, 4}, {{0.78f, 0}, 5}, {{0.05f, -0.75f}, 2}};
   for (const auto& [place, count] : stacks) {
     for (int i = 0; i < count; ++i) {
       const Vec3 base(place.x + 0.04f * (i % 2), 0.2f * i, place.y);
@@ -196,11 +212,21 @@ void CoinPile(MeshBuilder& mesh) {
 }  // namespace
 
 void RegisterGoodsPictures() {
-  const std::pair<const char*, void (*)(MeshBuilder&)> models[] = {
-      {"cap", Cap}, {"party-hat", PartyHat}, {"straw-hat", StrawHat}, {"top-hat", TopHat},
-      {"viking-helmet", VikingHelmet}, {"wizard-hat", WizardHat}, {"chef-hat", ChefHat}, {"crown", Crown},
-      {"doughnut", Doughnut}, {"cupcake", Cupcake}, {"lollipop", Lollipop}, {"ice-cream", IceCream},
-      {"gift", Gift}, {"trophy", Trophy}, {"coin-pile", CoinPile}};
+  const std::pair<const char*, void (*)(MeshBuilder&)> models[] = {{"cap", Cap},
+                                                                   {"party-hat", PartyHat},
+                                                                   {"straw-hat", StrawHat},
+                                                                   {"top-hat", TopHat},
+                                                                   {"viking-helmet", VikingHelmet},
+                                                                   {"wizard-hat", WizardHat},
+                                                                   {"chef-hat", ChefHat},
+                                                                   {"crown", Crown},
+                                                                   {"doughnut", Doughnut},
+                                                                   {"cupcake", Cupcake},
+                                                                   {"lollipop", Lollipop},
+                                                                   {"ice-cream", IceCream},
+                                                                   {"gift", Gift},
+                                                                   {"trophy", Trophy},
+                                                                   {"coin-pile", CoinPile}};
   for (const auto& [shortName, model] : models) {
     const std::string name = std::string("goods/") + shortName;
     const MeshPtr mesh = SharedMesh(name, [model = model](MeshBuilder& builder) {

@@ -85,13 +85,16 @@ void Showcase::Subscribe() {
   Sdk().GameStateManager().SubscribeStateChange({this, &Showcase::OnStateChanged});
   IUIManager& ui = Sdk().UIManager();
   ui.SubscribeUIEvent(UIEventType::OnGiftButtonClicked, {this, &Showcase::OpenGift});
-  ui.SubscribeUIEvent(UIEventType::OnRateUsButtonClicked, {this, [this](const EventData&) { _rateUs->SetActive(true); }});
+  ui.SubscribeUIEvent(UIEventType::OnRateUsButtonClicked,
+                      {this, [this](const EventData&) { _rateUs->SetActive(true); }});
 
   const auto multiply = [this](const std::string&, const std::string&, bool) {
-    if (_result->IsLive()) _reward->MultiplyReward(Sdk().GameModManager().GetSettings().GetRewardMultiplierAfterAdWatch());
+    if (_result->IsLive())
+      _reward->MultiplyReward(Sdk().GameModManager().GetSettings().GetRewardMultiplierAfterAdWatch());
   };
   Sdk().AdManager().SubscribeRewardedAdRewarded({this, multiply});
-  Sdk().GameEventManager().SubscribeGameEvent(GameEventType::OnRewardCollected, {this, [this](const EventData&) { _reward->CollectReward(); }});
+  Sdk().GameEventManager().SubscribeGameEvent(GameEventType::OnRewardCollected,
+                                              {this, [this](const EventData&) { _reward->CollectReward(); }});
 }
 
 void Showcase::OnStateChanged(GameState state) {
@@ -150,8 +153,10 @@ int Showcase::RecordBestScore() const {
 
 void Showcase::ShowResult(bool success) {
   const PayoutResult prize = Economy().DrawPayout(success ? "Level Won" : "Level Lost").at(0);
-  if (const RewardContentItem* reward = Sdk().GameModManager().GetRewardItem(prize.rewardID)) _reward->Setup(*reward, prize.amount);
-  _result->Show(Score(), RecordBestScore(), success, /*rewardedWatched=*/false, /*skip=*/false, /*autoCloseSeconds=*/-1);
+  if (const RewardContentItem* reward = Sdk().GameModManager().GetRewardItem(prize.rewardID))
+    _reward->Setup(*reward, prize.amount);
+  _result->Show(Score(), RecordBestScore(), success, /*rewardedWatched=*/false, /*skip=*/false,
+                /*autoCloseSeconds=*/-1);
 }
 
 Routine Showcase::AnnounceGift() {
@@ -165,7 +170,9 @@ void Showcase::OpenGift(const EventData&) {
   const ContentItemPtr gift = Economy().GetOfferByName(kGiftOffer);
   const bool waiting = gift && Economy().IsOfferAvailable(*gift);
   if (waiting) Economy().PurchaseOffer(*gift, /*isGifted=*/true, {});
-  if (const ContentItemPtr page = Sdk().GameModManager().GetContentItemByName(waiting ? "Gift Popup" : "No Gift Popup")) _popup->Show(*page);
+  if (const ContentItemPtr page =
+          Sdk().GameModManager().GetContentItemByName(waiting ? "Gift Popup" : "No Gift Popup"))
+    _popup->Show(*page);
 }
 
 }  // namespace kesto::example

@@ -34,10 +34,14 @@ Bitmap PaintWheel() {
   const Color colors[] = {kRed, kSky, kGreen, kWhite};
   Painter painter(Vec2(256));
   painter.Fill(Circle(center, 118), kOrange.Darker(0.2f)).Fill(Circle(center, 112), kYellow);
-  for (int i = 0; i < 8; ++i) painter.Fill(Wedge(center, 98, 45.f * i - 22.5f, 45.f * i + 23.5f), colors[(i + 1) % 4]);
+  for (int i = 0; i < 8; ++i)
+    painter.Fill(Wedge(center, 98, 45.f * i - 22.5f, 45.f * i + 23.5f), colors[(i + 1) % 4]);
   const Shape pointer = Polygon({{110, 12}, {146, 12}, {128, 50}}).Grown(4);
-  return painter.Fill(Circle(center, 26), kWhite).Fill(Circle(center, 19), kYellow, kOrange)
-      .Fill(pointer.Grown(6), kWhite).Fill(pointer, kRed).Picture();
+  return painter.Fill(Circle(center, 26), kWhite)
+      .Fill(Circle(center, 19), kYellow, kOrange)
+      .Fill(pointer.Grown(6), kWhite)
+      .Fill(pointer, kRed)
+      .Picture();
 }
 
 // Has the button announce its clicks on the UI event bus.
@@ -60,17 +64,21 @@ void BuildLevelProgress(SceneObject& object) {
   bar.Object().Get<Image>()->color = kInk.WithAlpha(0.6f);
   progress.levelProgressFG = bar.part;
   const auto addLevel = [&](Vec2 side, Color color) -> Label& {
-    Image& disc = AddPanel(object, color, kRound).Outlined(kWhite, 8).Shadowed(kSoftShadow).Sized(Vec2(112)).At(side);
+    Image& disc =
+        AddPanel(object, color, kRound).Outlined(kWhite, 8).Shadowed(kSoftShadow).Sized(Vec2(112)).At(side);
     return AddLabel(disc, "", kHudText.WithSize(54).WithEdge(EdgeOf(color)).OneLine()).Fill({10, 10, 0, 4});
   };
   progress.currentLevelText = addLevel(kMiddleLeft, kGreen);
   progress.nextLevelText = addLevel(kMiddleRight, kSlate);
 }
 
-void BuildCoinCounter(SceneObject& object) { RectOf(object).Sized(UITemplates::AddCurrencyEntry(object).SizeDelta()); }
+void BuildCoinCounter(SceneObject& object) {
+  RectOf(object).Sized(UITemplates::AddCurrencyEntry(object).SizeDelta());
+}
 
 // A switch for one of the player's stored settings.
-void AddSettingButton(Parent column, std::string name, bool PlayerData::*setting, UIEventType event, Sprite on, Sprite off) {
+void AddSettingButton(Parent column, std::string name, bool PlayerData::*setting, UIEventType event,
+                      Sprite on, Sprite off) {
   Button& button = AddIconButton(column, on, kPurple).Sized(Vec2(124)).Named(std::move(name));
   auto& toggle = button.Object().Add<UIToggleButton>();
   toggle.isOn = Sdk().DataManager().GetPlayerData().Data().*setting;
@@ -95,9 +103,13 @@ void BuildSettings(SceneObject& object) {
   LayoutGroup& group = AddColumn(object, 20).Padded({12, 14}).FitWidth();
   group.Object().Add<Image>().Tinted(kInk.WithAlpha(0.35f)).Rounded(kRound);
   group.Object().Add<UISubSettingsButton>();
-  AddSettingButton(group, "Sound", &PlayerData::isSoundOn, UIEventType::OnSoundButtonClicked, "volume-high", "volume-off");
-  AddSettingButton(group, "Vibration", &PlayerData::isVibrationOn, UIEventType::OnVibrationButtonClicked, "vibrate", "cellphone");
-  Announcing(AddIconButton(group, "shield", kPurple), UIEventType::OnGDPRButtonClicked).Sized(Vec2(124)).Named("Privacy")
+  AddSettingButton(group, "Sound", &PlayerData::isSoundOn, UIEventType::OnSoundButtonClicked, "volume-high",
+                   "volume-off");
+  AddSettingButton(group, "Vibration", &PlayerData::isVibrationOn, UIEventType::OnVibrationButtonClicked,
+                   "vibrate", "cellphone");
+  Announcing(AddIconButton(group, "shield", kPurple), UIEventType::OnGDPRButtonClicked)
+      .Sized(Vec2(124))
+      .Named("Privacy")
       .OnClicked([] { Sdk().UIManager().OpenConsentManagementPopup(ConsentChangeReason::UserInitiated); });
 }
 
@@ -168,7 +180,9 @@ Button& AddMenuTile(Parent grid, const std::string& title, Sprite picture, Color
   auto& dip = tile.Object().Add<UIButtonIconPosition>();
   dip.anchoredPositionNormal = {0, 54};
   dip.anchoredPositionPressed = {0, 38};
-  dip.iconImage = AddIcon(tile, std::move(picture), 250, kWhite).Outlined(EdgeOf(color), 7).At(kCenter, dip.anchoredPositionNormal);
+  dip.iconImage = AddIcon(tile, std::move(picture), 250, kWhite)
+                      .Outlined(EdgeOf(color), 7)
+                      .At(kCenter, dip.anchoredPositionNormal);
   dip.iconImage->framesPicture = false;
   return tile;
 }
@@ -179,24 +193,30 @@ void BuildMenu(SceneObject& object) {
   object.Add<VerticalGrowingGrid>(2).Spaced(kGap);
   Announcing(AddMenuTile(object, "Shop", "goods/top-hat", kGreen), UIEventType::OnShopButtonClicked);
   AddMenuTile(object, "Daily Spin", kWheelPicture, kPurple).OnClicked({&showcase, &Showcase::OpenDailySpin});
-  AddMenuTile(object, "Result", "goods/trophy", kBlue.Darker(0.25f)).OnClicked({&showcase, &Showcase::OpenResult});
+  AddMenuTile(object, "Result", "goods/trophy", kBlue.Darker(0.25f))
+      .OnClicked({&showcase, &Showcase::OpenResult});
   AddMenuTile(object, "Retry", "heart", kRed).OnClicked({&showcase, &Showcase::OpenRetry});
 }
 
 void BuildTapToPlay(SceneObject& object) {
   RectOf(object).Height(170);
-  Button& hint = AddTextButton(object, "Tap to play", kTitleText).OnClicked({&ShowcaseOf(object), &Showcase::StartLevel});
+  Button& hint = AddTextButton(object, "Tap to play", kTitleText)
+                     .OnClicked({&ShowcaseOf(object), &Showcase::StartLevel});
   hint.Object().Add<UITapToPlayAnimation>();
   hint.Object().Add<Pulse>();
 }
 
-void BuildSeparator(SceneObject& object) { object.Add<Image>().Tinted(kPaper).Sized({10, 72}).At(kMiddleLeft).Frame().SetPivot(kCenter); }
+void BuildSeparator(SceneObject& object) {
+  object.Add<Image>().Tinted(kPaper).Sized({10, 72}).At(kMiddleLeft).Frame().SetPivot(kCenter);
+}
 
 UILevelProgressSegmented& AddSegmentedBar(Parent column) {
   constexpr float kWidth = 820, kEndSize = 124;
   Rect& bar = AddNode(column, "Steps").Sized({kWidth, kEndSize});
   auto& segmented = bar.Object().Add<UILevelProgressSegmented>();
-  const auto addLayer = [&](Color color) -> Image& { return AddPanel(bar, color, 8).Height(72).FillWidth(8); };
+  const auto addLayer = [&](Color color) -> Image& {
+    return AddPanel(bar, color, 8).Height(72).FillWidth(8);
+  };
   addLayer(kMist);
   segmented.nextProgressImage = addLayer(kGreen.Lighter(0.65f));
   segmented.progressImage = addLayer(kGreen);
@@ -222,9 +242,13 @@ void BuildPracticeLevel(SceneObject& object) {
   });
   AddButton(object, "Step", kGreen, "run").Sized({820, 180}).OnClicked({&showcase, &Showcase::TakeStep});
   LayoutGroup& row = AddRow(object, 20);
-  AddButton(row, "Stumble", kRed, "heart-broken").Sized(kSmallButtonSize).OnClicked({&showcase, &Showcase::FailLevel});
+  AddButton(row, "Stumble", kRed, "heart-broken")
+      .Sized(kSmallButtonSize)
+      .OnClicked({&showcase, &Showcase::FailLevel});
   auto& skip = object.Add<UIIngameRewardedAdButton>();
-  AddButton(row, "Skip", kOrange, "movie").Sized(kSmallButtonSize).OnClicked({&skip, &UIIngameRewardedAdButton::OnRewardedAdButtonClicked});
+  AddButton(row, "Skip", kOrange, "movie")
+      .Sized(kSmallButtonSize)
+      .OnClicked({&skip, &UIIngameRewardedAdButton::OnRewardedAdButtonClicked});
 }
 
 void BuildShowcase(SceneObject& object) {

@@ -97,14 +97,16 @@ int UIShopPanel::PageCount() const {
 }
 
 void UIShopPanel::ChangeToTab(int tabIndex) {
-  if (tabIndex < 0 || tabIndex >= std::ssize(_tabs)) return Log::Error("Shop Panel: There is no tab {}.", tabIndex);
+  if (tabIndex < 0 || tabIndex >= std::ssize(_tabs))
+    return Log::Error("Shop Panel: There is no tab {}.", tabIndex);
   if (std::exchange(_selectedTabIndex, tabIndex) != tabIndex) _currentPageIndex = 0;
   _tabs[tabIndex].toggle->SetOnWithoutNotify(true);
   BuildSelectedTab();
 }
 
 void UIShopPanel::TurnPages(int step) {
-  if (const int pages = PageCount(); pages > 0) _currentPageIndex = (_currentPageIndex + step + pages) % pages;
+  if (const int pages = PageCount(); pages > 0)
+    _currentPageIndex = (_currentPageIndex + step + pages) % pages;
   BuildSelectedTab();
 }
 
@@ -142,7 +144,8 @@ void UIShopPanel::BuildSelectedTab() {
 }
 
 ui::Toggle& UIShopPanel::AddTile(const ContentItemPtr& offer, bool onThisPage) {
-  const bool available = Economy().IsOfferAvailable(*offer), unlocked = Economy().GetOfferUnlockDate(*offer) > 0;
+  const bool available = Economy().IsOfferAvailable(*offer),
+             unlocked = Economy().GetOfferUnlockDate(*offer) > 0;
   ui::Toggle& toggle = AddGroupedToggle(offerItemTemplate, *offerContainer).Named(offer->ItemName);
   auto& tile = RequirePart<UIShopOfferItem>(toggle.Object());
   tile.Setup(offer, available, unlocked, showPreviewForLockedItems);
@@ -166,7 +169,8 @@ void UIShopPanel::RefreshPreview() {
   ShowItemIcon(*selectedItemCostIcon, price.PriceTypeId);
   selectedItemCostText->SetText(std::to_string(price.Amount));
 
-  const bool available = Economy().IsOfferAvailable(offer), unlocked = Economy().GetOfferUnlockDate(offer) > 0;
+  const bool available = Economy().IsOfferAvailable(offer),
+             unlocked = Economy().GetOfferUnlockDate(offer) > 0;
   purchaseButton->interactable = Economy().CanPurchaseOffer(offer) && available && unlocked;
   purchaseButton->Object().SetActive(available);
   purchasedImage->Object().SetActive(unlocked && !available);

@@ -42,7 +42,8 @@ void UIDailySpinScreen::BuildWheel(const std::vector<std::string>& payoutNames) 
     const float degrees = 360.f / payoutNames.size();
     SceneObject& slice = Scene().Instantiate(spinWheelPrizeEntryTemplate, spinWheelContainer.Get());
     slice.SetLocalEuler({0, 0, degrees * i}).SetLocalPosition(Vec3(0));
-    RequirePart<UIDailySpinPiePart>(slice).Setup(degrees, *payout, pieColors.empty() ? kWhite : pieColors[i % pieColors.size()]);
+    RequirePart<UIDailySpinPiePart>(slice).Setup(
+        degrees, *payout, pieColors.empty() ? kWhite : pieColors[i % pieColors.size()]);
   }
 }
 
@@ -73,7 +74,8 @@ void UIDailySpinScreen::OnUpdate() {
   }
   _rotationSoFar += step;
   Log::Info("{:.7G} : {:.7G} : {:.7G} : {:.7G}", _rotationSoFar, next, _targetRotation, step);
-  spinWheelAnchor->SetLocalRotation(glm::normalize(spinWheelAnchor->LocalRotation() * FromEuler({0, 0, step})));
+  spinWheelAnchor->SetLocalRotation(
+      glm::normalize(spinWheelAnchor->LocalRotation() * FromEuler({0, 0, step})));
 }
 
 }  // namespace kesto
