@@ -29,10 +29,17 @@ bool Contains(const std::vector<Ref<SceneObject>>& objects, const Ref<SceneObjec
   return std::ranges::find(objects, object) != objects.end();
 }
 
+// Bullet's default pools take 4 MiB. A pool that runs dry falls back on the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return pools;
+}
+
 }  // namespace
 
 struct PhysicsWorld::State {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -15,7 +15,8 @@ RunLocal<std::vector<Camera*>> liveCameras;
 }  // namespace
 
 Camera* Camera::Main() {
-  const auto found = std::ranges::find_if(*liveCameras, [](const Camera* camera) { return !camera->_target; });
+  const auto found =
+      std::ranges::find_if(*liveCameras, [](const Camera* camera) { return !camera->_target; });
   return found == liveCameras->end() ? nullptr : *found;
 }
 
@@ -23,14 +24,18 @@ void Camera::OnEnable() { liveCameras->push_back(this); }
 
 void Camera::OnDisable() { std::erase(*liveCameras, this); }
 
-Vec2 Camera::PixelSize() const { return _target ? Vec2(_target->Width(), _target->Height()) : Screen().Size(); }
+Vec2 Camera::PixelSize() const {
+  return _target ? Vec2(_target->Width(), _target->Height()) : Screen().Size();
+}
 
 Mat4 Camera::ViewProjection() const {
   const float aspect = PixelSize().x / PixelSize().y;
-  const float halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2) * nearClip;
+  const float halfHeight =
+      orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2) * nearClip;
   const Vec2 half = Vec2(aspect, 1) * halfHeight * std::max(1.f, narrowestAspect / aspect);
-  const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                       : glm::perspectiveLH_NO(2 * std::atan(half.y / nearClip), aspect, nearClip, farClip);
+  const Mat4 projection =
+      orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                   : glm::perspectiveLH_NO(2 * std::atan(half.y / nearClip), aspect, nearClip, farClip);
   Mat4 pose = Object().DrawMatrix();
   for (int axis = 0; axis < 3; ++axis) pose[axis] = glm::normalize(pose[axis]);
   return projection * glm::inverse(pose);
@@ -67,11 +72,13 @@ View Camera::Look() const {
 
 TexturePtr Camera::RenderToTexture(int width, int height) {
   background = kTransparent;
-  const auto paint = [camera = Ref<Camera>(this), size = glm::ivec2(width, height)](unsigned texture) {
+  const glm::ivec2 size = Screen().PictureSize(width, height);
+  const auto paint = [camera = Ref<Camera>(this), size](unsigned texture) {
     const bool filming = camera && camera->IsLive() && glm::ivec2(camera->PixelSize()) == size;
-    Screen().SceneRenderer().DrawToTexture(filming ? camera->Look() : View{.size = size, .background = kTransparent}, texture);
+    Screen().SceneRenderer().DrawToTexture(
+        filming ? camera->Look() : View{.size = size, .background = kTransparent}, texture);
   };
-  return _target = std::make_shared<Texture>(width, height, paint, Texture::Repaint::EveryFrame);
+  return _target = std::make_shared<Texture>(size.x, size.y, paint, Texture::Repaint::EveryFrame);
 }
 
 }  // namespace kesto

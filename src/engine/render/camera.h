@@ -32,7 +32,7 @@ class Camera : public Behaviour {
 
   // From now on the camera draws into the texture it returns, in the frames in which that is shown, and
   // the background is transparent until set otherwise. Keep its subject from the main camera by a layer
-  // or by distance.
+  // or by distance. The texture is no larger than the screen.
   TexturePtr RenderToTexture(int width, int height);
   const TexturePtr& TargetTexture() const { return _target; }
 

@@ -32,7 +32,8 @@ Display::Display() {
   Open();
   App().During(Phase::Input).Add(this, &Display::PumpEvents);
   App().During(Phase::Draw).Add(this, &Display::Draw);
-  ThisDevice().ClipboardChanged.Add(this, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+  ThisDevice().ClipboardChanged.Add(this,
+                                    [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }
 
 Display::~Display() {
@@ -40,6 +41,11 @@ Display::~Display() {
 }
 
 Vec2 Display::WindowToScreen(Vec2 windowPoint) const { return windowPoint - Vec2(_areaCorner); }
+
+glm::ivec2 Display::PictureSize(int width, int height) const {
+  const Vec2 asked(width, height), room = Size() / asked;
+  return glm::max(glm::round(asked * std::min({1.f, room.x, room.y})), 1.f);
+}
 
 void Display::Open() {
   _window = std::make_unique<Window>(ThisDevice().productName, _windowSize, App().Config().headless);
@@ -79,7 +85,8 @@ void Display::Handle(const SDL_Event& event) {
 void Display::Compose() {
   if (!_window) Open();
   const Camera* camera = Camera::Main();
-  const GLuint picture = _renderer->DrawForScreen(camera ? camera->Look() : View{.size = _areaSize, .background = kBarColor});
+  const GLuint picture =
+      _renderer->DrawForScreen(camera ? camera->Look() : View{.size = _areaSize, .background = kBarColor});
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (_areaSize != _windowSize) {
@@ -88,7 +95,8 @@ void Display::Compose() {
   }
   const glm::ivec2 low = GlCorner(), high = low + _areaSize;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
-  glBlitFramebuffer(0, 0, _areaSize.x, _areaSize.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, _areaSize.x, _areaSize.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 
   glViewport(low.x, low.y, _areaSize.x, _areaSize.y);
@@ -115,7 +123,8 @@ Bitmap Display::Capture() {
   Compose();
   Bitmap bitmap(_areaSize.x, _areaSize.y, kBlack);
   auto& pixels = bitmap.pixels;
-  glReadPixels(GlCorner().x, GlCorner().y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glReadPixels(GlCorner().x, GlCorner().y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.data());
   const int stride = bitmap.width * 4;
   for (int y = 0; y < bitmap.height / 2; ++y) {
     const auto row = pixels.begin() + y * stride;
@@ -131,7 +140,8 @@ void Display::SaveScreenshot(const std::filesystem::path& file) {
   const auto append = [](void* out, void* bytes, int count) {
     static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
   };
-  stbi_write_png_to_func(append, &png, bitmap.width, bitmap.height, 4, bitmap.pixels.data(), bitmap.width * 4);
+  stbi_write_png_to_func(append, &png, bitmap.width, bitmap.height, 4, bitmap.pixels.data(),
+                         bitmap.width * 4);
   WriteFileAtomically(std::filesystem::absolute(file), png);
 }
 

@@ -30,6 +30,9 @@ class Display : public Referable {
   // In the window's coordinates; SDL's finger events give fractions of it.
   Vec2 WindowSize() const { return _windowSize; }
 
+  // The size at which to draw a picture: as asked, or shrunk in proportion to fit the screen.
+  glm::ivec2 PictureSize(int width, int height) const;
+
   // Every event of the window, in the input phase.
   ListenerList<const SDL_Event&> EventReceived;
   // Raised after the 3D picture, with the context current and the viewport set to the portrait area, whose

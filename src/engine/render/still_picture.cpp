@@ -14,9 +14,9 @@ namespace {
 
 constexpr float kMargin = 1.04f;
 
-RunLocal<std::map<std::string, TexturePtr>> pictures;
+RunLocal<std::map<std::string, std::weak_ptr<Texture>>> pictures;
 
-View Frame(const DrawList& items, const StillOptions& options) {
+View Frame(const DrawList& items, const StillOptions& options, glm::ivec2 size) {
   const Quat rotation = FromEuler(options.viewEuler);
   const Mat4 toCamera = glm::mat4_cast(glm::inverse(rotation));
   Bounds seen;
@@ -28,10 +28,12 @@ View Frame(const DrawList& items, const StillOptions& options) {
   const float aspect = static_cast<float>(options.width) / options.height;
   const bool fits = options.viewSize <= 0;
   const Vec3 center = fits ? seen.Center() : Vec3(toCamera * Vec4(options.focus, 1));
-  const Vec2 half = Vec2(aspect, 1) * (fits ? std::max(seen.Size().y, seen.Size().x / aspect) / 2 * kMargin : options.viewSize);
-  View view{.size = {options.width, options.height}, .background = options.background, .items = items};
-  view.viewProjection = glm::orthoLH_NO(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y,
-                                        seen.min.z - 1, seen.max.z + 1) * toCamera;
+  const Vec2 half = Vec2(aspect, 1) *
+                    (fits ? std::max(seen.Size().y, seen.Size().x / aspect) / 2 * kMargin : options.viewSize);
+  View view{.size = size, .background = options.background, .items = items};
+  view.viewProjection = glm::orthoLH_NO(center.x - half.x, center.x + half.x, center.y - half.y,
+                                        center.y + half.y, seen.min.z - 1, seen.max.z + 1) *
+                        toCamera;
   view.LightOverShoulder(rotation);
   view.shadowCenter = rotation * seen.Center();
   view.shadowRadius = glm::length(seen.Size()) / 2;
@@ -43,8 +45,8 @@ View Frame(const DrawList& items, const StillOptions& options) {
 
 TexturePtr StillPicture(const std::string& name, const std::function<void(SceneObject&)>& build,
                         const StillOptions& options) {
-  TexturePtr& picture = (*pictures)[fmt::format("{} {}x{}", name, options.width, options.height)];
-  if (picture) return picture;
+  std::weak_ptr<Texture>& shared = (*pictures)[fmt::format("{} {}x{}", name, options.width, options.height)];
+  if (const TexturePtr picture = shared.lock()) return picture;
 
   SceneObject& model = Scene().Create(name);
   build(model);
@@ -52,14 +54,18 @@ TexturePtr StillPicture(const std::string& name, const std::function<void(SceneO
   CollectDrawItems(model, kAllLayers, items);
   model.DestroyNow();
 
-  const auto paint = [items, options](unsigned texture) {
-    Screen().SceneRenderer().DrawToTexture(Frame(items, options), texture);
+  const glm::ivec2 size = Screen().PictureSize(options.width, options.height);
+  const auto paint = [items, options, size](unsigned texture) {
+    Screen().SceneRenderer().DrawToTexture(Frame(items, options, size), texture);
   };
-  return picture = std::make_shared<Texture>(options.width, options.height, paint, Texture::Repaint::Never);
+  const auto picture = std::make_shared<Texture>(size.x, size.y, paint, Texture::Repaint::Never);
+  shared = picture;
+  return picture;
 }
 
 TexturePtr StillPicture(const std::string& templateName, const StillOptions& options) {
-  return StillPicture(templateName, [&](SceneObject& model) { Scene().Instantiate(templateName, &model); }, options);
+  return StillPicture(
+      templateName, [&](SceneObject& model) { Scene().Instantiate(templateName, &model); }, options);
 }
 
 }  // namespace kesto

@@ -19,7 +19,8 @@ struct StillOptions {
 };
 
 // A picture of a model, for shop tiles and the like. `build` fills in an object that is gone again when
-// the call returns. The picture is drawn when it is first shown, and kept under its name and size for the run.
+// the call returns. The picture is drawn when it is first shown, no larger than the screen. While it is
+// held, a request for the same name and size shares it.
 TexturePtr StillPicture(const std::string& name, const std::function<void(SceneObject&)>& build,
                         const StillOptions& options = {});
 // The same of a registered template.

@@ -106,7 +106,10 @@ TEST_F(Render, RedrawingOnlyWhatChangedLeavesNoTrace) {
   for (int step = 0; step < 24; ++step) {
     camera.orthographic = step < 12;
     Screen().Draw();
-    mover.Object().SetPosition(kUp * 2.f + random.OnUnitSphere() * 2.f).SetEuler(random.OnUnitSphere() * 90.f).SetActive(step % 5 != 4);
+    mover.Object()
+        .SetPosition(kUp * 2.f + random.OnUnitSphere() * 2.f)
+        .SetEuler(random.OnUnitSphere() * 90.f)
+        .SetActive(step % 5 != 4);
     mover.material.outlineWidth = step % 3 * 0.4f;
     const Bitmap patched = Screen().Capture();
     camera.background.r = 1;
@@ -175,6 +178,7 @@ TEST_F(Render, StillPictureFitsTheModelAndLeavesNothingBehind) {
   const StillOptions options{.width = 40, .height = 40, .viewEuler = Vec3(0)};
   const TexturePtr picture = StillPicture("bar", options);
   EXPECT_EQ(StillPicture("bar", options), picture);
+  EXPECT_EQ(StillPicture("bar", {.width = 180, .height = 100})->Height(), 50);
   EXPECT_EQ(Scene().FindByName("bar"), nullptr);
   const Bitmap bitmap = Read(*picture);
   EXPECT_THAT(bitmap.At(2, 20), Shows(kRed));
