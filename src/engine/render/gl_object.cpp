@@ -72,6 +72,7 @@ GlObject LinkProgram(std::string_view vertexSource, std::string_view fragmentSou
   GLint linked = GL_FALSE;
   glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
   if (!linked) ThrowBuildLog(program.Name(), glGetProgramInfoLog);
+  glReleaseShaderCompiler();  // Its tables take 6 MiB.
   return program;
 }
 
