@@ -15,7 +15,7 @@ using namespace layout;
 constexpr float kPhoneAspect = 9.f / 16;
 // The part of the screen that the panels leave to the level, as fractions from the top and of the width.
 constexpr float kStageTop = 0.27f, kStageBottom = 0.85f, kStageWidth = 0.95f;
-constexpr float kCaptionHeight = 0.035f;  // Under a special level's card.
+constexpr float kCaptionHeight = 0.035f;  // What a special level adds to its card.
 constexpr float kCameraDistance = 130;
 
 // The outermost points of the truck, the turn and the queue, as the camera sees them.

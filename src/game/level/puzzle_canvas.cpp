@@ -56,7 +56,8 @@ class LoadPlan {
     };
     for (int column = 1; column <= _level.Columns() + 1; ++column) {
       if (!hasUpper(column) && !hasUpper(column - 1)) continue;
-      painter.Fill(Line({Rear(column), FloorOf(Deck::Upper) + 6}, {Rear(column), _lowerDeck + 20}, 7), kSlate);
+      painter.Fill(Line({Rear(column), FloorOf(Deck::Upper) + 6}, {Rear(column), _lowerDeck + 20}, 7),
+                   kSlate);
     }
   }
 
@@ -64,7 +65,8 @@ class LoadPlan {
     const Vec2 at{Front() + 14, _lowerDeck};
     const Shape body = Polygon({{12, -104}, {84, -104}, {122, -40}, {122, 22}, {12, 22}}).Grown(12);
     const Shape window = Polygon({{48, -92}, {80, -92}, {106, -48}, {48, -48}}).Grown(6);
-    painter.Fill(body.Moved(at), art::kTruckPaint.Lighter(0.15f), art::kTruckPaint).Fill(window.Moved(at), kSky.Lighter(0.6f));
+    painter.Fill(body.Moved(at), art::kTruckPaint.Lighter(0.15f), art::kTruckPaint)
+        .Fill(window.Moved(at), kSky.Lighter(0.6f));
     painter.Fill(RoundedBox({122, -14}, {136, 4}, 5).Moved(at), kYellow);
   }
 
@@ -77,7 +79,8 @@ class LoadPlan {
     const Vec2 middle{Rear(slot.column) + kColumnWidth / 2, floor};
     const Vec2 from{Rear(slot.column) + 8, y}, to{Rear(slot.column + 1) - 8, y};
     if (slot.Moves()) {
-      painter.Fill(Line(from, to, kFloorWidth + 2), slot.kind == SlotKind::Ramp ? kRampColor : kElevatorColor);
+      painter.Fill(Line(from, to, kFloorWidth + 2),
+                   slot.kind == SlotKind::Ramp ? kRampColor : kElevatorColor);
     } else {
       painter.Fill(Line(from - Vec2(8, 0), to + Vec2(8, 0), kFloorWidth), kFrame);
     }
@@ -105,10 +108,11 @@ class LoadPlan {
     const Color paint = PaintOf(slot, _level.special);
     const Shape body = RoundedBox({-72, -52}, {72, -12}, 16) |
                        Polygon({{-48, -48}, {-34, -74}, {16, -74}, {38, -48}}).Grown(8);
-    const Shape glass = Polygon({{-40, -54}, {-31, -70}, {14, -70}, {28, -54}}).Grown(3) -
-                        RoundedBox({-10, -80}, {-4, -40});
+    const Shape glass =
+        Polygon({{-40, -54}, {-31, -70}, {14, -70}, {28, -54}}).Grown(3) - RoundedBox({-10, -80}, {-4, -40});
     painter.Fill(body.Grown(3).Moved(onFloor), paint.Darker(0.35f));
-    painter.Fill(body.Moved(onFloor), paint.Lighter(0.1f), paint).Fill(glass.Moved(onFloor), kWhite.WithAlpha(0.85f));
+    painter.Fill(body.Moved(onFloor), paint.Lighter(0.1f), paint)
+        .Fill(glass.Moved(onFloor), kWhite.WithAlpha(0.85f));
     for (const float x : {-42.f, 42.f}) {
       painter.Fill(Circle(onFloor + Vec2(x, -15), 15), kFrame).Fill(Circle(onFloor + Vec2(x, -15), 6), kMist);
     }
@@ -121,7 +125,8 @@ class LoadPlan {
       painter.Fill(Star(door, 18, 8), kWhite);
     } else if (slot.target == kAnyColor) {
       const auto& paints = DataAssets::CarObject::Get().paints;
-      for (int i = 0; i < std::ssize(paints); ++i) painter.Fill(Wedge(door, 17, i * 90, i * 90 + 90), paints[i]);
+      for (int i = 0; i < std::ssize(paints); ++i)
+        painter.Fill(Wedge(door, 17, i * 90, i * 90 + 90), paints[i]);
     }
   }
 
@@ -138,7 +143,8 @@ void AddPuzzleCanvas(SceneObject& parent, const LevelData& level) {
   canvas.Add<Canvas>(-1);
 
   const LoadPlan plan(level);
-  const std::string picture = "load plan " + ToJson(level);
+  // One name for every level, so that each plan releases the last.
+  const std::string picture = "load plan";
   RegisterPicture(picture, [plan] { return plan.Paint(); });
   const float captionHeight = level.special ? 52 : 0;
   Image& card = AddCard(canvas).Decorative();
