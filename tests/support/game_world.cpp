@@ -16,7 +16,10 @@ SdkSetup SdkSetupOf(const GameSetup& game) {
     for (const auto& [key, value] : std::exchange(*stored, {})) Prefs().SetInt(key, value);
     ComposeTowPuzzle(options);
   };
-  return {.assetPatches = game.assetPatches, .remoteValues = game.remoteValues, .options = {.creative = game.creative}, .compose = compose};
+  return {.assetPatches = game.assetPatches,
+          .remoteValues = game.remoteValues,
+          .options = {.creative = game.creative},
+          .compose = compose};
 }
 
 void Require(bool happened, const char* what) {
@@ -27,7 +30,7 @@ void Require(bool happened, const char* what) {
 
 GameWorld::GameWorld(const GameSetup& setup) : SdkWorld(SdkSetupOf(setup)) {
   RunUntilPlayable();
-  AwaitNextAttempt();
+  Require(RunUntil([] { return Scene().Find<tow::LevelGroup>(); }), "the first level");
 }
 
 std::string GameWorld::LevelAsset() const {
