@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test bench test-asan test-tsan format check-format tidy packages clean
+.PHONY: run build test bench test-asan test-tsan screenshots format check-format tidy packages clean
 
 run: build
 	build/release/tow-puzzle $(ARGS)
@@ -22,6 +22,9 @@ test-asan test-tsan: test-%: build/%/build.ninja
 bench: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target kesto-bench
 	build/release/kesto-bench $(ARGS)
+
+screenshots: build
+	scripts/take-screenshots
 
 format: packages
 	@clang-format -i $(SOURCES)
