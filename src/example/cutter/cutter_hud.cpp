@@ -59,14 +59,14 @@ void BuildCutterHud() {
   hud.progress = bar.part;
   AddCoinCounter(*hud.status).At(kTopRight, {-kMargin, -kMargin - 12});
 
-  hud.title = AddNode(area, "Title").Sized({600, 440}).At(kCenter, {-280, 370}).Object().SetLocalEuler({0, 0, 6});
+  hud.title = AddNode(area, "Title").Sized({600, 440}).At(kCenter, {-255, 350}).Object().SetLocalEuler({0, 0, 6});
   AddLabel(*hud.title, "Jelly", kHeroText.WithSize(200).WithColor(Color::Hex(0xFF7EB6)).OneLine()).At(kTop);
   AddLabel(*hud.title, "Chop", kHeroText.WithSize(200).WithColor(kYellow).OneLine()).At(kBottom, {0, -20});
 
-  hud.connecting = AddLabel(area, "Connecting...", kTitleText).DockBottom(130, 700).Object();
+  hud.connecting = AddLabel(area, "Connecting...", kTitleText).At(kCenter, {0, -245}).Object();
   hud.menu = AddNode(area, "Menu").Object();
-  AddLabel(*hud.menu, "Tap to start", kTitleText).DockBottom(130, 700).Object().Add<Pulse>();
-  AddLabel(*hud.menu, "Chop the jelly, never the marble!", kHudText.WithSize(52)).DockBottom(80, 620);
+  AddLabel(*hud.menu, "Tap to start", kTitleText).At(kCenter, {0, -245}).Object().Add<Pulse>();
+  AddLabel(*hud.menu, "Chop the jelly, never the marble!", kHudText.WithSize(52)).At(kCenter, {0, -350});
   AddShopButton(*hud.menu).At(kBottom, {0, kGap});
 }
 

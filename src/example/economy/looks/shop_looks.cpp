@@ -67,7 +67,7 @@ void AddShowcase(Parent area, const Skin& skin, KestoShopScreen& shop) {
 
   Camera& camera = shop.Object().AddChild("Preview Camera").Add<Camera>();
   camera.orthographic = true;
-  camera.orthographicSize = 2.8f;
+  camera.orthographicSize = 3;
   camera.layers = MaskOf(ItemPreview::kLayer);
   shop.PreviewCamera = camera;
   const Padding aboveName(0, 0, 0, 100);
