@@ -68,7 +68,7 @@ class IUIManager : public IModule, public IConfigurable<IUISettings> {
   virtual void UnsubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) = 0;
   virtual void DispatchUIEvent(UIEventType eventType, const EventData& eventData) = 0;
 
-  virtual void OpenPopupPageByName(const std::string& popupName, SceneObject& parentCanvas) = 0;
+  virtual void OpenPopupPageByName(const std::string& popupName, SceneObject* parentCanvas) = 0;
   virtual void OpenNewConsentPopUp(bool shouldShowNativePopUp) = 0;
   virtual void OpenConsentManagementPopup(ConsentChangeReason reason) = 0;
   virtual void OpenConsentPopupPageByName(const std::string& name) = 0;

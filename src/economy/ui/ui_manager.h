@@ -33,7 +33,7 @@ class UIManager final : public Module<IUIManager, UISettings, UIContext> {
   void UnsubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) override;
   void DispatchUIEvent(UIEventType eventType, const EventData& eventData) override;
 
-  void OpenPopupPageByName(const std::string&, SceneObject&) override {}
+  void OpenPopupPageByName(const std::string&, SceneObject*) override {}
   // With the flag, the popup leads up to the system's own prompt and takes its text from remote
   // configuration.
   void OpenNewConsentPopUp(bool shouldShowNativePopUp) override;

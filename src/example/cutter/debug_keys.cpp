@@ -39,7 +39,7 @@ constexpr std::pair<const char*, void (*)()> kKeys[] = {
     {"Keypad 8", [] { Economics().GetItemByName("Common Axe", ItemRarity::Common); }},
     {"Keypad 9", [] { Economics().UnlockItemByName("Rare Sword2", ItemRarity::Rare); }},
     {"R", [] { Sdk().UIManager().ShowResultScreen(50, 25, 1, true, true, false, -1); }},
-    {"T", [] { Sdk().UIManager().OpenPopupPageByName("DefaultPopup", Economics().GameEconomicsParent()); }},
+    {"T", [] { Sdk().UIManager().OpenPopupPageByName("DefaultPopup", nullptr); }},
     {"A", TestPayouts},
 };
 
