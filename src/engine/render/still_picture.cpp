@@ -13,6 +13,8 @@ namespace kesto {
 namespace {
 
 constexpr float kMargin = 1.04f;
+// A screen narrower than this, in pixels, gets pictures that are smaller in proportion.
+constexpr float kFullSizeScreen = 1000;
 
 RunLocal<std::map<std::string, std::weak_ptr<Texture>>> pictures;
 
@@ -54,7 +56,9 @@ TexturePtr StillPicture(const std::string& name, const std::function<void(SceneO
   CollectDrawItems(model, kAllLayers, items);
   model.DestroyNow();
 
-  const glm::ivec2 size = Screen().PictureSize(options.width, options.height);
+  const glm::ivec2 asked =
+      glm::ceil(Vec2(options.width, options.height) * std::min(1.f, Screen().Size().x / kFullSizeScreen));
+  const glm::ivec2 size = Screen().PictureSize(asked.x, asked.y);
   const auto paint = [items, options, size](unsigned texture) {
     Screen().SceneRenderer().DrawToTexture(Frame(items, options, size), texture);
   };

@@ -9,6 +9,7 @@
 namespace kesto {
 
 struct StillOptions {
+  // As large as it is shown, in UI units; a small screen gets fewer pixels.
   int width = 256, height = 256;
   // The orthographic camera's rotation; by default it sees the front, the right side and the top.
   Vec3 viewEuler{24, 222, 0};

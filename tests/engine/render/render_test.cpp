@@ -175,10 +175,10 @@ TEST_F(Render, StillPictureFitsTheModelAndLeavesNothingBehind) {
         .SetLocalScale({40, 10, 1})
         .Add<MeshRenderer>(CubeMesh(), Material{.color = kRed, .lit = false});
   });
-  const StillOptions options{.width = 40, .height = 40, .viewEuler = Vec3(0)};
+  const StillOptions options{.width = 440, .height = 440, .viewEuler = Vec3(0)};
   const TexturePtr picture = StillPicture("bar", options);
   EXPECT_EQ(StillPicture("bar", options), picture);
-  EXPECT_EQ(StillPicture("bar", {.width = 180, .height = 100})->Height(), 50);
+  EXPECT_EQ(StillPicture("bar", {.width = 1800, .height = 1000})->Height(), 50);
   EXPECT_EQ(Scene().FindByName("bar"), nullptr);
   const Bitmap bitmap = Read(*picture);
   EXPECT_THAT(bitmap.At(2, 20), Shows(kRed));
