@@ -32,8 +32,9 @@ void InputState::OnWindowEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      return Push({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
-                   Screen().WindowToScreen({event.button.x, event.button.y})});
+      return Push({.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
+                   .position = Screen().WindowToScreen({event.button.x, event.button.y}),
+                   .isSecondTap = event.button.clicks == 2});
     case SDL_MOUSEMOTION:
       return Push({Kind::Move, Screen().WindowToScreen({event.motion.x, event.motion.y})});
     case SDL_MOUSEWHEEL:

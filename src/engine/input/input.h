@@ -18,6 +18,7 @@ struct InputEvent {
   Vec2 position{0};   // Of a pointer or wheel event, in screen pixels.
   float notches = 0;  // Of the wheel; positive scrolls towards the top.
   std::string text;   // A key's SDL name, or typed UTF-8.
+  bool isSecondTap = false;  // A press that makes a double tap of the one before.
 };
 
 // The player's input as of this frame. The mouse and the first finger are one pointer, whose positions are

@@ -48,7 +48,7 @@ void PointerRouter::Route(const InputEvent& event) {
   using Kind = InputEvent::Kind;
   switch (event.kind) {
     case Kind::Press:
-      return Press(event.position);
+      return Press(event.position, event.isSecondTap);
     case Kind::Move:
       return Move(event.position);
     case Kind::Release:
@@ -65,15 +65,17 @@ void PointerRouter::Route(const InputEvent& event) {
   }
 }
 
-void PointerRouter::Press(Vec2 position) {
+void PointerRouter::Press(Vec2 position, bool isSecondTap) {
   // Of a press whose release the window never reported.
   Send(std::exchange(_pressed, {}), &Widget::OnPointerUp, _pointer);
   Send(std::exchange(_dragged, {}), &Widget::OnDragEnd, _pointer);
 
   _pointer = {position, position};
   _hit = HitTest(position);
-  if (_hit) Input().ClaimEvent();
+  if (_hit || (isSecondTap && Input().PressBeganOnUi())) Input().ClaimEvent();
   _pressed = IfInteractable(PressHandlerOf(_hit.Get()));
+  if (isSecondTap && _pressed != _lastPressed) _pressed = nullptr;
+  _lastPressed = _pressed;
   if (TextField* field = TextField::Focused(); field && _pressed != &field->Object()) field->EndEdit();
   Send(_pressed, &Widget::OnPointerDown, _pointer);
 }

@@ -152,7 +152,7 @@ void AddPuzzleCanvas(SceneObject& parent, const LevelData& level) {
   AddImage(card, picture, plan.Size()).At(kTop, {0, -kCardPadding.y}).Named("Load Plan");
 
   if (!level.special) return;
-  Label& caption = AddLabel(card, "Load all, the gold car as shown", kHeadingText.WithSize(38).OneLine());
+  Label& caption = AddLabel(card, "Load every car. Gold goes here!", kHeadingText.WithSize(38).OneLine());
   caption.At(kBottom, {0, kCardPadding.y});
   canvas.Add<SpecialLevelCanvas>().moveCountText = caption;
 }

@@ -16,6 +16,14 @@
 #include "game/puzzle/truck_manager.h"
 
 namespace kesto::tow {
+namespace {
+
+bool FloorsAreAtRest() {
+  return std::ranges::none_of(Scene().FindAll<TowContainer>(),
+                              [](const TowContainer* slot) { return slot->IsMoving() || slot->IsLocked(); });
+}
+
+}  // namespace
 
 void ClickManager::OnWake() {
   _gameManager = LevelFlow::InScene();
@@ -54,7 +62,17 @@ void ClickManager::Select(CarController* car) {
   _truckManager->HighlightSetActiveAllContainers(false);
   if (!car) return;
   car->ChangeOutline(true);
-  if (auto* hints = Scene().Find<PathDrawer>()) hints->ChoosePath(*car);
+  ShowHints();
+}
+
+void ClickManager::ShowHints() const {
+  if (auto* hints = Scene().Find<PathDrawer>(); hints && Car) hints->ChoosePath(*Car);
+}
+
+Routine ClickManager::RenewHints() {
+  _truckManager->HighlightSetActiveAllContainers(false);
+  co_await Until(FloorsAreAtRest);
+  ShowHints();
 }
 
 // A car that set off from the queue's turn, or while floors are moving, would leave the lane or fall.
@@ -79,8 +97,9 @@ void ClickManager::RotateContainer() {
   if (cars.empty()) std::ranges::copy(Scene().FindAll<CarController>(), std::back_inserter(cars));
   if (CarsMoving(cars) || HasWon()) return;
 
-  // The hints of a selected car would no longer hold.
-  if (Car) Select(nullptr);
+  // The car stays selected, but a slot tapped for it and its hints were meant for the floors as they lay.
+  _tow = nullptr;
+  if (Car) StartRoutine(RenewHints());
   for (TowContainer* slot : Scene().FindAll<TowContainer>()) {
     slot->Rotate();
     slot->ElevatorRun();
@@ -96,9 +115,8 @@ bool ClickManager::CarsMoving(const std::vector<Ref<CarController>>& cars) {
 }
 
 bool ClickManager::IsAtRest() const {
-  const auto isBusy = [](const TowContainer* slot) { return slot->IsMoving() || slot->IsLocked(); };
   return _carManager && !_carManager->CarsMoving() && !_tow && _carMover->IsSettled() &&
-         std::ranges::none_of(Scene().FindAll<TowContainer>(), isBusy);
+         FloorsAreAtRest();
 }
 
 }  // namespace kesto::tow

@@ -41,6 +41,8 @@ class ClickManager : public Behaviour {
   bool HasWon() const;
   void Tap(Vec2 point);
   void Select(CarController* car);
+  void ShowHints() const;
+  Routine RenewHints();
   bool IsSafeToSend() const;
   void Send();
 

@@ -35,7 +35,7 @@ bool PuzzleManager::CheckPuzzle1() {
 }
 
 bool PuzzleManager::CheckSpecialPuzzle() const {
-  Log::Info("wwwwwwwwwwwwwwwwwwwwwwwww");
+  Log::Info("wwwwwwwwwwwwwwwwwwwwwwww");
   for (size_t i = 0; i < containers.size(); ++i) {
     const auto& color = containers[i]->ContainedCarColor;
     Log::Info("{} == {}", levelColor.at(i), color.value_or(""));

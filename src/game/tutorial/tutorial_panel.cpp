@@ -15,6 +15,7 @@ namespace {
 
 // Of the second level; its second car comes into play after them.
 constexpr size_t kTurns = 2;
+constexpr float kOpeningSeconds = 2;
 
 Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreen(point); }
 
@@ -28,7 +29,11 @@ void TutorialPanel::OnWake() {
 }
 
 void TutorialPanel::OnStart() {
-  CallAfter(*this, 2, [this] { ChooseCar(); });
+  if (IsSecondLevel()) {
+    StartRoutine(ChooseCarL2(0, kOpeningSeconds));
+  } else {
+    CallAfter(*this, kOpeningSeconds, [this] { ChooseCar(); });
+  }
   ShowHand(false);
   HandScaleDecrease();
 }
@@ -37,13 +42,17 @@ void TutorialPanel::OnStart() {
 void TutorialPanel::OnLateUpdate() {
   if (std::exchange(_clickManager->Rotate, false) && IsSecondLevel() && Target()) {
     if (index + 1 >= kTurns) Log::Info("SelectContainer");
-    NextStep();
+    ++index;
+    _isCarChoosed = false;
+    StartRoutine(ChooseCarL2(index < kTurns ? 0 : 1, 0));
   }
   if (!Target()) {
     rotateTheRamp = true;
     return;
   }
-  if (_clickManager->Car && !_isCarChoosed) SelectContainer();
+  const bool isLessonCarSelected = _clickManager->Car && _clickManager->Car == LessonCar();
+  if (isLessonCarSelected && !_isCarChoosed) SelectContainer();
+  if (!isLessonCarSelected && _openSlot) AskForTheCarAgain();
   ContainersPassive();
   CarPassive();
 }
@@ -67,7 +76,15 @@ void TutorialPanel::CarPassive() {
 }
 
 void TutorialPanel::ChooseCar() {
-  CarController* car = LessonCar();
+  PointAtCar(LessonCar());
+}
+
+Routine TutorialPanel::ChooseCarL2(int i, float time) {
+  co_await Seconds(time);
+  PointAtCar(FindCar(cars.at(i)));
+}
+
+void TutorialPanel::PointAtCar(CarController* car) {
   if (!car || _isCarChoosed || !Target()) return;
   car->PassiveCar(true);
   Point(OnScreen(car->Object().Position()), "Tap To Select The Car");
@@ -78,6 +95,13 @@ void TutorialPanel::SelectContainer() {
   _openSlot = Target();
   if (!IsSecondLevel()) _openSlot->ActivateArrowObject(true);
   Point(OnScreen(_openSlot->stopPosition), "Tap To Move The Car");
+}
+
+// A stray tap has dropped the selection, so a tap where the hand points would do nothing.
+void TutorialPanel::AskForTheCarAgain() {
+  std::exchange(_openSlot, nullptr)->ActivateArrowObject(false);
+  _isCarChoosed = false;
+  ChooseCar();
 }
 
 void TutorialPanel::OnCarSent(TowContainer& slot) {
@@ -91,8 +115,9 @@ void TutorialPanel::OnCarSent(TowContainer& slot) {
 }
 
 Routine TutorialPanel::SelectedContainer() {
-  // Before the wait, which the win of the last step cuts short.
+  // Before the wait, or they would go on asking for a tap on the car that has just parked there.
   Target()->ActivateArrowObject(false);
+  ShowHand(false);
   co_await Seconds(3);
   NextStep();
 }

@@ -17,7 +17,7 @@ class ClickManager;
 class TowContainer;
 
 // The hand and the hint of the first two levels; on any later one it hides itself. It watches the player's
-// input, and lets only the slot that it points at take a car. When its targets have run out, it leaves the
+// input, and lets only the slot that it points at take a car, and only the car that it asked for. When its targets have run out, it leaves the
 // level to the player.
 //
 // The first level: select the front car, send it, and again. The second: select, send and turn, twice with
@@ -49,7 +49,10 @@ class TutorialPanel : public RotateLesson {
   void ContainersPassive();
   void CarPassive();
   void ChooseCar();
+  Routine ChooseCarL2(int i, float time);
+  void PointAtCar(CarController* car);
   void SelectContainer();
+  void AskForTheCarAgain();
   void OnCarSent(TowContainer& slot);
   Routine SelectedContainer();
   void RotateTheRamp();

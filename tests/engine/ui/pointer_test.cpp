@@ -68,6 +68,24 @@ TEST_F(Pointer, ADisabledButtonSwallowsThePress) {
   EXPECT_TRUE(Input().PressBeganOnUi());
 }
 
+TEST_F(Pointer, TheSecondHalfOfADoubleTapReachesOnlyWhatTheFirstPressed) {
+  const InputEvent again{.kind = Press, .position = {250, 500}, .isSecondTap = true}, up{Release, {250, 500}};
+  EXPECT_TRUE(TapClicks());
+  Send({again, up});
+  EXPECT_EQ(clicks, 2);
+
+  Button& cover = AddButton(canvas, "Close").Sized({200, 100});
+  cover.OnClicked([&] { cover.Hidden(); });
+  TapClicks();
+  Send({again, up});
+  EXPECT_EQ(clicks, 2);
+
+  EXPECT_TRUE(TapClicks());
+  button.Hidden();
+  Send({again});
+  EXPECT_FALSE(Input().WorldPressed());
+}
+
 TEST_F(Pointer, APressBelongsToTheUiOrTheWorldFromItsStart) {
   Send({{Press, {10, 10}}});
   EXPECT_TRUE(Input().WorldPressed());

@@ -66,8 +66,6 @@ TEST(ClickManager, CarSentDuringATurnWaitsForTheFloors) {
   world.Load(RampAndElevator());
   world.Tap("Car 1");
   world.Tap("RotateButton");
-  EXPECT_FALSE(Clicks().Car) << "a turn drops the selection and its hints";
-  world.Tap("Car 1");
   world.Tap("Upper 2");
   world.Run(1);
   EXPECT_FALSE(world.Car("Car 1").IsMoving());
@@ -83,8 +81,11 @@ TEST(ClickManager, HintsFollowTheRampAndTheElevator) {
     return Highlighted();
   };
   EXPECT_THAT(hintsFor("Car 1"), ElementsAre("Bridge", "Lower 1", "Lower 2", "Lower 3"));
-  world.Make({{"Car 1", "Lower 2"}, kTurn});
-  EXPECT_THAT(hintsFor("Car 2"), ElementsAre("Bridge", "Lower 3", "Upper 1", "Upper 2"));
+  world.Make({{"Car 1", "Lower 2"}});
+  world.Tap("Car 2");
+  world.Make({kTurn});
+  world.Step();
+  EXPECT_THAT(Highlighted(), ElementsAre("Bridge", "Lower 3", "Upper 1", "Upper 2")) << "still selected";
   EXPECT_THAT(hintsFor("Car 1"), IsEmpty()) << "shut in between the ramp and the shaft";
 }
 

@@ -67,17 +67,37 @@ TEST(Tutorial, APlayerWhoIsQuickerThanTheHandIsNotLockedOut) {
   EXPECT_THAT(OpenSlots(), ElementsAre("Lower 3"));
 }
 
+TEST(Tutorial, AfterAStrayTapTheHandAsksForTheCarAgain) {
+  for (const auto& [level, slot] : {std::pair{0, "Lower 3"}, {1, "Bridge"}}) {
+    GameWorld world({.stored = {{"Level", level}}});
+    world.Run(2.1);
+    Tap(world, {"Car 1"});
+    world.Play("tap 0.03 0.4");
+    ExpectPointsAt(world, "Car 1", "Tap To Select The Car");
+    Tap(world, {"Car 1"});
+    ExpectPointsAt(world, slot, "Tap To Move The Car");
+  }
+}
+
+TEST(Tutorial, AParkedCarCannotTakeTheNextCarsSlot) {
+  GameWorld world;
+  world.Run(2.1);
+  Tap(world, {"Car 1", "Lower 3"});
+  world.Run(3.1);
+  Tap(world, {"Car 1", "Lower 2"});
+  ExpectPointsAt(world, "Car 2", "Tap To Select The Car");
+  EXPECT_EQ(FindSlot("Lower 3")->ContainedCar(), FindCar("Car 1"));
+}
+
 TEST(Tutorial, WhenItsTargetsRunOutThePlayerFinishesAlone) {
   GameWorld world;
-  for (const auto& [car, slot] :
-       {std::pair{"Car 1", "Lower 3"}, {"Car 1", "Lower 2"}, {"Car 2", "Lower 1"}}) {
-    world.Play("wait-text \"Tap To Select The Car\"\nwait-still");
-    Tap(world, {car, slot});
-  }
+  Scene().Find<TutorialPanel>()->level1Targets.resize(1);
+  world.Run(2.1);
+  Tap(world, {"Car 1", "Lower 3"});
   world.Run(3.1);
   EXPECT_FALSE(Scene().FindByName("Hand"));
-  for (const auto& [car, slot] :
-       {std::pair{"Car 1", "Lower 3"}, {"Car 2", "Lower 2"}, {"Car 3", "Lower 1"}}) {
+
+  for (const auto& [car, slot] : {std::pair{"Car 2", "Lower 2"}, {"Car 3", "Lower 1"}}) {
     world.Play("wait-still");
     Tap(world, {car, slot});
   }

@@ -1,0 +1,64 @@
+// A player who taps twice, too early or in the wrong place must not end up stuck or lose anything.
+#include <gmock/gmock.h>
+
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/ui/rect.h"
+#include "game/cars/car_controller.h"
+#include "game/puzzle/tow_container.h"
+#include "support/game_world.h"
+
+namespace kesto::tow {
+namespace {
+
+using test::GameWorld;
+
+void TapAt(Vec2 point, bool isSecondTap = false) {
+  Input().Push({.kind = InputEvent::Kind::Press, .position = point, .isSecondTap = isSecondTap});
+  Input().Push({.kind = InputEvent::Kind::Release, .position = point});
+}
+
+Vec2 CenterOf(std::string_view widget) { return ui::RectOf(*Scene().FindByName(widget)).ScreenCenter(); }
+
+// The cars, the slots, the rotate button and a piece of bare ground.
+std::vector<Vec2> PointsOfTheLevel() {
+  std::vector<Vec2> points{Screen().Size() * Vec2(0.03f, 0.4f)};
+  const auto add = [&](const SceneObject& object) { points.push_back(Camera::Main()->WorldToScreen(object.Position())); };
+  for (const CarController* car : Scene().FindAll<CarController>()) add(car->Object());
+  for (const TowContainer* slot : Scene().FindAll<TowContainer>()) add(*slot->stopTransform);
+  if (Scene().FindByName("RotateButton")) points.push_back(CenterOf("RotateButton"));
+  return points;
+}
+
+TEST(CarelessPlayer, CanAlwaysFinishTheTutorialByFollowingTheHand) {
+  for (int seed = 0; seed < 8; ++seed) {
+    SCOPED_TRACE(seed);
+    GameWorld world({.stored = {{"Level", seed % 2}}});
+    Random random(seed);
+    for (int taps = random.Range(5, 60); taps > 0 && !world.Game().levelCompleted; --taps) {
+      const std::vector<Vec2> points = PointsOfTheLevel();
+      TapAt(points[random.Range(0, std::ssize(points))]);
+      world.Step(random.Range(1, 10));
+    }
+    for (int seconds = 0; seconds < 30 && !world.Game().levelCompleted; ++seconds) {
+      if (Scene().FindByName("Hand")) TapAt(CenterOf("Hand"));
+      world.Run(1);
+    }
+    EXPECT_TRUE(world.Game().levelCompleted);
+  }
+}
+
+TEST(CarelessPlayer, ADoubleTapOnSkipDoesNotCloseTheAdThatItOpens) {
+  GameWorld world({.stored = {{"Level", 4}}});
+  ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+  const Vec2 skip = CenterOf("Skip");
+  TapAt(skip);
+  world.Run(0.2);
+  TapAt(skip, /*isSecondTap=*/true);
+  world.Play("wait 0.2\nwatch-ad\nwait-text \"Level 6\"");
+}
+
+}  // namespace
+}  // namespace kesto::tow
