@@ -71,13 +71,21 @@ WinPanel& AddWinPanel(SceneObject& canvas) {
   return panel;
 }
 
+// Low down and hardly dimming, so that the player can compare the truck with the plan and see the mistake.
 FailPanel& AddFailPanel(SceneObject& canvas) {
+  constexpr Vec2 kButtonSize{450, 150};
   auto& panel = AddHiddenPanel<FailPanel>(canvas, "FailPanel");
   LayoutGroup& dialog = AddDialog(panel, "Wrong Load!", kRed);
-  AddEmoji(AddNode(dialog, "Stage").Height(350), kSadFaces, 330);
-  AddLabel(dialog, "Every car has to stand\nwhere the plan shows it.", kBodyText.WithSize(56));
-  panel.button = AddButton(dialog, "Retry", kGreen, "replay").Sized(kWideButtonSize);
-  panel.retryButton = AddAdButton(dialog, "Skip Level").Sized({560, 150});
+  dialog.Spaced(kGap / 2).Width(kContentWidth + 40).At(kBottom, {0, kBannerHeight + kGap});
+  panel.Object().FindChild("Backdrop")->Get<Image>()->color = kInk.WithAlpha(0.2f);
+
+  LayoutGroup& reason = AddRow(dialog).Height(160);
+  AddEmoji(AddNode(reason, "Stage").Sized(Vec2(160)), kSadFaces, 160);
+  AddLabel(reason, "Every car has to stand\nwhere the plan shows it.", kBodyText.WithSize(54)).Width(640);
+
+  LayoutGroup& choices = AddRow(dialog, 28).Height(kButtonSize.y);
+  panel.retryButton = AddAdButton(choices, "Skip Level").Sized(kButtonSize);
+  panel.button = AddButton(choices, "Retry", kGreen, "replay").Sized(kButtonSize);
   return panel;
 }
 
