@@ -1,10 +1,10 @@
 #pragma once
 
 #include <mutex>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "engine/base/run_local.h"
+#include "engine/base/type_name.h"
 #include "engine/scene/scene_graph.h"
 #include "game/framework/base_behaviour.h"
 
@@ -23,7 +23,7 @@ class Singleton : public BaseBehaviour {
       const std::vector<T*> found = Scene().FindAll<T>();
       // The new T wakes only once it is the instance.
       const DeferredWake later;
-      _instance = found.empty() ? &Scene().Create("(singleton) " + TypeName()).template Add<T>() : found.front();
+      _instance = found.empty() ? &Scene().Create("(singleton) " + TypeName(typeid(T))).template Add<T>() : found.front();
       if (found.size() < 2) _instance->Object().KeepAcrossScenes();
     }
     return _instance.Get();
@@ -33,12 +33,6 @@ class Singleton : public BaseBehaviour {
   void OnDestroy() override { *applicationIsQuitting = true; }
 
  private:
-  static std::string TypeName() {
-    std::string_view text = __PRETTY_FUNCTION__;
-    text.remove_prefix(text.find("T = ") + 4);
-    return std::string(text.substr(0, text.find_first_of(";]")));
-  }
-
   static inline Ref<T> _instance;
   static inline std::recursive_mutex _lock;
   static inline RunLocal<bool> applicationIsQuitting;

@@ -26,10 +26,6 @@ void AddSensor(TowContainer& slot, Vec3 onFloor, Vec3 size) {
   slot.Object().Add<BoxCollider>(size, onFloor + kUp * (size.y / 2)).isTrigger = true;
 }
 
-// On a slope a car notices an edge late, so a gap at either end of a ramp holds it as a parked car would.
-// The barrier hangs above the low rays of a car that comes along the deck. `floor` is the gap's middle.
-void GuardGap(SceneObject& parent, Vec3 floor) { AddBarrier(parent, "Gap", floor + kUp); }
-
 void BuildFlat(TowContainer& slot, const SlotData& data) {
   SceneObject& object = slot.Object();
   object.SetLocalPosition({0, HeightOf(data.deck), ColumnCenter(data.column)});
@@ -41,7 +37,7 @@ void BuildFlat(TowContainer& slot, const SlotData& data) {
   slot.elevatorBasePosition = slot.elevatorTargetPosition = object.LocalPosition();
   slot.elevatorTargetPosition.y = kLowerDeck + kUpperDeck - HeightOf(data.deck);
   if (!slot.elevator) return;
-  for (const Vec3 side : {kUp, kDown}) GuardGap(object, side * (kUpperDeck - kLowerDeck));
+  for (const Vec3 side : {kUp, kDown}) AddGapBarrier(object, side * (kUpperDeck - kLowerDeck));
 }
 
 // `stop` is measured back from the hinge.
@@ -62,16 +58,7 @@ void BuildRamp(TowContainer& slot, const SlotData& data) {
   slot.targetRotation = {0, kHingedYaw, -kRampAngle};
   slot.isReverse = true;
   BuildHinged(slot, data, kRampFloor, kSlotPitch / 2);
-
-  // To the cars further forward, the lowered ramp is a car parked under it. Only its front end is needed,
-  // which the rays of the cars on the ramp pass over.
-  SceneObject& barrier =
-      AddBarrier(*slot.Object().Parent(), "Lowered Ramp", {0, kLowerDeck, ColumnCenter(data.column)});
-  BoxCollider& box = *barrier.Get<BoxCollider>();
-  box.center = {0, 0.5f, box.size.z / 2 - 0.1f};
-  box.size = {kCarWidth, 1, 0.2f};
-  barrier.SetActive(false);
-  slot._collider = barrier;
+  slot._collider = AddLoweredRampBarrier(*slot.Object().Parent(), {0, kLowerDeck, ColumnCenter(data.column)});
 }
 
 void BuildBridge(TowContainer& slot, const SlotData& data) {
@@ -127,7 +114,7 @@ std::vector<Ref<TowContainer>> AddTruck(SceneObject& parent, const LevelData& le
   for (int column = 2; column <= level.Columns() + 1; ++column) {
     const bool isGap =
         level.KindAt(Deck::Upper, column) == SlotKind::None && level.KindAt(Deck::Lower, column) != SlotKind::Elevator;
-    if (isGap) GuardGap(truck, {0, kUpperDeck, ColumnCenter(column)});
+    if (isGap) AddGapBarrier(truck, {0, kUpperDeck, ColumnCenter(column)});
   }
   return slots;
 }

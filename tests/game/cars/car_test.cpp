@@ -65,6 +65,14 @@ TEST(Car, StopsAtWhatIsInItsWayAndGainsNothingBySendingAgain) {
   }
 }
 
+TEST(Car, BacksOffARampOntoAnElevator) {
+  PuzzleWorld world(ParseLevel(R"({"upper": ["None", "Elevator", "Ramp"], "upperTargets": ["", "Pink", "Pink"],
+                                   "lower": ["Bridge", "None", "Fixed"], "lowerTargets": ["", "", ""],
+                                   "bag": ["Pink", "Pink"]})"));
+  world.Make({kTurn, {"Car 1", "Upper 2"}, {"Car 1", "Upper 1"}});
+  EXPECT_NEAR(world.Car("Car 1").Object().Position().z, ColumnCenter(1), 0.5f);
+}
+
 TEST(Car, WearsTheStoredSkinOrElseTheFirst) {
   for (const auto& [stored, worn] : {std::pair(4, 4), {9, 0}, {-1, 0}}) {
     PuzzleWorld world;

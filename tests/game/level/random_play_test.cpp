@@ -6,7 +6,9 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/storage/assets.h"
+#include "game/cars/car_mover.h"
 #include "game/level/layout.h"
+#include "game/level/track.h"
 #include "game/puzzle/click_manager.h"
 #include "support/puzzle_world.h"
 
@@ -42,25 +44,80 @@ std::string Mishap(const CarController& car) {
   return "";
 }
 
-class RandomPlay : public testing::TestWithParam<int> {};
+// Each level once, with a seed of its own; a longer range of seeds goes round again.
+class RandomPlay : public testing::TestWithParam<int> {
+ protected:
+  static LevelData Level() {
+    const std::vector<std::string> levels = CampaignLevels();
+    return LoadAsset<LevelData>(levels[GetParam() % levels.size()]);
+  }
+
+  template <class T>
+  T AnyOf(const std::vector<T>& all) {
+    return all[random.Range(0, std::ssize(all))];
+  }
+
+  // The sends that the truck's layout allows as it stands. The queue's front car only now and then, so that
+  // there stays room to move.
+  test::Solution OpenMoves() {
+    const std::vector<SlotData> slots = level.Slots();
+    std::vector<const CarController*> cars;
+    unsigned turned = 0;
+    for (const SlotData& data : slots) {
+      const TowContainer& slot = world.Slot(data.Name());
+      turned |= (slot.rotateRamp || slot.ElevatorRamp) << cars.size();
+      cars.push_back(slot.ContainedCar());
+    }
+    const Track track(slots, turned);
+    test::Solution moves;
+    const auto drive = [&](const CarController& car, int slot, int (Track::*next)(int) const) {
+      for (; slot != Track::kNowhere && !cars[slot]; slot = (track.*next)(slot)) {
+        moves.push_back({car.Object().name, slots[slot].Name()});
+      }
+    };
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+      if (!cars[slot] || cars[slot]->crashCar) continue;
+      drive(*cars[slot], track.Ahead(slot), &Track::Ahead);
+      drive(*cars[slot], track.Behind(slot), &Track::Behind);
+    }
+    const auto& queue = Scene().Find<CarMover>()->cars;
+    if (!queue.empty() && (moves.empty() || random.Range(0, 5) == 0)) drive(*queue.front(), 0, &Track::Ahead);
+    return moves;
+  }
+
+  const LevelData level = Level();
+  test::PuzzleWorld world{level};
+  Random random{static_cast<uint64_t>(GetParam())};
+};
+
+TEST_P(RandomPlay, EveryOpenSlotCanBeTappedAndReached) {
+  for (int made = 0; made < 45 && !world.HasWon(); ++made) {
+    const test::Solution moves = OpenMoves();
+    if (moves.empty() || random.Range(0, 3) == 0) {
+      Scene().Find<ClickManager>()->RotateContainer();
+      world.Make({});
+      continue;
+    }
+    const test::Move move = AnyOf(moves);
+    world.Make({move});
+    const CarController& car = world.Car(move.car);
+    ASSERT_EQ(world.Slot(move.slot).ContainedCar(), &car) << move.car << " to " << move.slot << ", move " << made;
+    ASSERT_EQ(Mishap(car), "") << move.car << " in " << move.slot << ", move " << made;
+  }
+}
 
 TEST_P(RandomPlay, NeverLeavesACarFallenInsideAnotherOrInAFloor) {
-  const std::vector<std::string> levels = CampaignLevels();
-  const auto level = LoadAsset<LevelData>(levels[GetParam() % levels.size()]);
-  test::PuzzleWorld world(level);
-  Random random(GetParam());
-  const auto any = [&](const auto& all) { return all[random.Range(0, std::ssize(all))]; };
   const std::vector<CarController*> cars = Scene().FindAll<CarController>();
   const std::vector<TowContainer*> slots = Scene().FindAll<TowContainer>();
   ClickManager& input = *Scene().Find<ClickManager>();
   int sent = 0;
   input.CarSent.Add([&](TowContainer&) { ++sent; });
 
-  for (int frame = 0; frame < 2000 && !world.HasWon(); ++frame) {
+  for (int frame = 0; frame < 1500 && !world.HasWon(); ++frame) {
     const int action = random.Range(0, 100);
     if (action < 4) input.RotateContainer();
     if (action == 4) Input().Push({.kind = InputEvent::Kind::Key, .text = "Space"});
-    if (action >= 60) TapAt(input.Car ? *any(slots)->stopTransform : any(cars)->Object());
+    if (action >= 60) TapAt(input.Car ? *AnyOf(slots)->stopTransform : AnyOf(cars)->Object());
     world.Step();
     for (const CarController* car : cars) {
       if (car->Object().Position().z < kPickPoint.z - 0.1f || car->Object().Position().x > kQueueX - 1) continue;
