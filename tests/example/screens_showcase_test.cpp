@@ -4,6 +4,7 @@
 #include "economy/widgets/device_preview_widgets.h"
 #include "economy/widgets/status_widgets.h"
 #include "engine/runtime/device.h"
+#include "platform/connection_indicator.h"
 
 namespace kesto::test {
 namespace {
@@ -36,6 +37,19 @@ TEST(Showcase, PaysTwiceTheDrawnPrizeForAnAd) {
   const Json draws = Json::parse(Prefs().GetString("payout_draw_records")).at("allDrawEnteries").at(1);
   EXPECT_GT(Balance(), 0);
   EXPECT_EQ(Balance(), 2 * draws.at("totalDrawValue").get<int>());
+}
+
+TEST(Showcase, ShowsTheConnectionMarkAndAGroundUnderTheBanner) {
+  SdkWorld world(ShowcaseSetup());
+  world.RunUntilStarted();
+  world.Play("wait-text \"Test Banner\"");
+  EXPECT_EQ(Scene().Find<ConnectionIndicator>()->indicator->sprite.name, "cloud-check");
+
+  const SceneObject* ground = Scene().FindByName("BannerCanvas");
+  ASSERT_NE(ground, nullptr);
+  EXPECT_TRUE(ground->IsActiveSelf());
+  Ads().HideBannerAd();
+  EXPECT_FALSE(ground->IsActiveSelf());
 }
 
 TEST(Showcase, TheButtonsAroundTheMenuWork) {

@@ -13,17 +13,17 @@ namespace {
 
 int RandomFromTo(int min, int max) { return Rng().Range(min, SaturatingAdd(max, 1)); }
 
-struct Candidate {
+struct PayoutValueDistanceEntry {
   const PayoutContentItem* payout;
   int64_t distance;  // From the value that would bring the average to its target.
   int64_t weight = 0;
 };
 
 // Ranks the candidates from the farthest, whose weight is 0, and favours the nearer ones steeply.
-const PayoutContentItem& PickByNearness(std::vector<Candidate> candidates) {
-  std::ranges::stable_sort(candidates, std::greater(), &Candidate::distance);
+const PayoutContentItem& PickByNearness(std::vector<PayoutValueDistanceEntry> candidates) {
+  std::ranges::stable_sort(candidates, std::greater(), &PayoutValueDistanceEntry::distance);
   int64_t rank = 0, total = 0;
-  for (Candidate& candidate : candidates) {
+  for (PayoutValueDistanceEntry& candidate : candidates) {
     const int64_t lag = std::max<int64_t>(candidate.distance - candidates.back().distance, 1);
     total += candidate.weight = rank * rank * rank * rank / lag;
     ++rank;
@@ -106,7 +106,7 @@ class Draw {
     if (_spec.IncludedPayoutItems.size() < 2) return Fail("needs two payouts or more to aim at a value");
     const int64_t target = _spec.DrawModeValue;
     const int64_t need = target + _entry.totalDrawCount * (target - _entry.GetAverageValue());
-    std::vector<Candidate> candidates;
+    std::vector<PayoutValueDistanceEntry> candidates;
     for (const std::string& name : _spec.IncludedPayoutItems) {
       const PayoutContentItem* payout = Find(name);
       if (!payout) return nullptr;

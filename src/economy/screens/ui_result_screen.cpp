@@ -1,5 +1,6 @@
 #include "economy/screens/ui_result_screen.h"
 
+#include "core/ad_waits/result_interstitial.h"
 #include "core/data/game_data.h"
 #include "core/data/player_records.h"
 #include "core/events/integration_events.h"
@@ -31,27 +32,7 @@ void AdvanceLevel() {
 
 // Runs on the host and needs nothing of the screen, so that a passed level counts even if the screen is gone.
 Routine LeaveAfterInterstitial(Ref<SceneObject> screen, bool levelPassed, bool waits) {
-  IAdManager& ads = Sdk().AdManager();
-  Referable subscription;
-  bool finished = false;
-  const IAdManager::OnInterstitialAdFinished listener(
-      &subscription, [&](const std::string&, const std::string&) {
-        finished = true;
-        Log::Info("Result Screen: Finished wathcing interstitial ad");
-      });
-  ads.SubscribeInterstitialAdFinished(listener);
-  if (ads.ShowInterstitialAd()) {
-    if (waits) Log::Info("Waiting for interstitial dismiss.");
-    Log::Info("Result Screen: Show Interstitial ad");
-    if (waits) {
-      co_await Until([&] { return finished; });
-      Log::Info("Interstitial Ad Finished.");
-    }
-  } else {
-    Log::Info("Result Screen: Skip Interstitial ad showing");
-  }
-  ads.UnsubscribeInterstitialAdFinished(listener);
-
+  co_await ShowResultInterstitial(waits);
   Log::Info("Result Screen: Level {}", levelPassed ? "Passed" : "Failed");
   if (levelPassed) AdvanceLevel();
   Log::Info("Result Screen: Going back to main menu");

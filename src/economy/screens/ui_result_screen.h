@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/screens/rewarded_ad_watch.h"
+#include "core/ad_waits/rewarded_ad_watch.h"
 #include "engine/ui/controls/button.h"
 
 namespace kesto {

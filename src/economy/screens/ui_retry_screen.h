@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/ad_waits/rewarded_ad_watch.h"
 #include "core/modules/game_state_module.h"
-#include "economy/screens/rewarded_ad_watch.h"
 #include "engine/ui/controls/button.h"
 
 namespace kesto {

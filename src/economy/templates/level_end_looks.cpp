@@ -3,10 +3,10 @@
 #include "economy/screens/ui_retry_screen.h"
 #include "economy/screens/ui_reward_entry.h"
 #include "economy/templates/looks.h"
+#include "engine/animation/spin.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_builder.h"
-#include "engine/runtime/clock.h"
 #include "engine/scene/scene_graph.h"
 
 namespace kesto::UITemplates {
@@ -19,10 +19,6 @@ constexpr Vec2 kOfferButtonSize{780, 200};
 // The coin is filmed far from any game's camera, on a layer of its own.
 constexpr int kCoinLayer = 30;
 const Vec3 kCoinStage{0, 0, -5000};
-
-class Twirl final : public Behaviour {
-  void OnUpdate() override { Object().SetLocalEuler({0, std::fmod(Time().Now() * 110, 360), 0}); }
-};
 
 void ModelCoin(MeshBuilder& mesh) {
   MeshBuilder::Outline star;
@@ -54,7 +50,9 @@ void AddCoinView(UIResultScreen& screen, Parent holder) {
   stage.layer = kCoinLayer;
   stage.SetActive(false);
   screen.worldObjects = stage;
-  AddMesh(stage, "Coin", SharedMesh("ui/coin", ModelCoin), {.castsShadow = false}).Object().Add<Twirl>();
+  AddMesh(stage, "Coin", SharedMesh("ui/coin", ModelCoin), {.castsShadow = false})
+      .Object()
+      .Add<Spin>(Vec3(0, 110, 0));
   auto& camera = stage.AddChild("Coin Camera", {0, 0, -4}).Add<Camera>();
   camera.orthographic = true;
   camera.orthographicSize = 1.1f;

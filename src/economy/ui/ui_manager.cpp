@@ -45,15 +45,15 @@ void UIManager::OnStateChanged(GameState state) {
 }
 
 void UIManager::SubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) {
-  _uiEventCache[eventType].Add(callback);
+  _uiEventCache[eventType] + callback;
 }
 
 void UIManager::UnsubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) {
-  _uiEventCache[eventType].Remove(callback);
+  _uiEventCache[eventType] - callback;
 }
 
 void UIManager::DispatchUIEvent(UIEventType eventType, const EventData& eventData) {
-  _uiEventCache[eventType].Raise(eventData);
+  _uiEventCache[eventType].Dispatch(eventData);
 }
 
 SceneObject& UIManager::ConsentPage(const std::string& name, Ref<SceneObject>& canvas,

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/events/game_event.h"
 #include "core/installers/settings_installer.h"
 #include "economy/ui/ui_settings.h"
 
@@ -15,6 +16,9 @@ class UIResultScreen;
 class UIRetryScreen;
 class UIRewardEntry;
 class UIShopPanel;
+
+// Both buses carry arrays of texts.
+using UIEvent = GameEvent;
 
 // The consent pages and their two canvases are made at first use and live for the rest of the run.
 class UIManager final : public Module<IUIManager, UISettings, UIContext> {
@@ -57,8 +61,6 @@ class UIManager final : public Module<IUIManager, UISettings, UIContext> {
   void SetBannerCanvasShown(bool shown);
 
  private:
-  using UIEvent = ListenerList<const EventData&>;
-
   void OnInitialize() override { WaitForStep(); }
   void OnModulesLoaded() override;
   void OnStateChanged(GameState state);

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/ad_waits/rewarded_ad_watch.h"
 #include "core/modules/game_event_module.h"
 #include "core/modules/ui_module.h"
-#include "economy/screens/rewarded_ad_watch.h"
 #include "engine/ui/image.h"
 
 namespace kesto {

@@ -19,6 +19,7 @@
 #include "economy/screens/ui_retry_screen.h"
 #include "economy/screens/ui_reward_entry.h"
 #include "economy/templates/screen_templates.h"
+#include "economy/ui/ui_manager.h"
 #include "economy/widgets/popup_widgets.h"
 #include "engine/scene/scene_graph.h"
 #include "example/screens/goods_pictures.h"
@@ -61,6 +62,15 @@ void Showcase::OnStart() {
   Subscribe();
   SetState(GameState::MainMenu);
   StartRoutine(AnnounceGift());
+  Sdk().SubscribeToKestoSDKStartedEvent({this, &Showcase::ShowBanner});
+}
+
+void Showcase::ShowBanner() {
+  const auto showGround = [](bool visible) {
+    dynamic_cast<UIManager&>(Sdk().UIManager()).SetBannerCanvasShown(visible);
+  };
+  Sdk().AdManager().SubscribeBannerVisibilityChanged({this, showGround});
+  Sdk().AdManager().ShowBannerAd(MoPubBase::AdPosition::BottomCenter, MoPubBase::MaxAdSize::Width320Height50);
 }
 
 void Showcase::PlaceScreens() {

@@ -41,6 +41,7 @@ class Showcase final : public Behaviour {
   void OnStart() override;
   void PlaceScreens();
   void Subscribe();
+  void ShowBanner();
   void OnStateChanged(GameState state);
   void SetSteps(int steps);
   void ShowResult(bool success);

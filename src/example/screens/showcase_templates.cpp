@@ -17,6 +17,7 @@
 #include "engine/ui/painter.h"
 #include "example/screens/device_preview.h"
 #include "example/screens/showcase.h"
+#include "platform/connection_indicator.h"
 
 namespace kesto::example {
 namespace {
@@ -74,6 +75,11 @@ void BuildLevelProgress(SceneObject& object) {
 
 void BuildCoinCounter(SceneObject& object) {
   RectOf(object).Sized(UITemplates::AddCurrencyEntry(object).SizeDelta());
+}
+
+void BuildConnectionIndicator(SceneObject& object) {
+  RectOf(object).Sized({88, 100});
+  object.Add<ConnectionIndicator>().indicator = AddIcon(object, {}, 88, kWhite).Outlined(kInk, 6).At(kCenter);
 }
 
 // A switch for one of the player's stored settings.
@@ -268,6 +274,7 @@ void RegisterShowcaseTemplates() {
       {kSeparator, BuildSeparator},
       {"showcase/Level Progress", BuildLevelProgress},
       {"showcase/Coin Counter", BuildCoinCounter},
+      {"showcase/Connection", BuildConnectionIndicator},
       {"showcase/Settings", BuildSettings},
       {"showcase/Gift Button", BuildGiftButton},
       {"showcase/Rate Button", BuildRateButton},

@@ -40,8 +40,9 @@ TEST(AddOnResultScreen, PaysTheBaseRewardAndWaitsOutAnInterstitial) {
     EXPECT_EQ(Coins(), 210);
     EXPECT_THAT(events.Take(), ElementsAre("OnRewardMultiplyRejected: "));
     world.Play("watch-ad\nwait 0.1");
-    EXPECT_THAT(events.Take(), ElementsAre("OnLevelPassed: 10,210",
-                                           AddOnEvent("GEM_Result_Screen_Closed,level_id,10,base_reward,110,multiplier,3")));
+    EXPECT_THAT(events.Take(),
+                ElementsAre("OnLevelPassed: 10,210",
+                            AddOnEvent("GEM_Result_Screen_Closed,level_id,10,base_reward,110,multiplier,3")));
     EXPECT_EQ(Economics().ActiveScreen(), nullptr);
     EXPECT_THAT(world.Errors(), IsEmpty());
   }
@@ -60,6 +61,13 @@ TEST(AddOnResultScreen, MultipliesOnlyForAnAdThatWasWatchedToItsEnd) {
   EXPECT_THAT(results->Take(), ElementsAre("ended 0 10 540"));
 }
 
+TEST(AddOnResultScreen, KeepsWaitingWhenTheSecondaryUnitsAdExpires) {
+  ExampleWorld world;
+  Economics().ShowResultScreen(true, 1);
+  world.Play("tap-object RewardedButton\nad-network expire\nwatch-ad");
+  EXPECT_EQ(Coins(), 400);
+}
+
 TEST(AddOnResultScreen, AFailedLevelIsWorthNothingWhateverCameBefore) {
   ExampleWorld world;
   Economics().ShowResultScreen(true, 10);
@@ -68,8 +76,9 @@ TEST(AddOnResultScreen, AFailedLevelIsWorthNothingWhateverCameBefore) {
   Economics().ShowResultScreen(false, 11);
   world.Play("tap-text Continue");
   EXPECT_EQ(Coins(), 210);
-  EXPECT_THAT(events.Take(), ElementsAre("OnLevelFailed: 11,1",
-                                         AddOnEvent("GEM_Result_Screen_Closed,level_id,11,base_reward,0,multiplier,3")));
+  EXPECT_THAT(events.Take(),
+              ElementsAre("OnLevelFailed: 11,1",
+                          AddOnEvent("GEM_Result_Screen_Closed,level_id,11,base_reward,0,multiplier,3")));
 }
 
 TEST(AddOnResultScreen, PaysOnceThoughAnOfferWasAcceptedInVain) {
@@ -104,7 +113,8 @@ TEST(AddOnRetryScreen, ReportsTheFailureAtOnceAndGivesUpAfterEightSecondsOfGameT
   EXPECT_TRUE(ui::IsTextVisible("Second\nChance?"));
   world.Run(0.3);
   EXPECT_THAT(results->Take(), ElementsAre("ended 0 0"));
-  EXPECT_THAT(events.Take(), ElementsAre(AddOnEvent("GEM_Retry_Screen_Closed,level_id,4,reward_type,Revive")));
+  EXPECT_THAT(events.Take(),
+              ElementsAre(AddOnEvent("GEM_Retry_Screen_Closed,level_id,4,reward_type,Revive")));
 }
 
 TEST(AddOnRetryScreen, TheGameGoesOnOnlyForAnAdThatWasWatchedToItsEnd) {

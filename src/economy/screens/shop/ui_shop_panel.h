@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ad_waits/rewarded_ad_watch.h"
 #include "core/modules/game_mod_module.h"
-#include "economy/screens/rewarded_ad_watch.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 

@@ -1,11 +1,11 @@
 #include "example/cutter/looks/weapons.h"
 
+#include "engine/animation/spin.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/still_picture.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/sprite.h"
-#include "example/economy/looks/spin.h"
 
 namespace kesto::example {
 namespace {
@@ -28,10 +28,14 @@ void Haft(MeshBuilder& mesh, const Weapon& weapon, float top) {
   mesh.Colored(weapon.trim).Sphere({0, -0.75f, 0}, Vec3(0.3f)).Cylinder({0, 0.45f, 0}, 0.24f, 0.2f);
 }
 
-void Blade(MeshBuilder& mesh, Color color, const MeshBuilder::Outline& side) { mesh.Colored(color).Extrude(side, 0.22f, 0.07f); }
+void Blade(MeshBuilder& mesh, Color color, const MeshBuilder::Outline& side) {
+  mesh.Colored(color).Extrude(side, 0.22f, 0.07f);
+}
 
 void AxeBit(MeshBuilder& mesh, const Weapon& weapon) {
-  mesh.Colored(weapon.blade).Extrude({{0, 3.1f}, {0.7f, 3}, {1.3f, 2.5f}, {1.5f, 3.5f}, {1.3f, 4.5f}, {0.7f, 4}, {0, 3.9f}}, 0.34f, 0.08f);
+  mesh.Colored(weapon.blade)
+      .Extrude({{0, 3.1f}, {0.7f, 3}, {1.3f, 2.5f}, {1.5f, 3.5f}, {1.3f, 4.5f}, {0.7f, 4}, {0, 3.9f}}, 0.34f,
+               0.08f);
   Blade(mesh, weapon.blade.Mixed(kSteel, 0.6f).Lighter(0.5f),
         {{1.2f, 2.55f}, {1.5f, 2.3f}, {1.8f, 2.9f}, {1.9f, 3.5f}, {1.8f, 4.1f}, {1.5f, 4.7f}, {1.2f, 4.45f}});
 }
@@ -61,13 +65,23 @@ void Sword(MeshBuilder& mesh, const Weapon& weapon) {
 
 void Sabre(MeshBuilder& mesh, const Weapon& weapon) {
   Hilt(mesh, weapon, 1.3f);
-  Blade(mesh, weapon.blade, {{-0.25f, 0.8f}, {0.3f, 0.8f}, {0.62f, 2.2f}, {0.62f, 3.3f}, {0.15f, 4.2f}, {-0.85f, 4.8f},
-                             {-0.5f, 4}, {-0.6f, 3.5f}, {-0.25f, 3.2f}, {-0.12f, 2.2f}});
+  Blade(mesh, weapon.blade,
+        {{-0.25f, 0.8f},
+         {0.3f, 0.8f},
+         {0.62f, 2.2f},
+         {0.62f, 3.3f},
+         {0.15f, 4.2f},
+         {-0.85f, 4.8f},
+         {-0.5f, 4},
+         {-0.6f, 3.5f},
+         {-0.25f, 3.2f},
+         {-0.12f, 2.2f}});
 }
 
 void Cleaver(MeshBuilder& mesh, const Weapon& weapon) {
   Haft(mesh, weapon, 1.3f);
-  mesh.Colored(weapon.blade).Extrude({{-0.25f, 1.1f}, {1.15f, 1.1f}, {1.3f, 4.4f}, {-0.35f, 4.3f}}, 0.3f, 0.08f);
+  mesh.Colored(weapon.blade)
+      .Extrude({{-0.25f, 1.1f}, {1.15f, 1.1f}, {1.3f, 4.4f}, {-0.35f, 4.3f}}, 0.3f, 0.08f);
   Blade(mesh, kWhite, {{1, 1.12f}, {1.45f, 1.12f}, {1.65f, 4.42f}, {1.1f, 4.38f}});
   mesh.Colored(kCoal).Sphere({0, 3.85f, 0.15f}, {0.18f, 0.22f, 0.22f});
 }
@@ -75,27 +89,20 @@ void Cleaver(MeshBuilder& mesh, const Weapon& weapon) {
 void Saw(MeshBuilder& mesh, const Weapon& weapon) {
   Hilt(mesh, weapon, 1.5f);
   MeshBuilder::Outline side{{-0.4f, 4.6f}, {-0.5f, 0.8f}};
-  for (float y = 0.8f; y < 4.4f; y += 0.54f) side.insert(side.end(), {{0.55f - 0.08f * y, y}, {0.95f - 0.08f * y, y + 0.42f}});
+  for (float y = 0.8f; y < 4.4f; y += 0.54f)
+    side.insert(side.end(), {{0.55f - 0.08f * y, y}, {0.95f - 0.08f * y, y + 0.42f}});
   mesh.Colored(weapon.blade).Extrude(side, 0.16f);
 }
 
 constexpr Weapon kWeapons[] = {
-    {"Starter Axe", Axe, kIron, kWood, kCoal},
-    {"Common Axe", Axe, kRuby, kWood, kCoal},
-    {"Common Sword", Sword, kSteel, kLeather, kGold},
-    {"Cleaver", Cleaver, kSteel, kLeather, kIron},
-    {"Hand Saw", Saw, kSteel, kWood, kFlame},
-    {"Wooden Sword", Sword, kWood, kLeather, kLeather},
-    {"Pirate Sabre", Sabre, kSteel, kCoal, kGold},
-    {"Twin Axe", DoubleAxe, kIron, kWood, kLeather},
-    {"Candy Cleaver", Cleaver, kPink, kWhite, kRuby},
-    {"Rare Axe", Axe, kIce, kCoal, kSteel},
-    {"Rare Sword", Sword, kJade, kCoal, kGold},
-    {"Rare Sword2", Sabre, kIce, kAmethyst, kGold},
-    {"Venom Saw", Saw, kJade, kCoal, kAmethyst},
-    {"Golden Axe", DoubleAxe, kGold, kRuby, kGold},
-    {"Flame Sabre", Sabre, kFlame, kCoal, kGold},
-    {"Star Blade", Sword, kAmethyst, kWhite, kGold},
+    {"Starter Axe", Axe, kIron, kWood, kCoal},        {"Common Axe", Axe, kRuby, kWood, kCoal},
+    {"Common Sword", Sword, kSteel, kLeather, kGold}, {"Cleaver", Cleaver, kSteel, kLeather, kIron},
+    {"Hand Saw", Saw, kSteel, kWood, kFlame},         {"Wooden Sword", Sword, kWood, kLeather, kLeather},
+    {"Pirate Sabre", Sabre, kSteel, kCoal, kGold},    {"Twin Axe", DoubleAxe, kIron, kWood, kLeather},
+    {"Candy Cleaver", Cleaver, kPink, kWhite, kRuby}, {"Rare Axe", Axe, kIce, kCoal, kSteel},
+    {"Rare Sword", Sword, kJade, kCoal, kGold},       {"Rare Sword2", Sabre, kIce, kAmethyst, kGold},
+    {"Venom Saw", Saw, kJade, kCoal, kAmethyst},      {"Golden Axe", DoubleAxe, kGold, kRuby, kGold},
+    {"Flame Sabre", Sabre, kFlame, kCoal, kGold},     {"Star Blade", Sword, kAmethyst, kWhite, kGold},
 };
 
 }  // namespace
@@ -112,8 +119,10 @@ void RegisterWeapons() {
       return tilted;
     };
     Scene().RegisterTemplate(name, [model](SceneObject& object) { object.Add<MeshRenderer>(model); });
-    Scene().RegisterTemplate(name + " Preview", [addTilted](SceneObject& object) { addTilted(object).Add<Spin>(Vec3(0, 70, 0)); });
-    ui::RegisterPicture(name, StillPicture(name, addTilted, {.width = 320, .height = 320, .viewEuler = {-10, -22, 0}}));
+    Scene().RegisterTemplate(
+        name + " Preview", [addTilted](SceneObject& object) { addTilted(object).Add<Spin>(Vec3(0, 70, 0)); });
+    ui::RegisterPicture(
+        name, StillPicture(name, addTilted, {.width = 320, .height = 320, .viewEuler = {-10, -22, 0}}));
   }
 }
 

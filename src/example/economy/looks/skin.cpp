@@ -1,7 +1,7 @@
 #include "example/economy/looks/skin.h"
 
+#include "engine/animation/spin.h"
 #include "example/economy/looks/pictures.h"
-#include "example/economy/looks/spin.h"
 #include "example/economy/widgets/kesto_rewarded_button.h"
 
 namespace kesto::example {
@@ -11,14 +11,23 @@ using namespace ui;
 
 constexpr Skin kHyperCasual{
     .framed = false,
-    .groundTop = Color::Hex(0x7B5CF0), .groundBottom = Color::Hex(0x2F7BE8),
-    .card = kPaper, .well = kMist, .trim = kYellow,
-    .good = kGreen, .bad = kRed, .adButton = kOrange, .buyButton = kGreen,
+    .groundTop = Color::Hex(0x7B5CF0),
+    .groundBottom = Color::Hex(0x2F7BE8),
+    .card = kPaper,
+    .well = kMist,
+    .trim = kYellow,
+    .good = kGreen,
+    .bad = kRed,
+    .adButton = kOrange,
+    .buyButton = kGreen,
     .rarity = {{kBlue, kPurple, kOrange}},
     .radius = 48,
-    .title = kHeroText, .text = kHudText,
-    .passedTitle = "Level\nComplete!", .failedTitle = "Level\nFailed",
-    .passedEmblem = kStarsPicture, .failedEmblem = kSadStarPicture,
+    .title = kHeroText,
+    .text = kHudText,
+    .passedTitle = "Level\nComplete!",
+    .failedTitle = "Level\nFailed",
+    .passedEmblem = kStarsPicture,
+    .failedEmblem = kSadStarPicture,
 };
 
 constexpr Color kParchment = Color::Hex(0xEBDDBB);
@@ -26,15 +35,23 @@ constexpr TextStyle kEngraved{.size = 58, .color = kParchment, .shadow = 0.05f};
 
 constexpr Skin kRealistic{
     .framed = true,
-    .groundTop = Color::Hex(0x2B303B), .groundBottom = Color::Hex(0x0B0C10),
-    .card = Color::Hex(0x272B34), .well = Color::Hex(0x15171D), .trim = Color::Hex(0xC9A35A),
-    .good = Color::Hex(0xF0D086), .bad = Color::Hex(0xD9604F),
-    .adButton = Color::Hex(0xA8742A), .buyButton = Color::Hex(0x46703F),
+    .groundTop = Color::Hex(0x2B303B),
+    .groundBottom = Color::Hex(0x0B0C10),
+    .card = Color::Hex(0x272B34),
+    .well = Color::Hex(0x15171D),
+    .trim = Color::Hex(0xC9A35A),
+    .good = Color::Hex(0xF0D086),
+    .bad = Color::Hex(0xD9604F),
+    .adButton = Color::Hex(0xA8742A),
+    .buyButton = Color::Hex(0x46703F),
     .rarity = {{Color::Hex(0x5E6F82), Color::Hex(0x3760A6), Color::Hex(0x7A3E9C)}},
     .radius = 10,
-    .title = kEngraved.WithSize(130).With(&TextStyle::heavy, true), .text = kEngraved,
-    .passedTitle = "VICTORY", .failedTitle = "DEFEAT",
-    .passedEmblem = kCrestPicture, .failedEmblem = kBrokenCrestPicture,
+    .title = kEngraved.WithSize(130).With(&TextStyle::heavy, true),
+    .text = kEngraved,
+    .passedTitle = "VICTORY",
+    .failedTitle = "DEFEAT",
+    .passedEmblem = kCrestPicture,
+    .failedEmblem = kBrokenCrestPicture,
 };
 
 void AddStud(Parent parent, Vec2 anchor, Color color) {
@@ -94,7 +111,9 @@ Button& Skin::AddButton(Parent parent, std::string label, Color color, Sprite ic
 
 Button& Skin::AddRewardedButton(Parent parent, Sprite icon) const {
   Button& button = AddButton(parent, "", adButton, std::move(icon)).Named("RewardedButton");
-  Image& badge = AddPanel(button, framed ? well : kWhite, framed ? radius : kRound).Sized(Vec2(100)).At(kTopLeft, {-24, 30});
+  Image& badge = AddPanel(button, framed ? well : kWhite, framed ? radius : kRound)
+                     .Sized(Vec2(100))
+                     .At(kTopLeft, {-24, 30});
   badge.Outlined(framed ? trim : EdgeOf(adButton), 4);
   const Color ink = framed ? trim : kInk;
   Image& spinner = AddIcon(badge, "autorenew", 68, ink);

@@ -1,11 +1,23 @@
 #include "example/economy/screens/kesto_result_screen.h"
 
-#include "core/modules/ad_module.h"
+#include "core/ad_waits/result_interstitial.h"
 #include "engine/base/log.h"
 #include "example/economy/game_economics_controller.h"
 #include "example/economy/reporting.h"
 
 namespace kesto::example {
+
+KestoResultScreen::KestoResultScreen() {
+  _rewardedAd.endsWithoutAd = false;
+  _rewardedAd.onRewarded = [this] {
+    Log::Info("Result Screen: Rewarded Ad watched");
+    _rewardMultiplied = true;
+  };
+  _rewardedAd.onFinished = [this] {
+    Log::Info("Result Screen: Rewarded Ad dismissed");
+    Collect();
+  };
+}
 
 void KestoResultScreen::Setup(bool success, int levelNo, int levelID) {
   passedLook->SetActive(success);
@@ -24,21 +36,9 @@ void KestoResultScreen::Setup(bool success, int levelNo, int levelID) {
 
 void KestoResultScreen::OnRewardedButtonClicked() {
   if (!_offerOpen) return;
-  _rewardedAd.Begin({this, &KestoResultScreen::OnRewardGranted}, {this, &KestoResultScreen::OnRewardedAdFinished});
-  if (Economics().DevelopmentMode()) _rewardedAd.Simulate();
-  Sdk().AdManager().ShowRewardedAd("ExtraCoin", false);
+  _rewardedAd.Show("ExtraCoin", Economics().DevelopmentMode());
   Log::Info("Result Screen: Show Rewarded Ad");
   Dispatch(GameEventType::OnRewardMultiplyAccepted);
-}
-
-void KestoResultScreen::OnRewardGranted() {
-  Log::Info("Result Screen: Rewarded Ad watched");
-  _rewardMultiplied = true;
-}
-
-void KestoResultScreen::OnRewardedAdFinished() {
-  Log::Info("Result Screen: Rewarded Ad dismissed");
-  Collect();
 }
 
 void KestoResultScreen::OnRejectOfferButtonClicked() {
@@ -52,41 +52,14 @@ void KestoResultScreen::Collect() {
   _rewardedAd.Cancel();
   Economics().AddCoins(_rewardMultiplied ? _baseReward * multiplier : _baseReward);
   if (handleInterstitialAds && !_rewardMultiplied) {
-    OfferInterstitial();
+    Sdk().StartRoutine(ReturnAfterInterstitial());
   } else {
     ReturnToMainMenu();
   }
 }
 
-void KestoResultScreen::OfferInterstitial() {
-  _interstitialCompleted = false;
-  Sdk().AdManager().SubscribeInterstitialAdFinished({this, &KestoResultScreen::OnInterstitialFinished});
-  if (!Sdk().AdManager().ShowInterstitialAd()) {
-    Log::Info("Result Screen: Skip Interstitial ad showing");
-    return EndInterstitialWait();
-  }
-  if (Economics().DevelopmentMode()) {
-    EndInterstitialWait();
-  } else {
-    Sdk().StartRoutine(WaitForInterstitialCompleted());
-  }
-  Log::Info("Result Screen: Show Interstitial ad");
-}
-
-void KestoResultScreen::OnInterstitialFinished(const std::string&, const std::string&) {
-  _interstitialCompleted = true;
-  Log::Info("Result Screen: Finished wathcing interstitial ad");
-}
-
-Routine KestoResultScreen::WaitForInterstitialCompleted() {
-  Log::Info("Waiting for interstitial dismiss.");
-  co_await Until([&] { return _interstitialCompleted; });
-  Log::Info("Interstitial Ad Finished.");
-  EndInterstitialWait();
-}
-
-void KestoResultScreen::EndInterstitialWait() {
-  Sdk().AdManager().UnsubscribeInterstitialAdFinished({this, &KestoResultScreen::OnInterstitialFinished});
+Routine KestoResultScreen::ReturnAfterInterstitial() {
+  co_await ShowResultInterstitial(!Economics().DevelopmentMode());
   ReturnToMainMenu();
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
-
+#include "core/ad_waits/rewarded_ad_watch.h"
 #include "engine/ui/label.h"
 #include "example/economy/interfaces.h"
-#include "example/economy/screens/rewarded_ad_wait.h"
 
 namespace kesto::example {
 
@@ -18,24 +16,21 @@ class KestoResultScreen final : public IKestoResultScreen {
   bool handleInterstitialAds = true;
   int multiplier = 3;
 
+  KestoResultScreen();
+
   void Setup(bool success, int levelNo, int levelID) override;
   void OnRewardedButtonClicked() override;
   void OnRejectOfferButtonClicked();
   void CloseScreen() override;
 
  private:
-  void OnRewardGranted();
-  void OnRewardedAdFinished();
   void Collect();
-  void OfferInterstitial();
-  void OnInterstitialFinished(const std::string& context, const std::string& adUnitID);
-  Routine WaitForInterstitialCompleted();
-  void EndInterstitialWait();
+  Routine ReturnAfterInterstitial();
   void ReturnToMainMenu();
 
-  RewardedAdWait _rewardedAd;
+  RewardedAdWatch _rewardedAd;
   int _baseReward = 0, _levelID = 1;
-  bool _levelPassed = false, _rewardMultiplied = false, _interstitialCompleted = false;
+  bool _levelPassed = false, _rewardMultiplied = false;
   bool _offerOpen = false;  // Until the reward is paid, which happens once.
 };
 

@@ -22,11 +22,16 @@ std::string QuestionOf(RewardType type) {
 
 }  // namespace
 
+KestoRetryScreen::KestoRetryScreen() {
+  _rewardedAd.endsWithoutAd = false;
+  _rewardedAd.onRewarded = [] { Log::Info("Retry screen: second chance acquired"); };
+  _rewardedAd.onFinished = [] { Log::Info("Retry screen dismiss second chance"); };
+}
+
 void KestoRetryScreen::Setup(int level, RewardType rewardType) {
   StopWaiting();
   _level = level;
   _rewardType = rewardType;
-  _rewardGained = false;
   _offerOpen = true;
   Object().SetActive(true);
   rewardedText->SetText(NameOf(rewardType));
@@ -40,7 +45,8 @@ void KestoRetryScreen::Setup(int level, RewardType rewardType) {
 
 Routine KestoRetryScreen::RetryCountdown() {
   while (durationFGImage->fillAmount > 0) {
-    durationFGImage->fillAmount = Clamp01(durationFGImage->fillAmount - Time().Delta() / countDownTotalSeconds);
+    durationFGImage->fillAmount =
+        Clamp01(durationFGImage->fillAmount - Time().Delta() / countDownTotalSeconds);
     co_await EndOfFrame();
   }
   End(false);
@@ -51,27 +57,16 @@ void KestoRetryScreen::OnRewardedButtonClicked() {
   Log::Info("Retry screen: Rewarded ad show..");
   StopAllRoutines();
   SetGameState(GameState::AdBreak);
-  _rewardedAd.Begin({this, &KestoRetryScreen::OnRewardGranted}, {this, &KestoRetryScreen::OnRewardedAdFinished});
-  Sdk().AdManager().ShowRewardedAd(NameOf(_rewardType), false);
-  if (Economics().DevelopmentMode()) _rewardedAd.Simulate();
+  _rewardedAd.Show(NameOf(_rewardType), Economics().DevelopmentMode());
   Dispatch(GameEventType::OnRetryAccepted);
 }
 
-void KestoRetryScreen::OnRewardGranted() {
-  _rewardGained = true;
-  Log::Info("Retry screen: second chance acquired");
-}
-
-void KestoRetryScreen::OnRewardedAdFinished() {
-  _adFinished = true;
-  Log::Info("Retry screen dismiss second chance");
-}
-
 void KestoRetryScreen::OnUpdate() {
-  if (!_adFinished) return;
+  const std::optional<bool> rewarded = _rewardedAd.TakeOutcome();
+  if (!rewarded) return;
   Log::Info("Retry screen: update call on dismiss");
   Log::Info("Retry screen unsubscribe events");
-  End(_rewardGained);
+  End(*rewarded);
 }
 
 void KestoRetryScreen::OnRejectButtonClicked() {
@@ -99,7 +94,7 @@ void KestoRetryScreen::End(bool continueGame) {
 }
 
 void KestoRetryScreen::StopWaiting() {
-  _offerOpen = _adFinished = false;
+  _offerOpen = false;
   StopAllRoutines();
   _rewardedAd.Cancel();
   if (std::exchange(_waitingForInterstitial, false))
@@ -110,7 +105,8 @@ void KestoRetryScreen::CloseScreen() {
   StopWaiting();
   Object().SetActive(false);
   OnScreenClosed.Raise();
-  SendAnalyticsEvent({"GEM_Retry_Screen_Closed", "level_id", std::to_string(_level), "reward_type", NameOf(_rewardType)});
+  SendAnalyticsEvent(
+      {"GEM_Retry_Screen_Closed", "level_id", std::to_string(_level), "reward_type", NameOf(_rewardType)});
 }
 
 }  // namespace kesto::example

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ad_waits/rewarded_ad_watch.h"
 #include "engine/ui/label.h"
 #include "example/economy/interfaces.h"
-#include "example/economy/screens/rewarded_ad_wait.h"
 
 namespace kesto::example {
 
@@ -19,6 +19,8 @@ class KestoRetryScreen final : public IKestoRetryScreen {
   Ref<ui::Image> durationFGImage;
   Ref<ui::Label> rewardedText, middleText;
 
+  KestoRetryScreen();
+
   void Setup(int level, RewardType rewardType) override;
   void OnRewardedButtonClicked() override;
   void OnRejectButtonClicked();
@@ -28,14 +30,12 @@ class KestoRetryScreen final : public IKestoRetryScreen {
   void OnUpdate() override;
 
   Routine RetryCountdown();
-  void OnRewardGranted();
-  void OnRewardedAdFinished();
   void OnInterstitialFinished(const std::string& context, const std::string& adUnitID);
   void End(bool continueGame);
   void StopWaiting();
 
-  RewardedAdWait _rewardedAd;
-  bool _offerOpen = false, _rewardGained = false, _adFinished = false, _waitingForInterstitial = false;
+  RewardedAdWatch _rewardedAd;
+  bool _offerOpen = false, _waitingForInterstitial = false;
   int _level = 0;
   RewardType _rewardType = RewardType::Revive;
 };

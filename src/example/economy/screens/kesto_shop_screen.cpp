@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/modules/ad_module.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -34,12 +33,20 @@ void MarkUnlocked(KestoShopItem& tile) {
 }
 
 int LockedCount(ItemRarity rarity) {
-  return static_cast<int>(std::ranges::count(Economics().GetLockedItems(), rarity, &EconomicsItemData::ItemRarity));
+  return static_cast<int>(
+      std::ranges::count(Economics().GetLockedItems(), rarity, &EconomicsItemData::ItemRarity));
 }
 
 EventData ItemEvent(const char* name, const KestoShopItem& tile, AnalyticsSource source) {
-  return {name, "source", std::string(EnumName(source)), "item_id", std::to_string(tile.ItemId), "item_name",
-          tile.ItemName(), "category", std::string(EnumName(tile.ItemRarity))};
+  return {name,
+          "source",
+          std::string(EnumName(source)),
+          "item_id",
+          std::to_string(tile.ItemId),
+          "item_name",
+          tile.ItemName(),
+          "category",
+          std::string(EnumName(tile.ItemRarity))};
 }
 
 void WarnNothingLeft(ItemRarity rarity) {
@@ -120,7 +127,8 @@ void KestoShopScreen::SetUsable(bool usable) {
 }
 
 void KestoShopScreen::Setup() {
-  if (Economics().GetAllItems().empty()) return Log::Error("[Kesto Game Economics] There no shop items created");
+  if (Economics().GetAllItems().empty())
+    return Log::Error("[Kesto Game Economics] There no shop items created");
   Object().SetActive(true);
   OnScreenOpened.Raise();
 }
@@ -247,17 +255,12 @@ KestoShopItem* KestoShopScreen::Draw(ItemRarity rarity) {
 void KestoShopScreen::OnRewardedButtonClicked() {
   Log::Info("Shop screen: Rewarded ad show..");
   SetGameState(GameState::AdBreak);
-  const auto grant = [this] {
+  _rewardedAd.onRewarded = [this] {
     EndAdBreak();
     Economics().AddCoins(kRewardedCoins);
   };
-  _rewardedAd.Begin(grant, {this, &KestoShopScreen::EndAdBreak});
-  Sdk().AdManager().ShowRewardedAd("ShopRewarded", false);
-  if (Economics().DevelopmentMode()) {
-    _rewardedAd.Simulate();
-  } else if (!_rewardedAd.HadAd()) {
-    EndAdBreak();
-  }
+  _rewardedAd.onFinished = [this] { EndAdBreak(); };
+  _rewardedAd.Show("ShopRewarded", Economics().DevelopmentMode());
   Dispatch(GameEventType::OnRewardMultiplyAccepted);
 }
 
@@ -285,7 +288,8 @@ const EconomicsItemData* KestoShopScreen::GetItemById(int itemId, ItemRarity ite
   return FindItem(&EconomicsItemData::ItemId, itemId, itemRarity);
 }
 
-const EconomicsItemData* KestoShopScreen::GetItemByName(std::string_view itemName, ItemRarity itemRarity) const {
+const EconomicsItemData* KestoShopScreen::GetItemByName(std::string_view itemName,
+                                                        ItemRarity itemRarity) const {
   return FindItem(&EconomicsItemData::ItemName, itemName, itemRarity);
 }
 

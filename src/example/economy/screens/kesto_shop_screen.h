@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ad_waits/rewarded_ad_watch.h"
 #include "engine/render/camera.h"
 #include "example/economy/interfaces.h"
 #include "example/economy/screens/item_category_page.h"
 #include "example/economy/screens/item_preview.h"
-#include "example/economy/screens/rewarded_ad_wait.h"
 
 namespace kesto::example {
 
@@ -91,7 +91,7 @@ class KestoShopScreen final : public IKestoShopScreen {
   Ref<KestoShopItem> _inUseItem, _previouslySelectedItem;
   ItemRarity _activePageRarity = ItemRarity::Common;
   std::optional<ItemRarity> _buyInProgress;  // What has been paid for.
-  RewardedAdWait _rewardedAd;
+  RewardedAdWatch _rewardedAd;
 };
 
 }  // namespace kesto::example

@@ -3,7 +3,7 @@
 #include "engine/runtime/clock.h"
 #include "engine/scene/scene_object.h"
 
-namespace kesto::example {
+namespace kesto {
 
 // Turns its object steadily about one of its own axes.
 class Spin final : public Behaviour {
@@ -12,10 +12,11 @@ class Spin final : public Behaviour {
 
  private:
   void OnUpdate() override {
-    Object().SetLocalRotation(glm::normalize(Object().LocalRotation() * FromEuler(_rate * Time().UnscaledDelta())));
+    Object().SetLocalRotation(
+        glm::normalize(Object().LocalRotation() * FromEuler(_rate * Time().UnscaledDelta())));
   }
 
   Vec3 _rate;
 };
 
-}  // namespace kesto::example
+}  // namespace kesto

@@ -1,0 +1,68 @@
+#include "core/ad_waits/rewarded_ad_watch.h"
+
+#include <utility>
+
+#include "core/host/sdk.h"
+#include "core/modules/ad_module.h"
+
+namespace kesto {
+
+void RewardedAdWatch::Show(std::string context, bool grantAtOnce) {
+  const bool ready = Sdk().AdManager().RewardedAdReadyToShow(false);
+  _context = context;
+  // Only a real rewarded ad reports that it was triggered.
+  _onScreen = ready ? OnScreen::Interstitial : OnScreen::Nothing;
+  _rewarded = _finished = _loadFailed = false;
+  Subscribe();
+  if (grantAtOnce) {
+    Reward();
+    Finish();
+  }
+  Sdk().AdManager().ShowRewardedAd(context, false);
+  if (!ready && endsWithoutAd) Finish();
+}
+
+std::optional<bool> RewardedAdWatch::TakeOutcome() {
+  if (!IsAwaited() || !_finished) return std::nullopt;
+  Cancel();
+  return _rewarded;
+}
+
+void RewardedAdWatch::Subscribe() {
+  using Text = const std::string&;
+  IAdManager& ads = Sdk().AdManager();
+  Referable* owner = &_subscriptions.emplace();
+  ads.SubscribeRewardedAdTriggered({owner, [this](Text, Text) { _onScreen = OnScreen::RewardedAd; }});
+  ads.SubscribeRewardedAdRewarded({owner, [this](Text context, Text, bool) { HearReward(context); }});
+  ads.SubscribeRewardedAdFailed({owner, [this](Text, Text) { _loadFailed = true; }});
+  ads.SubscribeRewardedAdFinished(
+      {owner, [this](Text context, Text, bool secondary) { HearEnd(context, secondary); }});
+  const auto hearFailure = [this](Text, Text, Text) {
+    if (_onScreen == OnScreen::Interstitial) Finish();
+  };
+  ads.SubscribeInterstitialAdFailed({owner, hearFailure});
+}
+
+void RewardedAdWatch::HearReward(const std::string& context) {
+  const bool byInterstitial = context == EnumName(InterstitialAdContext::InsteadOfRewarded);
+  if (byInterstitial || !ownContextOnly || context == _context) Reward();
+  if (byInterstitial) Finish();
+}
+
+// Every failed load and every expiry, of either unit, is reported as an end too. Taking one for the end of
+// the ad on screen would cost the player the reward.
+void RewardedAdWatch::HearEnd(const std::string& context, bool secondary) {
+  const bool ofAnotherAd = std::exchange(_loadFailed, false) || secondary;
+  if (_onScreen == OnScreen::Interstitial || (_onScreen == OnScreen::RewardedAd && ofAnotherAd)) return;
+  if (!ownContextOnly || context == _context) Finish();
+}
+
+void RewardedAdWatch::Reward() {
+  if (!std::exchange(_rewarded, true) && onRewarded) onRewarded();
+}
+
+void RewardedAdWatch::Finish() {
+  if (IsAwaited() && !std::exchange(_finished, true) && onFinished) onFinished();
+}
+
+}  // namespace kesto
