@@ -81,7 +81,7 @@ void GamePlayingTheLargestLevel(benchmark::State& state) {
   for (auto _ : state) {
     ReturningPlayer player;
     player.Start("wait-still\nwait 1\nmark start\n" + test::ScriptOf(test::Solve(level).value()) +
-                 "\nwait-text \"Well Done!\"\nmark won");
+                 "\nwait-object \"SpecialOfferPanel\"\nmark won");
     const Json frames = player.Reach("won");
     state.counters["frame_p50_ms"] = frames["frame_ms"]["p50"].get<double>();
     state.counters["frame_p99_ms"] = frames["frame_ms"]["p99"].get<double>();
