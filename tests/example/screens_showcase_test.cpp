@@ -52,6 +52,18 @@ TEST(Showcase, ShowsTheConnectionMarkAndAGroundUnderTheBanner) {
   EXPECT_FALSE(ground->IsActiveSelf());
 }
 
+TEST(Showcase, TheBannerLeavesAWayToRefuseOnALowScreen) {
+  SdkSetup setup = ShowcaseSetup();
+  setup.options.app.height = 780;
+  SdkWorld world(setup);
+  world.RunUntilStarted();
+  world.Play(R"(wait-text "Test Banner"
+                wait 1
+                tap-text "Retry"
+                tap-text "No, thanks")");
+  EXPECT_TRUE(world.Logged("Retry Screen: Reject offer button clicked"));
+}
+
 TEST(Showcase, TheButtonsAroundTheMenuWork) {
   SdkWorld world(ShowcaseSetup());
   world.RunUntilStarted();

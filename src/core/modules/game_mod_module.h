@@ -18,10 +18,14 @@ using ContentItemList = std::vector<ContentItemPtr>;
 // The authored catalogue and the settings of the SDK's screens.
 class IGameModSettings : public ModuleSettings {
  public:
-  ListenerList<const ContentItemPtr&> ContentItemAdded;
+  using ContentItemAddition = ListenerList<const ContentItemPtr&>;
   // The new item, and the one it replaced.
-  ListenerList<const ContentItemPtr&, const ContentItemPtr&> ContentItemReplaced;
-  ListenerList<const ContentItemList&> ContentItemsDeleted;
+  using ContentItemReplacement = ListenerList<const ContentItemPtr&, const ContentItemPtr&>;
+  using ContentItemDeletion = ListenerList<const ContentItemList&>;
+
+  ContentItemAddition ContentItemAdded;
+  ContentItemReplacement ContentItemReplaced;
+  ContentItemDeletion ContentItemsDeleted;
 
   // Each in catalogue order.
   virtual ContentItemList GetCurrencyItems() const = 0;

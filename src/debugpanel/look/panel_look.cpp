@@ -61,12 +61,16 @@ SceneObject& AddTabs(SceneObject& canvas) {
 // A pill on one side of the seam: `side` is its pivot along x.
 Button& AddFloat(SceneObject& canvas, std::string name, Color color, float side) {
   Image& pill = AddPanel(canvas, color, kRound).Named(std::move(name));
-  pill.At(kTop, {kFloatSeam + (side == 0 ? 6 : -6), -kFloatInset}).Height(kFloatHeight).Frame().SetPivot({side, 1});
+  pill.At(kTop, {kFloatSeam + (side == 0 ? 6 : -6), -kFloatInset})
+      .Height(kFloatHeight)
+      .Frame()
+      .SetPivot({side, 1});
   return pill.Object().Add<Button>();
 }
 
 void AddToggle(SceneObject& canvas) {
   Button& button = AddFloat(canvas, "DebugPanelToggle", kPurple, 1).Width(kToggleWidth);
+  button.Object().Get<Image>()->Outlined(kWhite, 4);
   AddIcon(button, "bug", 52, kWhite).At(kCenter);
   auto& toggle = button.Object().Add<AdminPanelToggleBehaviour>();
   toggle.toggleButton = button.Frame();

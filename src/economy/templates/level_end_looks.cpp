@@ -64,15 +64,20 @@ void AddCoinView(UIResultScreen& screen, Parent holder) {
   screen.coinRotateImage = AddImage(holder, {}, {480, 1440}).Hidden();
 }
 
-Button& AddRejectButton(SceneObject& screen) {
+// The buttons are placed from the centre of this node, which keeps them clear of the banner on a low screen.
+SceneObject& AddButtonArea(SceneObject& screen) {
+  return AddNode(screen, "Buttons").DockBottom(kReferenceResolution.y).Object();
+}
+
+Button& AddRejectButton(SceneObject& area) {
   Button& button =
-      AddTextButton(screen, "", kHudText.WithSize(60)).At(kCenter, {0, kRejectButtonY}).Named("Reject");
+      AddTextButton(area, "", kHudText.WithSize(60)).At(kCenter, {0, kRejectButtonY}).Named("Reject");
   button.Object().Add<CanvasGroup>();
   return button;
 }
 
-Button& AddOfferButton(SceneObject& screen, std::string name, Color color, Sprite icon) {
-  return AddButton(screen, "", color, std::move(icon))
+Button& AddOfferButton(SceneObject& area, std::string name, Color color, Sprite icon) {
+  return AddButton(area, "", color, std::move(icon))
       .Sized(kOfferButtonSize)
       .At(kCenter, {0, kOfferButtonY})
       .Named(std::move(name));
@@ -108,12 +113,13 @@ void BuildResultScreen(SceneObject& object) {
   screen.RewardContainer =
       AddNode(object, "Reward").Sized({kContentWidth, 180}).At(kCenter, {0, -330}).Object();
 
+  SceneObject& buttons = AddButtonArea(object);
   const Listener<> reject(&screen, &UIResultScreen::OnRejectOfferButtonClicked);
-  screen.adWatchButton = AddOfferButton(object, "Watch Ad", kOrange, "movie")
+  screen.adWatchButton = AddOfferButton(buttons, "Watch Ad", kOrange, "movie")
                              .OnClicked({&screen, &UIResultScreen::OnAdWatchButtonClicked});
   screen.adWatchButton->Object().Add<Pulse>();
-  screen.continueButton = AddOfferButton(object, "Continue", kGreen, "play").OnClicked(reject);
-  screen.rejectOfferButton = AddRejectButton(object).OnClicked(reject);
+  screen.continueButton = AddOfferButton(buttons, "Continue", kGreen, "play").OnClicked(reject);
+  screen.rejectOfferButton = AddRejectButton(buttons).OnClicked(reject);
   screen.adWatchButtonText = screen.adWatchButton->label;
   screen.continueButtonText = screen.continueButton->label;
   screen.rejectOfferButtonText = screen.rejectOfferButton->label;
@@ -153,10 +159,11 @@ void BuildRetryScreen(SceneObject& object) {
   screen.scoreText = AddScoreLine(object);
   screen.bestScoreText = AddBestScoreLine(object);
   AddCountdown(screen);
-  screen.rewardedAdButton = AddOfferButton(object, "Watch Ad", kOrange, "movie")
+  SceneObject& buttons = AddButtonArea(object);
+  screen.rewardedAdButton = AddOfferButton(buttons, "Watch Ad", kOrange, "movie")
                                 .OnClicked({&screen, &UIRetryScreen::OnRetryButtonClicked});
   screen.rejectOfferButton =
-      AddRejectButton(object).OnClicked({&screen, &UIRetryScreen::OnRejectButtonClicked});
+      AddRejectButton(buttons).OnClicked({&screen, &UIRetryScreen::OnRejectButtonClicked});
   screen.retryButtonText = screen.rewardedAdButton->label;
   screen.rejectButtonText = screen.rejectOfferButton->label;
 }
