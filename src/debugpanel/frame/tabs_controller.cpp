@@ -39,10 +39,12 @@ void TabsController::OnWake() {
 }
 
 TabButtonElement& TabsController::AddTab(const TabPageConfiguration& config) {
-  if (PageOf(config.TabName))
+  if (PageOf(config.TabName)) {
     throw ConfigError(fmt::format("The debug panel has two tabs named \"{}\"", config.TabName));
-  if (!Scene().HasTemplate(config.TabPageTemplate))
+  }
+  if (!Scene().HasTemplate(config.TabPageTemplate)) {
     throw ConfigError(fmt::format("The debug panel has no page \"{}\"", config.TabPageTemplate));
+  }
 
   const DeferredWake untilHidden;
   TabButtonElement& button = tabButtonTemplate(*tabContainer);

@@ -16,8 +16,9 @@ std::string TimeText(int64_t unixMs) {
 }  // namespace
 
 TrackRequestEntryUI& TrackRequestEntryUI::GenerateMLDataEntry(const CollectionEntry& entry) {
-  if (const auto* identifier = entry.GetDetail<IdentifierDetail>())
+  if (const auto* identifier = entry.GetDetail<IdentifierDetail>()) {
     SetTitle(fmt::format("ID: {}", identifier->EntryID));
+  }
   if (const auto* level = entry.GetDetail<LevelDetail>()) AddLines(*level);
   if (const auto* time = entry.GetDetail<TimeDetail>()) AddLines(*time);
   if (const auto* ad = entry.GetDetail<AdvertisementDetail>()) AddLines(*ad);
@@ -46,8 +47,9 @@ void TrackRequestEntryUI::AddLines(const LevelDetail& level) {
                                                 kStateColors.at(static_cast<size_t>(level.LevelState)),
                                                 EnumName(level.LevelState)));
   // Pure blue cannot be read on a dark card without a light edge.
-  if (level.LevelState == LevelState::Running)
+  if (level.LevelState == LevelState::Running) {
     state.SetStyle(state.Style().With(&ui::TextStyle::outline, 0.12f).WithEdge(kWhite).WithColor(kBlack));
+  }
   AddLineContent("Retried: " + BoolText(level.Retried));
   AddLineContent("Skipped: " + BoolText(level.Skipped));
 }
@@ -60,8 +62,9 @@ void TrackRequestEntryUI::AddLines(const TimeDetail& time) {
                                                        {"Inactive", time.GetInactiveDuration()},
                                                        {"Online", time.GetOnlineDuration()},
                                                        {"Offline", time.GetOfflineDuration()}};
-  for (const auto& [name, milliseconds] : durations)
+  for (const auto& [name, milliseconds] : durations) {
     AddLineContent(fmt::format("{} Duration: {} sec", name, milliseconds / 1000));
+  }
 }
 
 void TrackRequestEntryUI::AddLines(const AdvertisementDetail& ad) {

@@ -63,8 +63,9 @@ void EventPageElement::QueueOutcome(const RequestHandler& request, EventState st
   if (!batch) return;
   const auto retitle = [this, events = batch->AnalyticsEvents, state, verdict = std::move(verdict)] {
     for (const AnalyticsEvent& event : events) {
-      if (const auto listed = _byReplayId.find(event.replay_id); listed != _byReplayId.end())
+      if (const auto listed = _byReplayId.find(event.replay_id); listed != _byReplayId.end()) {
         listed->second->ScheduleForUpdate(TitleOf(event.name, state, verdict), state);
+      }
     }
   };
   KestoPlatform::RunFromMainThread(Listener<>(this, retitle));

@@ -46,7 +46,8 @@ void LogPageElement::OnUpdate() {
 void LogPageElement::AddRow(KestoLog log) {
   LogPageEntryElement& row = rowTemplate(list->Content());
   row.AddListener({this, [this, &row] { OnLogSelected(row); }});
-  row.SetContent(fmt::format("<color={}>{}: </color>\n{}\n", ColorOf(log.LogType), EnumName(log.LogType), log.Condition));
+  row.SetContent(fmt::format("<color={}>{}: </color>\n{}\n", ColorOf(log.LogType), EnumName(log.LogType),
+                             log.Condition));
   row.log = std::move(log);
   row.Object().SetActive(!_searching);
 }
@@ -57,8 +58,9 @@ void LogPageElement::OnLogSelected(const LogPageEntryElement& row) {
 
 void LogPageElement::OnSearchFilterEditEnd(const std::string& filter) {
   _searching = !filter.empty();
-  for (auto* row : list->Content().GetAllInChildren<LogPageEntryElement>(Search::IncludeInactive))
+  for (auto* row : list->Content().GetAllInChildren<LogPageEntryElement>(Search::IncludeInactive)) {
     row->Object().SetActive(Extensions::CaseInsensitiveContains(row->log.Condition, filter));
+  }
   list->ScrollToEnd();
 }
 

@@ -18,12 +18,15 @@ void RemotePageElement::Init() {
   for (const std::string& key : service.Keys()) {
     const RemoteConfigValue answer = service.GetValue(key);
     const std::string& value = answer.value.StringValue();
-    if (answer.source == ValueSource::RemoteValue)
+    if (answer.source == ValueSource::RemoteValue) {
       AddRow(_fetchedRows, *fetchedToggle, key + " <color=green>FETCHED</color> with : " + value);
-    if (answer.source == ValueSource::DefaultValue)
+    }
+    if (answer.source == ValueSource::DefaultValue) {
       AddRow(_defaultRows, *defaultToggle, key + " <color=yellow>DEFAULT</color> with : " + value);
-    if (!declared.contains(key))
+    }
+    if (!declared.contains(key)) {
       AddRow(_notExistRows, *notExistToggle, key + " <color=red>NOT EXIST</color> value : " + value);
+    }
   }
   Log::Info("{} Opened", Object().name);
 }

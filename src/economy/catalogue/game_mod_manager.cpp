@@ -43,14 +43,16 @@ void GameModManager::Dispose() {
 void GameModManager::RefreshContentItemCaches() {
   Caches caches;
   for (const ContentItemPtr& item : Settings().ContentItems) {
-    if (!caches.itemsById.emplace(item->ItemID, item).second)
+    if (!caches.itemsById.emplace(item->ItemID, item).second) {
       throw ConfigError(fmt::format("The content catalogue has two items with the id {}", item->ItemID));
+    }
     const auto [first, isNew] = caches.itemsByName.emplace(item->ItemName, item);
     if (!isNew) Log::Error("{} has a duplicate name with {}", item->ToString(), first->second->ToString());
   }
   for (const RewardContentItem& reward : Settings().GetRewards()) {
-    if (!caches.rewardsById.emplace(reward.ItemID, reward).second)
+    if (!caches.rewardsById.emplace(reward.ItemID, reward).second) {
       throw ConfigError(fmt::format("The content catalogue has two rewards with the id {}", reward.ItemID));
+    }
   }
   _caches = std::move(caches);
 }

@@ -36,8 +36,9 @@ std::unordered_map<Key, const Entry*> IndexBy(const std::vector<Entry>& entries,
                                               std::string_view what) {
   std::unordered_map<Key, const Entry*> index;
   for (const Entry& entry : entries) {
-    if (!index.emplace(entry.*key, &entry).second)
+    if (!index.emplace(entry.*key, &entry).second) {
       throw ConfigError(fmt::format("The economy settings repeat the {} \"{}\"", what, entry.*key));
+    }
   }
   return index;
 }
@@ -104,8 +105,9 @@ void PrintEntry(const DrawEntry& entry) {
 
 void GameEconomicsManager::OnInitialize() {
   DrawRecords firstDraws;
-  for (const PayoutSpecification& spec : Settings().AllPayoutSpecs)
+  for (const PayoutSpecification& spec : Settings().AllPayoutSpecs) {
     firstDraws.allDrawEnteries.push_back({.payoutContext = spec.PayoutContext});
+  }
   _transactions = LoadOrStart<TransactionsRecord>();
   _unlocks = LoadOrStart<OfferUnlockRecord>();
   _draws = LoadOrStart(std::move(firstDraws));
@@ -256,8 +258,9 @@ void GameEconomicsManager::ActivateOfferItem(const KestoContentItem& offer) {
   const PackageDetail* package = RequirePackage(offer);
   if (!category || !package) return;
   InventoryData& inventory = Inventory().Data();
-  for (const InventoryEntry& entry : inventory.GetCategoryItems(std::to_string(category->CategoryId)))
+  for (const InventoryEntry& entry : inventory.GetCategoryItems(std::to_string(category->CategoryId))) {
     inventory.SetItemActive(entry.itemID, false);
+  }
   inventory.SetItemActive(package->Items.front().itemId, true);
   Inventory().SaveAndRequestData();
 }

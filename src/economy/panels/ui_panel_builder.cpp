@@ -62,8 +62,9 @@ UINavigationTarget& BuildPanel(const ContentItemPtr& item, const GlobalUIConfigu
                                IGameModManager& catalogue, SceneObject& parent) {
   const auto& detail = RequireDetail<UIPanelDetail>(*item);
   const std::string templateName = config.GetTemplateForPanel(detail.PanelPosition);
-  if (!Scene().HasTemplate(templateName))
+  if (!Scene().HasTemplate(templateName)) {
     throw ConfigError("There is no template for the position of the panel " + item->ToString());
+  }
 
   SceneObject& panel = Scene().Instantiate(templateName, &parent);
   auto& target = RequirePart<UINavigationTarget>(panel);
@@ -74,8 +75,9 @@ UINavigationTarget& BuildPanel(const ContentItemPtr& item, const GlobalUIConfigu
   target.HideImmidieate();
 
   panel.name = item->ItemName;
-  for (const ContentItemPtr& content : catalogue.GetContentItemsById(detail.ContentTemplateItemIds))
+  for (const ContentItemPtr& content : catalogue.GetContentItemsById(detail.ContentTemplateItemIds)) {
     Scene().Instantiate(RequireDetail<TemplateDetail>(*content).Template, &panel);
+  }
   return target;
 }
 
@@ -86,8 +88,9 @@ std::vector<Ref<UINavigationTarget>> BuildUIPanels(IUISettings& settings, IGameM
                                                    std::optional<ContentItemList> items) {
   if (!items) items = catalogue.GetContentItemsById(settings.GetUIPanelItemIds());
   std::vector<Ref<UINavigationTarget>> targets;
-  for (const ContentItemPtr& item : *items)
+  for (const ContentItemPtr& item : *items) {
     targets.emplace_back(BuildPanel(item, settings.GetGlobalConfig(), catalogue, parent));
+  }
   return targets;
 }
 

@@ -97,8 +97,9 @@ Routine UIResultScreen::AutoClose(float seconds) {
 }
 
 bool UIResultScreen::TakeAnswer() {
-  for (const auto& button : {rejectOfferButton, adWatchButton, continueButton})
+  for (const auto& button : {rejectOfferButton, adWatchButton, continueButton}) {
     SetInteractable(button, false);
+  }
   return !std::exchange(_answered, true);
 }
 

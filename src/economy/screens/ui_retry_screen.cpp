@@ -92,8 +92,9 @@ void UIRetryScreen::OnUpdate() {
   const bool waiting = _ad.IsAwaited();
   const std::optional<bool> outcome = _ad.TakeOutcome();
   // A sample of the frames, for tracing an ad that never ends.
-  if (EffectsRng().Range(0.f, 100.f) < 1)
+  if (EffectsRng().Range(0.f, 100.f) < 1) {
     Log::Info("{} : {}", BoolText(waiting), BoolText(outcome.has_value()));
+  }
   if (!outcome) return;
   Log::Info("Retry screen: update call on dismiss");
   OnAdDismissed(*outcome);

@@ -34,10 +34,11 @@ Bitmap PaintDeviceFrame(Vec2 size, float cornerRadius, float notchWidth) {
   const Shape screen = RoundedBox(Vec2(bezel), size - bezel, cornerRadius);
   Painter painter(size);
   painter.Fill(RoundedBox(Vec2(0), size, cornerRadius + bezel) - screen, kInk.Darker(0.5f));
-  if (notchWidth > 0)
+  if (notchWidth > 0) {
     painter.Fill(
         RoundedBox({middle - notchWidth / 2, 0}, {middle + notchWidth / 2, 3.4f * bezel}, 1.4f * bezel),
         kInk.Darker(0.5f));
+  }
   const float slit = notchWidth > 0 ? 1.8f * bezel : bezel / 2;
   return painter.Fill(Line({middle - 2 * bezel, slit}, {middle + 2 * bezel, slit}, bezel / 3), kMutedInk)
       .Picture();

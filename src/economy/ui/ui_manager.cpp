@@ -62,8 +62,10 @@ SceneObject& UIManager::ConsentPage(const std::string& name, Ref<SceneObject>& c
     canvas = ui::CreateCanvas(canvasName, kConsentSortingOrder);
     canvas->KeepAcrossScenes();
   }
-  if (const auto cached = _consentPopupCache.find(name); cached != _consentPopupCache.end() && cached->second)
+  if (const auto cached = _consentPopupCache.find(name);
+      cached != _consentPopupCache.end() && cached->second) {
     return *cached->second;
+  }
   SceneObject& page = Scene().Instantiate(name, canvas.Get());
   _consentPopupCache[name] = page;
   return page;
@@ -75,8 +77,9 @@ void UIManager::OpenConsentPopupPageByName(const std::string& name) {
 
 void UIManager::OpenNewConsentPopUp(bool shouldShowNativePopUp) {
   SceneObject& page = ConsentPage(INewConsentPopUp::kTemplateName, _newConsentCanvas, "NewConsentCanvas");
-  if (auto* popup = page.Get<INewConsentPopUp>(); popup && shouldShowNativePopUp)
+  if (auto* popup = page.Get<INewConsentPopUp>(); popup && shouldShowNativePopUp) {
     popup->SetButtonTexts("Next", "Later", Sdk().ABTestingManager().GetString("kestoConsentPopupContent"));
+  }
   page.SetActive(true);
 
   const int openCount = Prefs().GetInt(kOpenCountKey) + 1;
@@ -131,8 +134,9 @@ void UIManager::CollectReward() {
 }
 
 void UIManager::SetBannerCanvasShown(bool shown) {
-  if (shown && !_bannerCanvas)
+  if (shown && !_bannerCanvas) {
     _bannerCanvas = Scene().Instantiate(Settings().GetGlobalConfig().BannerCanvasTemplate);
+  }
   if (_bannerCanvas) _bannerCanvas->SetActive(shown);
 }
 

@@ -47,8 +47,9 @@ void UILevelProgressSegmented::Setup(int segmentCount) {
   const float segmentWidth = seperatorContainer->Size().x / _totalSegments;
   SceneObject& container = seperatorContainer->Object();
   KestoExtensions::DestroyAllChildrenImmediate(container);
-  for (int i = 1; i < _totalSegments; ++i)
+  for (int i = 1; i < _totalSegments; ++i) {
     ui::RectOf(Scene().Instantiate(separatorTemplate, &container)).SetAnchoredPosition({segmentWidth * i, 0});
+  }
 }
 
 float UILevelProgressSegmented::FillOf(int segments) const {

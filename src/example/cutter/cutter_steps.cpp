@@ -25,14 +25,16 @@ StepProgress Chop(const StepArguments& arguments) {
   if (!CutController::Instance) throw StepFailure("the cutting game is not open");
   const std::string& kind = arguments.Text(0);
   if (kind != "color" && kind != "white") throw StepFailure("the zone must be color or white");
-  const auto wanted = kind == "color" ? CutController::HitType::COLOR_ZONE : CutController::HitType::WHITE_ZONE;
+  const auto wanted =
+      kind == "color" ? CutController::HitType::COLOR_ZONE : CutController::HitType::WHITE_ZONE;
   return [wanted, tapped = false]() mutable {
     const bool ready = CutController::Instance->hitAvailable;
     if (tapped) return ready;
     tapped = ready && WouldHit(wanted);
     if (tapped) {
-      for (const auto event : {InputEvent::Kind::Press, InputEvent::Kind::Release})
+      for (const auto event : {InputEvent::Kind::Press, InputEvent::Kind::Release}) {
         Input().Push({.kind = event, .position = Vec2(Screen().Size()) / 2.f});
+      }
     }
     return false;
   };

@@ -23,8 +23,9 @@ void TestPayouts() {
       if (std::ranges::find(names, result.payoutName) == names.end()) names.push_back(result.payoutName);
     }
   }
-  for (const std::string& name : names)
+  for (const std::string& name : names) {
     Log::Info("We Draw {} {} Times", name, std::ranges::count(results, name, &PayoutResult::payoutName));
+  }
   economics.PrintResults(results, kContext);
 }
 

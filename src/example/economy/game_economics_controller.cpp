@@ -68,8 +68,9 @@ void GameEconomicsController::SetUpOnFirstRun() {
 }
 
 void GameEconomicsController::LoadItems() {
-  for (const std::string& asset : ListAssets(EconomicsItemData::kFolder))
+  for (const std::string& asset : ListAssets(EconomicsItemData::kFolder)) {
     _allItems.push_back(LoadAsset<EconomicsItemData>(asset));
+  }
   std::ranges::stable_sort(_allItems, {}, &EconomicsItemData::ItemId);
 }
 
@@ -134,7 +135,8 @@ int GameEconomicsController::GetLevelCoins(int levelNo) {
   constexpr float kBasePayout = 100, kIncreasePerLevel = 1.01f;
   constexpr int kStep = 5, kLastIncrease = 200;
   const auto increases = static_cast<float>(std::clamp(levelNo, 1, kLastIncrease) - 1);
-  return kStep * static_cast<int>(std::nearbyint(std::pow(kIncreasePerLevel, increases) * kBasePayout / kStep));
+  return kStep *
+         static_cast<int>(std::nearbyint(std::pow(kIncreasePerLevel, increases) * kBasePayout / kStep));
 }
 
 std::vector<const EconomicsItemData*> GameEconomicsController::ItemsWhoseFlagIs(bool unlocked) const {
@@ -149,15 +151,20 @@ void GameEconomicsController::ClearAllEconomicItems() {
   for (EconomicsItemData& item : _allItems) item.UnLocked = false;
 }
 
-int GameEconomicsController::MinMoneyRequiredToBuyItem() const { return _shopScreen->MinMoneyRequiredToBuyItem(); }
+int GameEconomicsController::MinMoneyRequiredToBuyItem() const {
+  return _shopScreen->MinMoneyRequiredToBuyItem();
+}
 
-const EconomicsItemData* GameEconomicsController::GetSelectedItem() const { return _shopScreen->GetSelectedItem(); }
+const EconomicsItemData* GameEconomicsController::GetSelectedItem() const {
+  return _shopScreen->GetSelectedItem();
+}
 
 const EconomicsItemData* GameEconomicsController::GetItemById(int itemId, ItemRarity itemRarity) const {
   return _shopScreen->GetItemById(itemId, itemRarity);
 }
 
-const EconomicsItemData* GameEconomicsController::GetItemByName(std::string_view itemName, ItemRarity itemRarity) const {
+const EconomicsItemData* GameEconomicsController::GetItemByName(std::string_view itemName,
+                                                                ItemRarity itemRarity) const {
   return _shopScreen->GetItemByName(itemName, itemRarity);
 }
 
@@ -169,10 +176,13 @@ const EconomicsItemData* GameEconomicsController::UnlockItemById(int itemId, Ite
   return _shopScreen->UnlockItemById(itemId, itemRarity);
 }
 
-const EconomicsItemData* GameEconomicsController::UnlockItemByName(std::string_view itemName, ItemRarity itemRarity) {
+const EconomicsItemData* GameEconomicsController::UnlockItemByName(std::string_view itemName,
+                                                                   ItemRarity itemRarity) {
   return _shopScreen->UnlockItemByName(itemName, itemRarity);
 }
 
-const EconomicsItemData* GameEconomicsController::UnlockRandomItem() { return _shopScreen->UnlockRandomItem(); }
+const EconomicsItemData* GameEconomicsController::UnlockRandomItem() {
+  return _shopScreen->UnlockRandomItem();
+}
 
 }  // namespace kesto::example

@@ -56,8 +56,9 @@ void Cap(MeshBuilder& mesh) {
 void PartyHat(MeshBuilder& mesh) {
   constexpr int kBands = 6;
   const auto edge = [](int band) { return Vec2(0.8f * (kBands - band) / kBands, 2.f * band / kBands); };
-  for (int band = 0; band < kBands; ++band)
+  for (int band = 0; band < kBands; ++band) {
     mesh.Colored(band % 2 == 0 ? kPink : kYellow).Lathe({}, {edge(band), edge(band + 1)}, kSides);
+  }
   Ball(mesh.Colored(kBlue), {0, 2, 0}, 0.22f);
   Around(mesh, 16, [&](int) { Ball(mesh.Colored(kWhite), {0.8f, 0, 0}, 0.17f); });
 }
@@ -100,8 +101,10 @@ void WizardHat(MeshBuilder& mesh) {
   mesh.Deformed(droop, [&] {
     mesh.Lathe({}, {{0.8f, 0}, {0.56f, 0.6f}, {0.4f, 1}, {0.28f, 1.3f}, {0.18f, 1.6f}, {0.1f, 1.8f}, {0, 2}},
                kSides);
-    for (const Vec3 dot : {Vec3(-0.2f, 0.65f, -0.5f), Vec3(0.22f, 0.9f, -0.38f), Vec3(-0.05f, 1.25f, -0.29f)})
+    for (const Vec3 dot :
+         {Vec3(-0.2f, 0.65f, -0.5f), Vec3(0.22f, 0.9f, -0.38f), Vec3(-0.05f, 1.25f, -0.29f)}) {
       Ball(mesh.Colored(kYellow), dot, 0.08f);
+    }
   });
   Ball(mesh, {0.6f, 2, 0}, 0.13f);
   mesh.Lathe({}, {{0.83f, 0}, {0.7f, 0.33f}, {0.6f, 0.33f}}, kSides);
@@ -144,8 +147,9 @@ void Cupcake(MeshBuilder& mesh) {
   mesh.Colored(kBlue.Lighter(0.2f)).Lathe({}, {{0.55f, 0}, {0.8f, 0.8f}}, kSides);
   Around(mesh, 16, [&](int) { mesh.Colored(kBlue).Beam({0.55f, 0, 0}, {0.8f, 0.8f, 0}, 0.08f); });
   Dome(mesh.Colored(Color::Hex(0x8A5233)), {0, 0.78f, 0}, {0.9f, 0.35f});
-  for (int tier = 0; tier < 3; ++tier)
+  for (int tier = 0; tier < 3; ++tier) {
     Ring(mesh.Colored(kCream), 1.08f + 0.24f * tier, 0.56f - 0.2f * tier, {0.24f, 0.19f});
+  }
   Ball(mesh.Colored(kRed), {0, 1.85f, 0}, 0.21f);
 }
 
@@ -154,8 +158,9 @@ void Lollipop(MeshBuilder& mesh) {
     mesh.Colored(kCream).Cylinder({0, -2, 0}, 0.09f, 1.3f);
     mesh.At({}, {-70, 0, 0}, [&] {
       const Color colors[] = {kRed, kYellow, kWhite, kGreen, kPink};
-      for (int ring = 0; const Color color : colors)
+      for (int ring = 0; const Color color : colors) {
         Ring(mesh.Colored(color), 0, 0.2f * ring++ + 0.05f, {0.14f, 0.18f});
+      }
     });
   });
 }

@@ -99,8 +99,9 @@ void Showcase::Subscribe() {
                       {this, [this](const EventData&) { _rateUs->SetActive(true); }});
 
   const auto multiply = [this](const std::string&, const std::string&, bool) {
-    if (_result->IsLive())
+    if (_result->IsLive()) {
       _reward->MultiplyReward(Sdk().GameModManager().GetSettings().GetRewardMultiplierAfterAdWatch());
+    }
   };
   Sdk().AdManager().SubscribeRewardedAdRewarded({this, multiply});
   Sdk().GameEventManager().SubscribeGameEvent(GameEventType::OnRewardCollected,
@@ -163,8 +164,9 @@ int Showcase::RecordBestScore() const {
 
 void Showcase::ShowResult(bool success) {
   const PayoutResult prize = Economy().DrawPayout(success ? "Level Won" : "Level Lost").at(0);
-  if (const RewardContentItem* reward = Sdk().GameModManager().GetRewardItem(prize.rewardID))
+  if (const RewardContentItem* reward = Sdk().GameModManager().GetRewardItem(prize.rewardID)) {
     _reward->Setup(*reward, prize.amount);
+  }
   _result->Show(Score(), RecordBestScore(), success, /*rewardedWatched=*/false, /*skip=*/false,
                 /*autoCloseSeconds=*/-1);
 }
@@ -181,8 +183,9 @@ void Showcase::OpenGift(const EventData&) {
   const bool waiting = gift && Economy().IsOfferAvailable(*gift);
   if (waiting) Economy().PurchaseOffer(*gift, /*isGifted=*/true, {});
   if (const ContentItemPtr page =
-          Sdk().GameModManager().GetContentItemByName(waiting ? "Gift Popup" : "No Gift Popup"))
+          Sdk().GameModManager().GetContentItemByName(waiting ? "Gift Popup" : "No Gift Popup")) {
     _popup->Show(*page);
+  }
 }
 
 }  // namespace kesto::example

@@ -35,8 +35,9 @@ Bitmap PaintWheel() {
   const Color colors[] = {kRed, kSky, kGreen, kWhite};
   Painter painter(Vec2(256));
   painter.Fill(Circle(center, 118), kOrange.Darker(0.2f)).Fill(Circle(center, 112), kYellow);
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 8; ++i) {
     painter.Fill(Wedge(center, 98, 45.f * i - 22.5f, 45.f * i + 23.5f), colors[(i + 1) % 4]);
+  }
   const Shape pointer = Polygon({{110, 12}, {146, 12}, {128, 50}}).Grown(4);
   return painter.Fill(Circle(center, 26), kWhite)
       .Fill(Circle(center, 19), kYellow, kOrange)

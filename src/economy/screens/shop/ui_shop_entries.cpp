@@ -59,8 +59,9 @@ void UIShopOfferItem::OnToggleChanged(bool on) {
   if (!_isUnlocked || _isAvailable) return;
 
   Sdk().GameEconomicsManager().ActivateOfferItem(*_offer);
-  for (UIShopOfferItem* tile : Scene().FindAll<UIShopOfferItem>(Search::IncludeInactive))
+  for (UIShopOfferItem* tile : Scene().FindAll<UIShopOfferItem>(Search::IncludeInactive)) {
     tile->itemInUseImage->Object().SetActive(tile == this);
+  }
 }
 
 }  // namespace kesto

@@ -37,8 +37,9 @@ ui::Toggle& AddGroupedToggle(const std::string& templateName, SceneObject& conta
 void UIShopPanel::InitializeShopPanel() {
   if (std::exchange(_initialized, true)) return;
   Sdk().UIManager().SubscribeUIEvent(UIEventType::OnShopButtonClicked, {this, &UIShopPanel::OpenShop});
-  if (const RewardContentItem* reward = Sdk().GameModManager().GetRewardItem(adRewardID))
+  if (const RewardContentItem* reward = Sdk().GameModManager().GetRewardItem(adRewardID)) {
     ShowItemIcon(*rewardItemIcon, reward->RewardItemID);
+  }
   rewardItemAmount->SetText(std::to_string(rewardAmount));
   _ad.onRewarded = [] { Log::Info("Shop Panel: reward acquired"); };
   _ad.onFinished = [] { Log::Info("Shop Panel: reward dismissed."); };
@@ -50,13 +51,15 @@ void UIShopPanel::InitializeShopPanel() {
 void UIShopPanel::AddToTab(const ContentItemPtr& offer) {
   const ShopCategoryDetail* detail = RequireCategory(*offer);
   if (!detail) return;
-  if (const auto tab = std::ranges::find(_tabs, detail->CategoryId, &Tab::categoryId); tab != _tabs.end())
+  if (const auto tab = std::ranges::find(_tabs, detail->CategoryId, &Tab::categoryId); tab != _tabs.end()) {
     return tab->offers.push_back(offer);
+  }
 
   const ContentItemList categories = Economy().GetSettings().GetShopCategoryItems();
   const auto category = std::ranges::find(categories, detail->CategoryId, &KestoContentItem::ItemID);
-  if (category == categories.end())
+  if (category == categories.end()) {
     return Log::Error("Shop Panel: The offer {} has an unknown shop category.", offer->ToString());
+  }
   AddTab(**category).offers.push_back(offer);
 }
 
@@ -97,16 +100,18 @@ int UIShopPanel::PageCount() const {
 }
 
 void UIShopPanel::ChangeToTab(int tabIndex) {
-  if (tabIndex < 0 || tabIndex >= std::ssize(_tabs))
+  if (tabIndex < 0 || tabIndex >= std::ssize(_tabs)) {
     return Log::Error("Shop Panel: There is no tab {}.", tabIndex);
+  }
   if (std::exchange(_selectedTabIndex, tabIndex) != tabIndex) _currentPageIndex = 0;
   _tabs[tabIndex].toggle->SetOnWithoutNotify(true);
   BuildSelectedTab();
 }
 
 void UIShopPanel::TurnPages(int step) {
-  if (const int pages = PageCount(); pages > 0)
+  if (const int pages = PageCount(); pages > 0) {
     _currentPageIndex = (_currentPageIndex + step + pages) % pages;
+  }
   BuildSelectedTab();
 }
 

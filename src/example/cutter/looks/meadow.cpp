@@ -20,7 +20,9 @@ constexpr Color kSkin = Color::Hex(0xFFC9A0), kShirt = Color::Hex(0xE8453C), kBe
                 kPipe = Color::Hex(0x7F62E0), kBrass = Color::Hex(0xFFC843);
 
 void Sky(MeshBuilder& mesh) {
-  const auto shade = [](Vertex& vertex) { vertex.color = Color::Hex(vertex.position.y > -10 ? 0x2E9BF0 : 0xC6F1FF); };
+  const auto shade = [](Vertex& vertex) {
+    vertex.color = Color::Hex(vertex.position.y > -10 ? 0x2E9BF0 : 0xC6F1FF);
+  };
   mesh.Glowing(kWhite).Deformed(shade, [&] {
     mesh.Face({{-120, -30, 30}, {120, -30, 30}, {120, 4, 30}, {-120, 4, 30}}, -kForward);
   });
@@ -34,7 +36,8 @@ void Cloud(MeshBuilder& mesh) {
 void Pine(MeshBuilder& mesh, Vec3 base, float size, Color color) {
   mesh.At(base, Vec3(0), Vec3(size), [&] {
     mesh.Colored(kBark).Cylinder({0, -0.5f, 0}, 0.22f, 1.4f, 6).Colored(color);
-    for (const float tier : {0.f, 1.f, 2.f}) mesh.Cone({0, 0.7f + 0.8f * tier, 0}, 1.25f - 0.28f * tier, 1.6f, 7);
+    for (const float tier : {0.f, 1.f, 2.f})
+      mesh.Cone({0, 0.7f + 0.8f * tier, 0}, 1.25f - 0.28f * tier, 1.6f, 7);
   });
 }
 
@@ -48,12 +51,15 @@ void Land(MeshBuilder& mesh) {
   }
   for (int i = 0; i < 60; ++i) {
     // The golden angle scatters them evenly.
-    const Vec3 spot = Vec3(std::cos(2.4f * i), 0, std::sin(2.4f * i)) * (3 + 1.25f * std::sqrt(static_cast<float>(i)));
+    const Vec3 spot =
+        Vec3(std::cos(2.4f * i), 0, std::sin(2.4f * i)) * (3 + 1.25f * std::sqrt(static_cast<float>(i)));
     if (i % 3 == 0) {
       mesh.Colored(i % 2 ? kWhite : Color::Hex(0xFF9EC7)).Sphere(spot, {0.26f, 0.12f, 0.26f}, 8);
       mesh.Colored(kBrass).Sphere(spot + kUp * 0.1f, Vec3(0.1f), 6);
     } else {
-      mesh.Colored(kGrass.Darker(0.15f)).Cone(spot, 0.13f, 0.45f, 4).Cone(spot + kRight * 0.2f, 0.11f, 0.3f, 4);
+      mesh.Colored(kGrass.Darker(0.15f))
+          .Cone(spot, 0.13f, 0.45f, 4)
+          .Cone(spot + kRight * 0.2f, 0.11f, 0.3f, 4);
     }
   }
 }
@@ -61,11 +67,14 @@ void Land(MeshBuilder& mesh) {
 // Its mouth is at the origin and opens upwards.
 void Pipe(MeshBuilder& mesh, float length) {
   mesh.Colored(kPipe).Cylinder({0, -length, 0}, 1.95f, length - 0.1f, 28);
-  mesh.Colored(kBrass).Lathe({0, -0.8f, 0}, {{1.9f, 0}, {2.2f, 0}, {2.3f, 0.1f}, {2.3f, 0.7f}, {2.2f, 0.8f}, {1.9f, 0.8f}, {1.9f, 0.6f}}, 28);
+  mesh.Colored(kBrass).Lathe(
+      {0, -0.8f, 0},
+      {{1.9f, 0}, {2.2f, 0}, {2.3f, 0.1f}, {2.3f, 0.7f}, {2.2f, 0.8f}, {1.9f, 0.8f}, {1.9f, 0.6f}}, 28);
   mesh.Glowing(kDark).Patch(EllipseOutline({0, 0}, Vec2(1.92f), 28), -0.08f);
   mesh.Colored(kBrass.Darker(0.2f));
-  for (int bolt = 0; bolt < 12; ++bolt)
+  for (int bolt = 0; bolt < 12; ++bolt) {
     mesh.At(Vec3(0), {0, 30.f * bolt, 0}, [&] { mesh.Sphere({0, -0.4f, 2.28f}, Vec3(0.14f), 8); });
+  }
 }
 
 void Pipes(MeshBuilder& mesh) {
@@ -81,7 +90,9 @@ void Lumberjack(MeshBuilder& mesh) {
     mesh.Box({0.42f, 2, 0}, {0.22f, 1.65f, 1.36f}, 0.08f);
     mesh.Colored(kDark).Sphere({0.3f, 3.72f, -0.74f}, {0.1f, 0.14f, 0.08f});
   });
-  mesh.Colored(kShirt).Box({0, 1.95f, 0}, {1.8f, 1.6f, 1.3f}, 0.35f).Sphere({1.05f, 2, 0}, {0.32f, 0.7f, 0.34f});
+  mesh.Colored(kShirt)
+      .Box({0, 1.95f, 0}, {1.8f, 1.6f, 1.3f}, 0.35f)
+      .Sphere({1.05f, 2, 0}, {0.32f, 0.7f, 0.34f});
   mesh.Colored(kSkin).Box({0, 3.5f, 0}, {1.55f, 1.5f, 1.5f}, 0.4f).Sphere({1.1f, 1.3f, 0}, Vec3(0.28f));
   mesh.Colored(Color::Hex(0xF59B80)).Sphere({0, 3.48f, -0.85f}, Vec3(0.2f));
   mesh.Colored(kBeard).Box({0, 2.95f, -0.25f}, {1.65f, 0.95f, 1.3f}, 0.38f);
@@ -93,9 +104,12 @@ void Lumberjack(MeshBuilder& mesh) {
 void LumberjackOnStump(MeshBuilder& mesh) {
   const Vec3 feet = kShoulder + Vec3(0.55f, -2.35f, 0.9f);
   const float height = feet.y - kGround;
-  mesh.Colored(kBark).Lathe({feet.x, kGround, feet.z}, {{2, 0}, {1.4f, 0.8f}, {1.25f, 2}, {1.3f, height - 0.02f}}, 7);
-  for (const float ring : {0.f, 1.f, 2.f})
-    mesh.Colored(Color::Hex(ring == 1 ? 0xDDAE70 : 0xF3D09A)).Cylinder(feet - kUp * 0.1f, 1.32f - 0.3f * ring, 0.1f + 0.01f * ring, 14);
+  mesh.Colored(kBark).Lathe({feet.x, kGround, feet.z},
+                            {{2, 0}, {1.4f, 0.8f}, {1.25f, 2}, {1.3f, height - 0.02f}}, 7);
+  for (const float ring : {0.f, 1.f, 2.f}) {
+    mesh.Colored(Color::Hex(ring == 1 ? 0xDDAE70 : 0xF3D09A))
+        .Cylinder(feet - kUp * 0.1f, 1.32f - 0.3f * ring, 0.1f + 0.01f * ring, 14);
+  }
   mesh.At(feet, {0, 28, 0}, [&] { Lumberjack(mesh); });
 }
 
@@ -130,15 +144,19 @@ void BuildMeadow() {
   rail.width = 0.28f;
   rail.color = kDark;
   for (const Vec3 place : {Vec3(-7, -7, 22), Vec3(7, -5, 26), Vec3(-6, -13.5f, 28)}) {
-    SceneObject& cloud = AddMesh(meadow, "Cloud", SharedMesh("cutter/cloud", Cloud), {.castsShadow = false}, place).Object();
+    SceneObject& cloud =
+        AddMesh(meadow, "Cloud", SharedMesh("cutter/cloud", Cloud), {.castsShadow = false}, place).Object();
     TweenLocalMove(cloud, place + kRight * 3.f, place.z / 2).SetEase(Ease::InOutSine).PingPong();
   }
 }
 
 void AddArm(SceneObject& shoulder) {
   AddMesh(shoulder, "Arm", SharedMesh("cutter/arm", [](MeshBuilder& mesh) {
-    mesh.Colored(kShirt).Sphere(kHand * 0.35f, {0.68f, 0.34f, 0.34f}).Colored(kSkin).Sphere(kHand, Vec3(0.34f));
-  }));
+            mesh.Colored(kShirt)
+                .Sphere(kHand * 0.35f, {0.68f, 0.34f, 0.34f})
+                .Colored(kSkin)
+                .Sphere(kHand, Vec3(0.34f));
+          }));
 }
 
 }  // namespace kesto::example

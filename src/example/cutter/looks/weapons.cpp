@@ -89,8 +89,9 @@ void Cleaver(MeshBuilder& mesh, const Weapon& weapon) {
 void Saw(MeshBuilder& mesh, const Weapon& weapon) {
   Hilt(mesh, weapon, 1.5f);
   MeshBuilder::Outline side{{-0.4f, 4.6f}, {-0.5f, 0.8f}};
-  for (float y = 0.8f; y < 4.4f; y += 0.54f)
+  for (float y = 0.8f; y < 4.4f; y += 0.54f) {
     side.insert(side.end(), {{0.55f - 0.08f * y, y}, {0.95f - 0.08f * y, y + 0.42f}});
+  }
   mesh.Colored(weapon.blade).Extrude(side, 0.16f);
 }
 

@@ -125,7 +125,8 @@ class Document::Parser {
     }
     if (object.type) {
       const auto& types = object.type->memberTypes;
-      ReadValues(object.values, types.size(), [&](size_t i) { return types[i]; }, depth);
+      ReadValues(
+          object.values, types.size(), [&](size_t i) { return types[i]; }, depth);
     }
     return {Value::Kind::Reference, id};
   }
@@ -155,7 +156,8 @@ class Document::Parser {
       default:
         throw FormatError(fmt::format("a record of type {} is out of place", static_cast<int>(record)));
     }
-    ReadValues(elements, length, [type](size_t) { return type; }, depth);
+    ReadValues(
+        elements, length, [type](size_t) { return type; }, depth);
   }
 
   template <class TypeAt>
@@ -192,7 +194,8 @@ class Document::Parser {
   std::string_view _rest;
   size_t _valuesLeft;
   Document& _document;
-  const std::shared_ptr<const ClassInfo> _stringClass = std::make_shared<ClassInfo>(ClassInfo{"System.String", {}, {}});
+  const std::shared_ptr<const ClassInfo> _stringClass =
+      std::make_shared<ClassInfo>(ClassInfo{"System.String", {}, {}});
 };
 
 int32_t Value::AsInt() const {
@@ -217,8 +220,9 @@ const Object& Document::Resolve(Value reference) const {
 
 const Object& Document::Instance(Value reference, std::string_view className) const {
   const Object& object = Resolve(reference);
-  if (!object.type || object.type->name.substr(0, object.type->name.find('[')) != className)
+  if (!object.type || object.type->name.substr(0, object.type->name.find('[')) != className) {
     throw FormatError(fmt::format("an object is not a {}", className));
+  }
   return object;
 }
 

@@ -26,19 +26,23 @@ struct Classes {
   Classes() {
     using enum nrbf::BinaryType;
     rarity = {kRarity, false, {{"value__"}}};
-    list = {fmt::format("{}[[System.Int32, {}]]", kList, kCoreLibrary), true,
+    list = {fmt::format("{}[[System.Int32, {}]]", kList, kCoreLibrary),
+            true,
             {{"_items", PrimitiveArray}, {"_size"}, {"_version"}}};
     const std::string key = fmt::format("[{}, {}]", kRarity, kGameLibrary);
     const std::string keyAndValue = fmt::format("[{},[{}, {}]]", key, list.name, kCoreLibrary);
     comparer = {"System.Collections.Generic.EnumEqualityComparer`1[" + key + "]"};
     pair = {kPair + keyAndValue, true, {{"key", Class, kRarity}, {"value", SystemClass, list.name}}};
-    map = {kMap + keyAndValue, true,
+    map = {kMap + keyAndValue,
+           true,
            {{"Version"},
             {"Comparer", SystemClass, "System.Collections.Generic.IEqualityComparer`1[" + key + "]"},
             {"HashSize"},
             {"KeyValuePairs", SystemClass, pair.name + "[]"}}};
-    save = {kSave, false,
-            {{"UnlockedShopItems", SystemClass, map.name}, {"InUseItemId"}, {"InUseItemRarity", Class, kRarity}}};
+    save = {
+        kSave,
+        false,
+        {{"UnlockedShopItems", SystemClass, map.name}, {"InUseItemId"}, {"InUseItemRarity", Class, kRarity}}};
   }
 };
 
@@ -50,8 +54,9 @@ std::vector<int> PaddedToCapacity(std::vector<int> ids) {
 
 ItemRarity ReadRarity(const nrbf::Document& document, nrbf::Value value) {
   const int number = document.Instance(value, kRarity)["value__"].AsInt();
-  if (number < 0 || number >= std::ssize(kRarities))
+  if (number < 0 || number >= std::ssize(kRarities)) {
     throw nrbf::FormatError(fmt::format("the rarity {} is out of range", number));
+  }
   return kRarities[number];
 }
 
@@ -59,7 +64,8 @@ std::vector<int> ReadIds(const nrbf::Document& document, nrbf::Value value) {
   const nrbf::Object& list = document.Instance(value, kList);
   const std::vector<nrbf::Value>& storage = document.Array(list["_items"]);
   const int size = list["_size"].AsInt();
-  if (size < 0 || size > std::ssize(storage)) throw nrbf::FormatError("a list's size does not fit its storage");
+  if (size < 0 || size > std::ssize(storage))
+    throw nrbf::FormatError("a list's size does not fit its storage");
   std::vector<int> ids;
   for (int i = 0; i < size; ++i) ids.push_back(storage[i].AsInt());
   return ids;
@@ -122,7 +128,8 @@ std::string Serialize(const ShopSave& save) {
 ShopSave DeserializeShopSave(std::string_view stream) {
   const nrbf::Document document(stream);
   const nrbf::Object& root = document.Instance(document.Root(), kSave);
-  ShopSave save{.InUseItemId = root["InUseItemId"].AsInt(), .InUseItemRarity = ReadRarity(document, root["InUseItemRarity"])};
+  ShopSave save{.InUseItemId = root["InUseItemId"].AsInt(),
+                .InUseItemRarity = ReadRarity(document, root["InUseItemRarity"])};
 
   PerRarity<bool> seen;
   const nrbf::Object& map = document.Instance(root["UnlockedShopItems"], kMap);

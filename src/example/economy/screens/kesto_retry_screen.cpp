@@ -97,8 +97,9 @@ void KestoRetryScreen::StopWaiting() {
   _offerOpen = false;
   StopAllRoutines();
   _rewardedAd.Cancel();
-  if (std::exchange(_waitingForInterstitial, false))
+  if (std::exchange(_waitingForInterstitial, false)) {
     Sdk().AdManager().UnsubscribeInterstitialAdFinished({this, &KestoRetryScreen::OnInterstitialFinished});
+  }
 }
 
 void KestoRetryScreen::CloseScreen() {

@@ -127,8 +127,9 @@ void KestoShopScreen::SetUsable(bool usable) {
 }
 
 void KestoShopScreen::Setup() {
-  if (Economics().GetAllItems().empty())
+  if (Economics().GetAllItems().empty()) {
     return Log::Error("[Kesto Game Economics] There no shop items created");
+  }
   Object().SetActive(true);
   OnScreenOpened.Raise();
 }
@@ -296,8 +297,9 @@ const EconomicsItemData* KestoShopScreen::GetItemByName(std::string_view itemNam
 void KestoShopScreen::UseItemById(int itemId, ItemRarity itemRarity) {
   KestoShopItem* tile = FindTile(itemId, itemRarity);
   if (!tile) return;
-  if (!ItemOf(*tile).UnLocked)
+  if (!ItemOf(*tile).UnLocked) {
     return Log::Error("[Kesto Game Economics] Item is locked, please first unlock it to use it");
+  }
   Use(*tile, AnalyticsSource::External);
 }
 

@@ -12,8 +12,9 @@ namespace kesto::example {
 
 void KestoRewardedButton::OnStart() {
   if (!FindButton()) return GiveUp("Add a button component to this object.");
-  if (!GameEconomicsController::Instance || !Economics().IsInitCompleted())
+  if (!GameEconomicsController::Instance || !Economics().IsInitCompleted()) {
     return GiveUp("Game economics module is not initialized.");
+  }
 
   rewardedButton->Clicked.Add(this, [] {
     if (IGameEconomicsScreen* screen = Economics().ActiveScreen()) screen->OnRewardedButtonClicked();
