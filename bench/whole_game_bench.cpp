@@ -20,7 +20,10 @@ using WallClock = std::chrono::steady_clock;
 // A player who has given consent and is about to play the last level, which is the largest.
 class ReturningPlayer {
  public:
-  ReturningPlayer() { _firstRun.Quit(); }
+  ReturningPlayer() {
+    _firstRun.RunUntilStarted();
+    _firstRun.Quit();
+  }
 
   // In the script, "mark NAME" closes a stretch of frames, which Reach waits for.
   void Start(const std::string& script) {

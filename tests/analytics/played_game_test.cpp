@@ -45,6 +45,7 @@ TEST(PlayedGame, IsWonWithAnalyticsOrAttributionSwitchedOff) {
       {R"({"attributionEnabled": false})", "Attribution module is disabled"}};
   for (const auto& [patch, warning] : cases) {
     GameWorld world({.stored = {{"Level", 2}}});
+    world.RunUntilStarted();
     world.Config().assetPatches["settings/global_config"] = patch;
     world.Restart();
     world.AwaitNextAttempt();

@@ -115,7 +115,9 @@ void GameEconomicsController::CloseActiveScreen() {
 
 IKestoShopScreen& GameEconomicsController::KestoShopScreen() const { return *_shopScreen; }
 
-int GameEconomicsController::GetTotalCoins() const { return Prefs().GetInt(kCoinsKey, kStartingCoins); }
+int GameEconomicsController::GetTotalCoins() const {
+  return Prefs().GetInt(kCoinsKey, kStartingCoins) - _heldCoins;
+}
 
 void GameEconomicsController::AddCoins(int amount) {
   if (const int coins = GetTotalCoins(); amount > 0) StoreCoins(coins, SaturatingAdd(coins, amount));
@@ -126,8 +128,20 @@ int GameEconomicsController::RemoveCoins(int amount) {
   return GetTotalCoins();
 }
 
+void GameEconomicsController::HoldCoins(int amount) {
+  const int coins = GetTotalCoins();
+  if (amount <= 0 || coins < amount) return;
+  _heldCoins += amount;
+  StoreCoins(coins, coins - amount);
+}
+
+void GameEconomicsController::SpendHeldCoins() {
+  Prefs().SetInt(kCoinsKey, GetTotalCoins());
+  _heldCoins = 0;
+}
+
 void GameEconomicsController::StoreCoins(int oldAmount, int newAmount) {
-  Prefs().SetInt(kCoinsKey, newAmount);
+  Prefs().SetInt(kCoinsKey, SaturatingAdd(newAmount, _heldCoins));
   TotalCoinsChanged.Raise(oldAmount, newAmount);
 }
 

@@ -47,11 +47,16 @@ class GameEconomicsController final : public IGameEconomicsController {
   void AddCoins(int amount);
   // Takes nothing unless the balance covers it. Answers the balance.
   int RemoveCoins(int amount);
+  // RemoveCoins in two steps, for a price whose item comes later: held coins leave the balance at once but
+  // stay stored until they are spent, so a crash in between costs the player nothing.
+  void HoldCoins(int amount);
+  void SpendHeldCoins();
   // The reward for passing a level.
   static int GetLevelCoins(int levelNo);
 
   // In order of id. An item stays where it is for the whole run.
   std::vector<EconomicsItemData>& GetAllItems() { return _allItems; }
+  int _heldCoins = 0;
   std::vector<const EconomicsItemData*> GetLockedItems() const { return ItemsWhoseFlagIs(false); }
   std::vector<const EconomicsItemData*> GetUnlockedItems() const { return ItemsWhoseFlagIs(true); }
   // Clears the items' flags, and neither the shop's tiles nor its save file.

@@ -1,4 +1,5 @@
 #include "engine/render/view.h"
+#include "engine/storage/preferences.h"
 #include "example/economy/save/kesto_shop_saver.h"
 #include "example/economy/screens/kesto_shop_screen.h"
 #include "example/example_world.h"
@@ -70,8 +71,10 @@ TEST_F(AddOnShop, TheHighlightTravelsSixTimesAndTheUnlockLandsElsewhere) {
   }));
   EXPECT_THAT(trail, SizeIs(7));
   const EconomicsItemData& won = *Economics().GetSelectedItem();
-  const std::string item = fmt::format("source,Shop,item_id,{},item_name,{},category,Common", won.ItemId, trail.back());
-  EXPECT_THAT(events.Take(), ElementsAre(AddOnEvent("GEM_Item_Selected," + item), AddOnEvent("GEM_Item_Unlocked," + item + ",cost,750")));
+  const std::string item =
+      fmt::format("source,Shop,item_id,{},item_name,{},category,Common", won.ItemId, trail.back());
+  EXPECT_THAT(events.Take(), ElementsAre(AddOnEvent("GEM_Item_Selected," + item),
+                                         AddOnEvent("GEM_Item_Unlocked," + item + ",cost,750")));
   EXPECT_EQ(Shop().categories[Common].page->scrollSnap->CurrentPage(), 1);
 
   world.Play("tap-object BuyButton");
@@ -92,10 +95,23 @@ TEST_F(AddOnShop, APauseACloseOrAQuitCompletesWhatWasPaidFor) {
   EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(AddOnShop, ThePriceIsStoredOnlyWithItsItem) {
+  const auto storedCoins = [] { return Prefs().GetInt("kesto-game-economics-module-coin-amount"); };
+  Open(800);
+  world.Play("tap-object BuyButton\nwait 0.5");
+  Economics().AddCoins(5);
+  EXPECT_EQ(Coins(), 55);
+  EXPECT_EQ(storedCoins(), 805);
+  world.Run(2);
+  EXPECT_THAT(Economics().GetUnlockedItems(), SizeIs(1));
+  EXPECT_EQ(storedCoins(), 55);
+}
+
 TEST_F(AddOnShop, WithNothingLeftToDrawItKeepsTheCoins) {
   Open(750, 6);
   world.Play("tap-object BuyButton");
-  for (const EconomicsItemData* item : Economics().GetLockedItems()) Economics().UnlockItemById(item->ItemId, item->ItemRarity);
+  for (const EconomicsItemData* item : Economics().GetLockedItems())
+    Economics().UnlockItemById(item->ItemId, item->ItemRarity);
   world.Run(2);
   EXPECT_EQ(Coins(), 750);
   EXPECT_EQ(Economics().MinMoneyRequiredToBuyItem(), INT32_MAX);
@@ -121,10 +137,13 @@ TEST_F(AddOnShop, TheGameCanUnlockAndUseItems) {
   events.Take();
   EXPECT_EQ(Economics().UnlockItemByName("Rare Sword2", Rare), Economics().GetItemById(2, Rare));
   Economics().UseItemById(0, Epic);
-  EXPECT_THAT(events.Take(),
-              ElementsAre(AddOnEvent("GEM_Item_Selected,source,Shop,item_id,2,item_name,Rare Sword2,category,Rare"),
-                          AddOnEvent("GEM_Item_Unlocked,source,External,item_id,2,item_name,Rare Sword2,category,Rare,cost,2000"),
-                          AddOnEvent("GEM_Item_Selected,source,External,item_id,0,item_name,Golden Axe,category,Epic")));
+  EXPECT_THAT(
+      events.Take(),
+      ElementsAre(
+          AddOnEvent("GEM_Item_Selected,source,Shop,item_id,2,item_name,Rare Sword2,category,Rare"),
+          AddOnEvent(
+              "GEM_Item_Unlocked,source,External,item_id,2,item_name,Rare Sword2,category,Rare,cost,2000"),
+          AddOnEvent("GEM_Item_Selected,source,External,item_id,0,item_name,Golden Axe,category,Epic")));
   EXPECT_THAT(TilesMarked(&KestoShopItem::usedImage), ElementsAre("Golden Axe"));
   EXPECT_EQ(Coins(), 100);
 }
@@ -140,7 +159,9 @@ TEST_F(AddOnShop, AfterARestartItOpensOnTheItemInUseAndTheOthersCanBeTapped) {
 
   EventRecorder events({GameEventType::OnExternalEventCallback});
   world.Play("drag 0.2 0.6 0.8 0.6\nwait 1\ntap-object \"Hand Saw\"\ntap-object Cleaver\ntap-object Cleaver");
-  EXPECT_THAT(events.Take(), ElementsAre(AddOnEvent("GEM_Item_Selected,source,Shop,item_id,2,item_name,Cleaver,category,Common")));
+  EXPECT_THAT(
+      events.Take(),
+      ElementsAre(AddOnEvent("GEM_Item_Selected,source,Shop,item_id,2,item_name,Cleaver,category,Common")));
   EXPECT_THAT(world.Errors(), IsEmpty());
 }
 

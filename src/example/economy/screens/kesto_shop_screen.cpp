@@ -205,7 +205,7 @@ void KestoShopScreen::Unlock(KestoShopItem& tile, AnalyticsSource source) {
 void KestoShopScreen::BuyRandomItem() {
   if (EligibleTiles(_activePageRarity).empty()) return WarnNothingLeft(_activePageRarity);
   _buyInProgress = _activePageRarity;
-  Economics().RemoveCoins(kPrices[_activePageRarity]);
+  Economics().HoldCoins(kPrices[_activePageRarity]);
   SetUsable(false);
   StartRoutine(TravelThenUnlock());
 }
@@ -222,6 +222,7 @@ void KestoShopScreen::FinishPurchase() {
   if (!_buyInProgress) return;
   StopAllRoutines();
   const ItemRarity rarity = *std::exchange(_buyInProgress, std::nullopt);
+  Economics().SpendHeldCoins();
   if (KestoShopItem* tile = Draw(rarity)) {
     Unlock(*tile, AnalyticsSource::Shop);
   } else {
