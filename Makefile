@@ -16,7 +16,7 @@ test: build/release/build.ninja
 	ctest --preset release -j $(JOBS)
 
 test-asan test-tsan: test-%: build/%/build.ninja
-	cmake --build build/$* -j $(JOBS)
+	cmake --build --preset $* -j $(JOBS)
 	ctest --preset $* -j $(JOBS)
 
 bench: build/release/build.ninja

@@ -7,6 +7,7 @@
 #include "core/util/kesto_extensions.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/base/unix_time.h"
 #include "engine/runtime/clock.h"
 #include "engine/storage/preferences.h"
 #include "platform/client/kesto_platform_client.h"
@@ -27,7 +28,8 @@ constexpr int64_t kModelDelayMs = 48 * MLFeaturesMVP::MILLISECONDS_IN_ONE_HOUR;
 
 int64_t LoadOrStampInstallation() {
   if (Prefs().Has(kInstallationKey)) {
-    if (const auto stamp = ParseLong(Prefs().GetString(kInstallationKey))) return *stamp;
+    const auto stamp = ParseLong(Prefs().GetString(kInstallationKey));
+    if (stamp && IsWithinCalendar(*stamp)) return *stamp;
     Prefs().KeepAside(kInstallationKey, "is not a time");
   }
   const int64_t now = Time().UnixMs();

@@ -5,9 +5,11 @@
 namespace kesto::test {
 namespace {
 
-constexpr int kSteps = 700;
+constexpr int kSteps = 900;
+// Controls are left alone for a spell now and then, or every level would be abandoned before a car has moved.
+constexpr int kSpell = 60;
 
-std::string RandomStep(Random& random) {
+std::string RandomStep(Random& random, bool aimsAtControls) {
   const auto point = [&] { return fmt::format("{:.3f} {:.3f}", random.Value(), random.Value()); };
   const auto oneOf = [&](std::vector<std::string> words) {
     return words[random.Range(0, std::ssize(words))];
@@ -15,7 +17,7 @@ std::string RandomStep(Random& random) {
   const auto wait = [&](float longest) { return fmt::format("wait {:.2f}", random.Range(0.f, longest)); };
 
   const int roll = random.Range(0, 100);
-  if (roll < 50) return fmt::format("tap-any {}", random.Range(0, 1'000'000));
+  if (roll < 50) return fmt::format("tap-any-{} {}", aimsAtControls ? "control" : "collider", random.Range(0, 1'000'000));
   if (roll < 60) return "tap " + point();
   if (roll < 66) return "drag " + point() + " " + point();
   if (roll < 68) return fmt::format("wheel {} {}", point(), random.Range(-9, 10));
@@ -59,7 +61,7 @@ TEST_P(RandomInput, BreaksNothing) {
   const Outset& outset = GetParam();
   Random random(SeededRandom().Next() + std::hash<std::string>()(outset.name));
   std::string script = outset.firstSteps;
-  for (int i = 0; i < kSteps; ++i) script += RandomStep(random) + "\n";
+  for (int i = 0; i < kSteps; ++i) script += RandomStep(random, i / kSpell % 3 != 1) + "\n";
 
   const Installation game(outset.program);
   game.Store(outset.stored);

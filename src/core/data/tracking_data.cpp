@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "engine/base/unix_time.h"
 #include "engine/runtime/device.h"
 #include "platform/client/kesto_platform_client.h"
 #include "playermodel/store/collection_container.h"
@@ -25,6 +26,8 @@ using std::to_string;
 int64_t Now() { return KestoPlatformClient::ServerTime(); }
 
 int SecondsSince(int64_t time) { return Saturate((Now() - time) / 1000); }
+
+void Increment(int& count) { count = SaturatingAdd(count, 1); }
 
 void Dispatch(GameEventType type, const EventData& data) {
   Sdk().GameEventManager().DispatchGameEvent(type, data);
@@ -114,7 +117,7 @@ void TrackingData::ProcessAppPause() {
 void TrackingData::StartNewSession() {
   _values.interstitialCountForCurrentSession = 0;
   _values.sessionEndTime = _values.lastFocusLostTime;
-  ++_values.sessionCountAllTime;
+  Increment(_values.sessionCountAllTime);
   ClearAdPrices();
   if (!IsFirstSession()) {
     DispatchSessionEvent(GameEventType::OnSessionEnd, SessionID(),
@@ -133,12 +136,12 @@ void TrackingData::StartNewSession() {
 
 void TrackingData::ProcessInterstitialShow() {
   _values.lastInterstitialImpressionTime = Now();
-  ++_values.interstitialCountForCurrentSession;
+  Increment(_values.interstitialCountForCurrentSession);
   if (const int64_t today = Now() / MILLISECONDS_IN_A_DAY; _values.lastActiveDay < today) {
     _values.interstitialCountForCurrentDay = 0;
     _values.lastActiveDay = today;
   }
-  ++_values.interstitialCountForCurrentDay;
+  Increment(_values.interstitialCountForCurrentDay);
 }
 
 void TrackingData::ResetFocusTimes() { _values.lastFocusGainedTime = _values.lastFocusLostTime = Now(); }
@@ -166,17 +169,21 @@ void TrackingData::DispatchLevelStateUpdate() const {
 }
 
 void TrackingData::Describe(Fields& fields) {
+  const auto time = [&](std::string_view name, int64_t& value) {
+    fields(name, value);
+    fields.Check(IsWithinCalendar(value), name, "is not a time");
+  };
   fields("_sessionCountAllTime", _values.sessionCountAllTime);
   fields("_interstitialCountForCurrentDay", _values.interstitialCountForCurrentDay);
   fields("_interstitialCountForCurrentSession", _values.interstitialCountForCurrentSession);
-  fields("_sessionStartTime", _values.sessionStartTime);
-  fields("_sessionEndTime", _values.sessionEndTime);
-  fields("_lastFocusGainedTime", _values.lastFocusGainedTime);
-  fields("_lastFocusLostTime", _values.lastFocusLostTime);
-  fields("_sessionLength", _values.sessionLength);
+  time("_sessionStartTime", _values.sessionStartTime);
+  time("_sessionEndTime", _values.sessionEndTime);
+  time("_lastFocusGainedTime", _values.lastFocusGainedTime);
+  time("_lastFocusLostTime", _values.lastFocusLostTime);
+  time("_sessionLength", _values.sessionLength);
   fields("_sessionID", _values.sessionID);
   fields("_lastActiveDay", _values.lastActiveDay);
-  fields("_lastInterstitialImpressionTime", _values.lastInterstitialImpressionTime);
+  time("_lastInterstitialImpressionTime", _values.lastInterstitialImpressionTime);
   fields("_visible", _values.visible);
   fields("_iapRevenue", _values.iapRevenue);
 }

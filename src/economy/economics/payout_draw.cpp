@@ -63,8 +63,8 @@ class Draw {
     const int amount = RandomFromTo(payout->MinAmount, payout->MaxAmount);
     _results.push_back({payout->RewardID, amount, payout->ItemName});
     _entry.totalDrawValue = Saturate(_entry.totalDrawValue + int64_t{amount} * payout->UnitValue);
-    ++_entry.totalDrawCount;
-    ++_entry.nthDraw;
+    _entry.totalDrawCount = SaturatingAdd(_entry.totalDrawCount, 1);
+    _entry.nthDraw = SaturatingAdd(_entry.nthDraw, 1);
   }
 
   const PayoutContentItem* ChooseByMode() {

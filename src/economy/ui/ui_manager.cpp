@@ -7,6 +7,7 @@
 #include "core/modules/analytics_module.h"
 #include "core/modules/data_module.h"
 #include "core/modules/game_event_module.h"
+#include "core/util/saturating.h"
 #include "economy/panels/ui_navigation_target.h"
 #include "economy/screens/shop/ui_shop_panel.h"
 #include "economy/screens/ui_result_screen.h"
@@ -82,7 +83,7 @@ void UIManager::OpenNewConsentPopUp(bool shouldShowNativePopUp) {
   }
   page.SetActive(true);
 
-  const int openCount = Prefs().GetInt(kOpenCountKey) + 1;
+  const int openCount = SaturatingAdd(Prefs().GetInt(kOpenCountKey), 1);
   Prefs().SetInt(kOpenCountKey, openCount);
   Sdk().GameEventManager().DispatchGameEvent(GameEventType::OnKestoConsentPopupOpened,
                                              {std::to_string(openCount)});

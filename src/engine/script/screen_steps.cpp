@@ -77,14 +77,21 @@ std::optional<Vec2> TapPointAmong(const std::vector<SceneObject*>& objects, cons
   return std::nullopt;
 }
 
-// The number picks among the controls and colliders that can be tapped just now, if there are any.
-StepProgress TapAny(const StepArguments& arguments) {
-  std::vector<Vec2> points = ui::TapPointsOfControls();
+std::vector<Vec2> TapPointsOfColliders() {
+  std::vector<Vec2> points;
   for (const Collider* collider : Scene().FindAll<Collider>()) {
     if (const auto point = TapPointInWorld(collider->Object())) points.push_back(*point);
   }
-  if (points.empty()) return {};
-  return Tap(points[static_cast<size_t>(std::fmod(std::abs(arguments.Number(0)), points.size()))]);
+  return points;
+}
+
+// A step whose number, of any size, picks one of the points on offer just now. It passes when there are none.
+StepKind TappingAnyOf(std::vector<Vec2> (*offer)()) {
+  return {"n", [offer](const StepArguments& arguments) {
+            const std::vector<Vec2> points = offer();
+            if (points.empty()) return StepProgress();
+            return Tap(points[static_cast<size_t>(std::fmod(std::abs(arguments.Number(0)), points.size()))]);
+          }};
 }
 
 // Taps the first text whenever it is offered, until the second can be seen.
@@ -160,7 +167,8 @@ void AddScreenSteps(ScriptPlayer& player) {
                     return TapWhenFound([name = a.Text(0)] { return TapPointAmong(Scene().Roots(), name); });
                   }});
   player.AddStep("tap-text-until", {"tt", TapTextUntil});
-  player.AddStep("tap-any", {"n", TapAny});
+  player.AddStep("tap-any-control", TappingAnyOf(ui::TapPointsOfControls));
+  player.AddStep("tap-any-collider", TappingAnyOf(TapPointsOfColliders));
   player.AddStep("wait-text", {"t", [](Arguments a) {
                                  return StepProgress([text = a.Text(0)] { return ui::IsTextVisible(text); });
                                }});

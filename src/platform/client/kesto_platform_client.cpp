@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/base/unix_time.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/container.h"
@@ -16,9 +17,6 @@
 
 namespace kesto {
 namespace {
-
-// The last millisecond of the year 9999. A later server time is nonsense, and would overflow in use.
-constexpr int64_t kLatestDate = 253'402'300'799'999;
 
 struct ClientState {
   std::atomic<int> batchSize = 10;
@@ -75,7 +73,7 @@ void RequestDataAccess(const std::string& email, const std::string& phone) {
 }
 
 void MeasureServerClock(const LoginResponse& reply) {
-  if (!reply.__isset.serverTime || reply.serverTime <= 0 || reply.serverTime > kLatestDate) return;
+  if (!reply.__isset.serverTime || reply.serverTime <= 0 || !IsWithinCalendar(reply.serverTime)) return;
   client->deltaTimeWithServer = Time().UnixMs() - reply.serverTime;
   Console::WriteLine("Server Time: {:%A, %d %B %Y %H:%M:%S}", fmt::gmtime(reply.serverTime / 1000));
   Console::WriteLine("Delta Time: {} ms", client->deltaTimeWithServer.load());

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/unix_time.h"
 #include "engine/storage/preferences.h"
 #include "playermodel/store/compact_reader.h"
 #include "playermodel/store/details.h"
@@ -18,11 +19,25 @@ struct DetailType {
   std::string (*write)(const MLDataDetail& detail);
 };
 
+// Handed to a detail's Describe, refuses the times that would overflow a duration.
+struct TimeCheck {
+  void operator()(std::string_view name, int64_t value) const {
+    if (name.ends_with("At") && !IsWithinCalendar(value)) throw JsonError(fmt::format("{} is not a time", name));
+  }
+  void operator()(std::string_view name, const std::vector<int64_t>& values) const {
+    for (const int64_t value : values) (*this)(name, value);
+  }
+  void operator()(std::string_view, const auto&) const {}
+};
+
 template <class T>
 constexpr DetailType kType = {
     T::DefaultDetailTag,
     [](std::string_view record) -> std::unique_ptr<MLDataDetail> {
-      return std::make_unique<T>(CompactReader::Parse<T>(record));
+      auto detail = std::make_unique<T>(CompactReader::Parse<T>(record));
+      const TimeCheck check;
+      detail->Describe(check);
+      return detail;
     },
     [](const MLDataDetail& detail) { return ToJson(static_cast<const T&>(detail)); }};
 

@@ -1,6 +1,7 @@
 #include "services/notifications/notification_service_stand_in.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -61,7 +62,7 @@ int NotificationServiceStandIn::Schedule(SystemNotification notification) {
     throw std::runtime_error("Cannot schedule a notification on the channel \"" + notification.channel +
                              "\"");
   }
-  notification.id = ++_tray.lastId;
+  notification.id = _tray.lastId = _tray.lastId % std::numeric_limits<int>::max() + 1;
   Json arguments;
   WriteJson(arguments, notification);
   _journal.Record("Schedule", std::move(arguments));

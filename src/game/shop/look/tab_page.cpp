@@ -34,6 +34,9 @@ class Tile : public Widget {
   bool IsCurrent() const { return tab->currentButton == item; }
 
  private:
+  // A scene's first picture is drawn before its first update.
+  void OnStart() override { OnLateUpdate(); }
+
   void OnLateUpdate() override {
     const bool dim = item->IsLock() && !IsLit();
     const Color face = IsLit() ? kYellow.Lighter(0.4f) : dim ? kLockedFace : kOpenFace;
@@ -56,6 +59,8 @@ class Showcase : public Behaviour {
   Ref<Label> caption, tally;
 
  private:
+  void OnStart() override { OnLateUpdate(); }
+
   void OnLateUpdate() override {
     auto tile = std::ranges::find_if(tiles, &Tile::IsLit);
     if (tile == tiles.end()) tile = std::ranges::find_if(tiles, &Tile::IsCurrent);
