@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/installation.h"
+#include "engine/base/text.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "example/economy/save/kesto_shop_saver.h"
 
 namespace kesto::test {
 namespace {
@@ -129,6 +131,33 @@ TEST_F(DamagedData, EachFileCutShortOrLost) {
       EXPECT_TRUE(game.Plays(ShopAndWin(file == "prefs.db" ? "levels/01" : "levels/03"))) << file << lost;
       EXPECT_NO_THROW(DeliveredReplayIds(game.DataDir())) << file;
     }
+  }
+}
+
+TEST(DamagedExample, ALevelIsWonWithItsSaveFileCutShortOrItsNumbersAbsurd) {
+  constexpr size_t kSlicesOfSecondLevel = 6;
+  const Installation sound("kesto-example");
+  ASSERT_TRUE(sound.Plays(ReadFile(TestData("scripts/cutter.script")).value()));
+  const std::string shopAndWin = R"(
+      tap-object "ShopButton"
+      wait 1
+      tap-object "CloseShop"
+      tap-text "Tap to start"
+      )" + Join(std::vector<std::string>(kSlicesOfSecondLevel, "chop color\n"), "") + "wait-text \"+\"";
+
+  const Installation cut = sound;
+  const auto save = cut.DataDir() / example::KestoShopSaver::UnlockedItemsStorageKey;
+  resize_file(save, file_size(save) / 2);
+  EXPECT_TRUE(cut.Plays(shopAndWin));
+
+  const Installation behind = sound;
+  behind.Store({{"player_data", R"({"currentLevel": -2147483648})"}});
+  EXPECT_TRUE(behind.Plays("tap-text \"Tap to start\"\nchop color\nchop color"));
+
+  for (const PreferenceValue& number : {PreferenceValue(INT_MIN), {INT_MAX}, {"seven"}}) {
+    const Installation game = sound;
+    game.Store({{"kesto-game-economics-module-coin-amount", number}, {"kesto-game-economics-setup-key", number}});
+    EXPECT_TRUE(game.Plays(shopAndWin)) << testing::PrintToString(number);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/modules/data_module.h"
 #include "core/modules/game_event_module.h"
 #include "core/util/kesto_extensions.h"
+#include "core/util/saturating.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
@@ -67,7 +68,8 @@ void CutterGameController::OnGameStateChanged(GameState state) {
 
 void CutterGameController::SetupCurrentLevel() {
   Log::Info("Building Level: {}", CurrentLevel());
-  const auto level = static_cast<float>(CurrentLevel());
+  // A damaged record must not stretch the zones without end.
+  const auto level = static_cast<float>(std::max(CurrentLevel(), 0));
   _cutsNeeded = static_cast<int>(std::ceil(std::log(std::max(level, 1.f)) + 5));
 
   // Zones shrink to half their size by level 100.
@@ -108,7 +110,7 @@ void CutterGameController::OnLevelPassed() {
   ReportProgress(CurrentLevel(), _progression);
   Economics().ShowResultScreen(true, CurrentLevel());
   GameData<PlayerData>& player = Sdk().DataManager().GetPlayerData();
-  ++player.Data().currentLevel;
+  player.Data().currentLevel = SaturatingAdd(CurrentLevel(), 1);
   player.SaveAndRequestData();
 }
 

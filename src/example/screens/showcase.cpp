@@ -11,6 +11,7 @@
 #include "core/modules/data_module.h"
 #include "core/modules/game_economics_module.h"
 #include "core/modules/game_event_module.h"
+#include "core/util/saturating.h"
 #include "economy/panels/ui_panel_builder.h"
 #include "economy/screens/screen_parts.h"
 #include "economy/screens/shop/ui_shop_panel.h"
@@ -153,7 +154,7 @@ void Showcase::OpenRetry() {
   FailLevel();
 }
 
-int Showcase::Score() const { return _steps * kPointsPerStep * CurrentLevel(); }
+int Showcase::Score() const { return Saturate(int64_t{CurrentLevel()} * _steps * kPointsPerStep); }
 
 int Showcase::RecordBestScore() const {
   GameData<PlayerData>& player = Sdk().DataManager().GetPlayerData();
