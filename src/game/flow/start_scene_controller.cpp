@@ -1,5 +1,6 @@
 #include "game/flow/start_scene_controller.h"
 
+#include "ads/consent/new_consent_popup.h"
 #include "core/host/sdk.h"
 #include "core/modules/ab_testing_module.h"
 #include "core/modules/consent_module.h"
@@ -17,6 +18,14 @@ void StartSceneController::OnConsentCompleted() {
   OnceCompleted(Sdk().ABTestingManager(), {this, &StartSceneController::OnABTestingCompleted});
 }
 
-void StartSceneController::OnABTestingCompleted() { Scene().Load(kGameScene); }
+void StartSceneController::OnABTestingCompleted() {
+  // A new player would otherwise see the title only behind the popup. A returning one is not kept waiting.
+  constexpr float kTitleSeconds = 1;
+  if (Scene().Find<NewConsentPopUp>(Search::IncludeInactive)) {
+    CallAfter(*this, kTitleSeconds, [] { Scene().Load(kGameScene); });
+  } else {
+    Scene().Load(kGameScene);
+  }
+}
 
 }  // namespace kesto::tow
