@@ -21,7 +21,7 @@ namespace {
 
 struct BridgeState {
   std::atomic<bool> initialized = false;
-  StorableData<UserConsentData> consent;
+  StorableData<UserConsentData> userConsentDataHandler;
   EventCache events;
   LoginFlow login;
 
@@ -151,8 +151,8 @@ void KestoPlatform::Initialize(std::optional<AppProperties> appProperties,
   const std::string apiKey = PlatformApiKey(settings);
   bridge->login.Start(CreateBehaviour(settings.PlatformObjectTemplate), apiKey, std::move(appProperties));
 
-  bridge->events.lookup.Load();
-  if (bridge->events.lookup.Data) {
+  bridge->events.kestoEventLookupDataHandler.Load();
+  if (bridge->events.kestoEventLookupDataHandler.Data) {
     LoadEventCache();
     Log::Info("Request buffer data cleared.");
   }
@@ -189,14 +189,14 @@ void KestoPlatform::UpdateUserConsent(bool adConsent, bool analyticsConsent) {
   bridge->login.LoginWithNewConsent();
 }
 
-UserConsentData& KestoPlatform::UserConsentData() { return bridge->consent.Get(); }
+UserConsentData& KestoPlatform::UserConsentData() { return bridge->userConsentDataHandler.Get(); }
 
 void KestoPlatform::LoadConsent() {
-  bridge->consent.Load();
-  bridge->consent.Get();  // References that callers hold stay good.
+  bridge->userConsentDataHandler.Load();
+  bridge->userConsentDataHandler.Get();  // References that callers hold stay good.
 }
 
-void KestoPlatform::SaveUserConsentData() { bridge->consent.Save(); }
+void KestoPlatform::SaveUserConsentData() { bridge->userConsentDataHandler.Save(); }
 
 UserLoginData KestoPlatform::UserLoginData() { return bridge->login.LoginData(); }
 
@@ -217,7 +217,9 @@ std::vector<AnalyticsEvent> KestoPlatform::PendingAnalyticsEvents() { return bri
 
 size_t KestoPlatform::PendingAnalyticsEventCount() { return bridge->events.PendingCount(); }
 
-const KestoEventLookup& KestoPlatform::KestoEventLookupData() { return bridge->events.lookup.Get(); }
+const KestoEventLookup& KestoPlatform::KestoEventLookupData() {
+  return bridge->events.kestoEventLookupDataHandler.Get();
+}
 
 void KestoPlatform::LoadEventCache() {
   bridge->behaviour->DoAfter(&KestoPlatformClient::LoggedIn,

@@ -13,7 +13,7 @@ namespace kesto {
 constexpr auto kType = AdvertisementData::AdType::BannerAd;
 
 MopubBanner::MopubBanner(IMoPub& mopub, std::string unit, ListenerList<bool>& visibilityChanged)
-    : _mopub(mopub), _unit(std::move(unit)), _visibilityChanged(visibilityChanged) {}
+    : _mopub(mopub), _bannerAdUnitId(std::move(unit)), _visibilityChanged(visibilityChanged) {}
 
 void MopubBanner::ListenToService() {
   _mopub.OnAdFailedEvent.Add(this, &MopubBanner::OnFailed);
@@ -23,39 +23,39 @@ void MopubBanner::ListenToService() {
 }
 
 void MopubBanner::SetProperties(bool useAutoRefresh, float refreshInterval) {
-  _useAutoRefresh = useAutoRefresh;
+  _useBannerAutoRefresh = useAutoRefresh;
   _refreshInterval = refreshInterval;
   Log::Info("[Mopub Ad Provider] _bannerRefreshInterval:{}", refreshInterval);
 }
 
 void MopubBanner::Show(MoPubBase::AdPosition position, MoPubBase::MaxAdSize maxSize) {
-  _wanted = true;
-  _position = position;
-  _size = maxSize;
-  if (_everLoaded) {
+  _showBannerAfterLoad = true;
+  _bannerPosition = position;
+  _bannerSize = maxSize;
+  if (_bannerLoaded) {
     SetVisible(true);
-    if (_useAutoRefresh) return;
+    if (_useBannerAutoRefresh) return;
   }
-  if (!_routine && !_requestPending) StartRequest(0, RequestKind::Full);
+  if (!_bannerRoutine && !_bannerRequestPending) StartRequest(0, RequestKind::Full);
 }
 
 void MopubBanner::Hide() {
-  _wanted = false;
+  _showBannerAfterLoad = false;
   DropRoutine();
   SetVisible(false);
 }
 
 void MopubBanner::SetVisible(bool visible) {
-  _mopub.ShowBanner(_unit, visible);
+  _mopub.ShowBanner(_bannerAdUnitId, visible);
   _visibilityChanged.Raise(visible);
 }
 
 void MopubBanner::StartRequest(float delay, RequestKind kind) {
-  _routine = RunRoutine(*this, Request(_position, _size, delay, kind));
+  _bannerRoutine = RunRoutine(*this, Request(_bannerPosition, _bannerSize, delay, kind));
 }
 
 void MopubBanner::DropRoutine() {
-  if (_routine) std::exchange(_routine, std::nullopt)->Stop();
+  if (_bannerRoutine) std::exchange(_bannerRoutine, std::nullopt)->Stop();
 }
 
 Routine MopubBanner::Request(MoPubBase::AdPosition position, MoPubBase::MaxAdSize size, float delay,
@@ -68,48 +68,48 @@ Routine MopubBanner::Request(MoPubBase::AdPosition position, MoPubBase::MaxAdSiz
   while (!_consentApplied) co_await NextFrame();
 
   const std::string keywords = TargetingKeywords(kType);
-  Sdk().AdManager().CallbackBannerAdRequested(_unit, _useAutoRefresh, keywords);
-  if (kind == RequestKind::Full) _mopub.RequestBanner(_unit, position, size, keywords);
+  Sdk().AdManager().CallbackBannerAdRequested(_bannerAdUnitId, _useBannerAutoRefresh, keywords);
+  if (kind == RequestKind::Full) _mopub.RequestBanner(_bannerAdUnitId, position, size, keywords);
   Log::Info(
       "[MOPUB AD PROVIDER] - Requesting Banner and Refreshing the ad. AdPosition: {}, MaxSize: {}, delay: {} "
       "seconds, autoRefresh: {}",
-      EnumName(position), EnumName(size), delay, BoolText(_useAutoRefresh));
-  _mopub.RefreshBanner(_unit, keywords);
+      EnumName(position), EnumName(size), delay, BoolText(_useBannerAutoRefresh));
+  _mopub.RefreshBanner(_bannerAdUnitId, keywords);
   Log::Info("[MOPUB AD PROVIDER] - Keywords:{}", keywords);
-  _requestPending = true;
+  _bannerRequestPending = true;
 }
 
 void MopubBanner::OnLoaded(const std::string& unit, float height) {
-  _requestPending = false;
+  _bannerRequestPending = false;
   Log::Info("[MOPUB AD PROVIDER] OnAdLoaded adUnitID: {}, arg2: {}", unit, height);
-  _everLoaded = true;
-  SetVisible(_wanted);
-  if (_routine) {
+  _bannerLoaded = true;
+  SetVisible(_showBannerAfterLoad);
+  if (_bannerRoutine) {
     DropRoutine();
     Log::Info("[MOPUB AD PROVIDER] Banner routine stopped and null");
   }
   RecordRequestStatus(kType, true);
-  Sdk().AdManager().CallbackBannerAdLoaded(unit, _useAutoRefresh);
-  if (!_useAutoRefresh) StartRequest(_refreshInterval, RequestKind::RefreshOnly);
+  Sdk().AdManager().CallbackBannerAdLoaded(unit, _useBannerAutoRefresh);
+  if (!_useBannerAutoRefresh) StartRequest(_refreshInterval, RequestKind::RefreshOnly);
 }
 
 void MopubBanner::OnFailed(const std::string& unit, const std::string& error) {
-  _requestPending = false;
+  _bannerRequestPending = false;
   Log::Info("[MOPUB AD PROVIDER] OnAdFailed adUnitID: {}, error: {}", unit, error);
   DropRoutine();
   _visibilityChanged.Raise(false);
-  if (unit == _unit) {
+  if (unit == _bannerAdUnitId) {
     RecordRequestStatus(kType, false);
-    Sdk().AdManager().CallbackBannerAdFailed(unit, error, _useAutoRefresh);
+    Sdk().AdManager().CallbackBannerAdFailed(unit, error, _useBannerAutoRefresh);
   }
-  if (!_useAutoRefresh) StartRequest(_refreshInterval, RequestKind::Full);
+  if (!_useBannerAutoRefresh) StartRequest(_refreshInterval, RequestKind::Full);
 }
 
 void MopubBanner::OnClicked(const std::string& unit) {
   Log::Info("[MOPUB AD PROVIDER] OnAdClicked adUnitID: {}", unit);
   Sdk().AdManager().CallbackBannerAdClicked(true, unit);
   // The handle stays: a clicked banner is not replaced until it has been hidden and shown again.
-  if (_routine) _routine->Stop();
+  if (_bannerRoutine) _bannerRoutine->Stop();
 }
 
 }  // namespace kesto

@@ -18,7 +18,7 @@ class MopubBanner : public Referable {
  public:
   MopubBanner(IMoPub& mopub, std::string unit, ListenerList<bool>& visibilityChanged);
 
-  const std::string& Unit() const { return _unit; }
+  const std::string& Unit() const { return _bannerAdUnitId; }
 
   void ListenToService();
   void AllowRequests() { _consentApplied = true; }
@@ -39,16 +39,16 @@ class MopubBanner : public Referable {
   void OnClicked(const std::string& unit);
 
   IMoPub& _mopub;
-  const std::string _unit;
+  const std::string _bannerAdUnitId;
   ListenerList<bool>& _visibilityChanged;
   // Held, running or not, until a load, a failure or a hide. While it is, Show starts no other.
-  std::optional<RoutineHandle> _routine;
-  MoPubBase::AdPosition _position{};
-  MoPubBase::MaxAdSize _size{};
+  std::optional<RoutineHandle> _bannerRoutine;
+  MoPubBase::AdPosition _bannerPosition{};
+  MoPubBase::MaxAdSize _bannerSize{};
   float _refreshInterval = 0;
-  bool _useAutoRefresh = false;
+  bool _useBannerAutoRefresh = false;
   bool _serviceStarted = false, _consentApplied = false;
-  bool _wanted = false, _everLoaded = false, _requestPending = false;
+  bool _showBannerAfterLoad = false, _bannerLoaded = false, _bannerRequestPending = false;
 };
 
 }  // namespace kesto

@@ -13,9 +13,11 @@ namespace kesto {
 constexpr auto kType = AdvertisementData::AdType::InterstitialAd;
 
 MopubInterstitial::MopubInterstitial(IMoPub& mopub, std::string unit)
-    : _mopub(mopub), _unit(std::move(unit)), _lastRequest(Time().UnixMs()) {}
+    : _mopub(mopub), _interstitialAdUnitId(std::move(unit)), _lastInterstitialRequest(Time().UnixMs()) {}
 
-std::string MopubInterstitial::ContextName() const { return std::string(EnumName(_lastShownContext.load())); }
+std::string MopubInterstitial::ContextName() const {
+  return std::string(EnumName(_lastShownInterstitialContext.load()));
+}
 
 void MopubInterstitial::ListenToService() {
   _mopub.OnInterstitialShownEvent.Add(this, &MopubInterstitial::OnShown);
@@ -32,16 +34,16 @@ void MopubInterstitial::LoadFirst() {
 
 bool MopubInterstitial::IsReady() const {
   try {
-    return _mopub.IsInterstitialReady(_unit);
+    return _mopub.IsInterstitialReady(_interstitialAdUnitId);
   } catch (const std::exception&) {
     return false;
   }
 }
 
 void MopubInterstitial::Show(InterstitialAdContext context) {
-  _lastShownContext = context;
-  Log::Info("[MOPUB AD PROVIDER] OnInterstitialVideoReadyShow adUnitID: {}", _unit);
-  _mopub.ShowInterstitialAd(_unit);
+  _lastShownInterstitialContext = context;
+  Log::Info("[MOPUB AD PROVIDER] OnInterstitialVideoReadyShow adUnitID: {}", _interstitialAdUnitId);
+  _mopub.ShowInterstitialAd(_interstitialAdUnitId);
 }
 
 void MopubInterstitial::Request(int coolOff) {
@@ -49,8 +51,8 @@ void MopubInterstitial::Request(int coolOff) {
   Log::Info("[CONSENT] Requesting interstitial with consent status: {}",
             EnumName(_mopub.CurrentConsentStatus()));
   Log::Info("[MOPUB AD PROVIDER] Request Interstitial Start. cooloff:{}, int ready: {}, int loading: {}",
-            coolOff, BoolText(ready), BoolText(_loading));
-  if (ready || _loading) {
+            coolOff, BoolText(ready), BoolText(_interstitialAdLoading));
+  if (ready || _interstitialAdLoading) {
     Log::Info("[MOPUB AD PROVIDER] Interstitial Ad loaded or currently loading");
     return;
   }
@@ -63,12 +65,12 @@ void MopubInterstitial::Request(int coolOff) {
 
   const int64_t now = Time().UnixMs();
   Log::Info("[MOPUB AD PROVIDER] Requesting Interstitial Ad after {} seconds delaying",
-            static_cast<double>(now - std::exchange(_lastRequest, now)) / 1000);
+            static_cast<double>(now - std::exchange(_lastInterstitialRequest, now)) / 1000);
   const std::string keywords = TargetingKeywords(kType);
-  Sdk().AdManager().CallbackInterstitialAdRequested(ContextName(), _unit, keywords);
-  _mopub.RequestInterstitialAd(_unit, keywords);
+  Sdk().AdManager().CallbackInterstitialAdRequested(ContextName(), _interstitialAdUnitId, keywords);
+  _mopub.RequestInterstitialAd(_interstitialAdUnitId, keywords);
   Log::Info("[MOPUB AD PROVIDER] Mopub Interstitial Requested");
-  _loading = true;
+  _interstitialAdLoading = true;
 }
 
 void MopubInterstitial::OnLoaded(const std::string& unit) {
@@ -76,12 +78,12 @@ void MopubInterstitial::OnLoaded(const std::string& unit) {
   _retryDelay.Reset();
   RecordRequestStatus(kType, true);
   // Before the listeners: were one of them to throw, the unit would count as loading for ever.
-  _loading = false;
+  _interstitialAdLoading = false;
   Sdk().AdManager().CallbackInterstitialAdLoaded(ContextName(), unit);
 }
 
 void MopubInterstitial::OnFailed(const std::string& unit, const std::string& error) {
-  _loading = false;
+  _interstitialAdLoading = false;
   const int delay = _retryDelay.Next();
   Log::Info("[MOPUB AD PROVIDER] OnInterstitialVideoFailed adUnitID: {}, error: {}", unit, error);
   Log::Info("[MOPUB AD PROVIDER] - interstitial ad request in {} seconds", delay);
@@ -112,7 +114,7 @@ void MopubInterstitial::OnDismissed(const std::string& unit) {
   IAdManager& ads = Sdk().AdManager();
   ads.CallbackInterstitialAdDismissed(ContextName(), unit);
   ads.CallbackInterstitialAdFinished(ContextName(), unit);
-  if (_lastShownContext == InterstitialAdContext::InsteadOfRewarded) {
+  if (_lastShownInterstitialContext == InterstitialAdContext::InsteadOfRewarded) {
     ads.CallbackRewardedAdRewarded(ContextName(), unit, false);
   }
   Request(CoolOff("secondsBeforeLoadingNextInterstitial", "interstitial"));

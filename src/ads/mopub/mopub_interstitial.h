@@ -15,7 +15,7 @@ class MopubInterstitial : public Referable {
  public:
   MopubInterstitial(IMoPub& mopub, std::string unit);
 
-  const std::string& Unit() const { return _unit; }
+  const std::string& Unit() const { return _interstitialAdUnitId; }
   // Of the last show, which names every event until the next. From any thread.
   std::string ContextName() const;
 
@@ -34,11 +34,11 @@ class MopubInterstitial : public Referable {
   void OnDismissed(const std::string& unit);
 
   IMoPub& _mopub;
-  const std::string _unit;
-  bool _loading = false;
+  const std::string _interstitialAdUnitId;
+  bool _interstitialAdLoading = false;
   RetryDelay _retryDelay;
-  int64_t _lastRequest;
-  std::atomic<InterstitialAdContext> _lastShownContext = InterstitialAdContext::Default;
+  int64_t _lastInterstitialRequest;
+  std::atomic<InterstitialAdContext> _lastShownInterstitialContext = InterstitialAdContext::Default;
 };
 
 }  // namespace kesto

@@ -17,11 +17,11 @@ MopubRewarded::MopubRewarded(IMoPub& mopub, std::string primaryUnit, std::string
     : _mopub(mopub),
       _primary{std::move(primaryUnit)},
       _secondary{std::move(secondaryUnit)},
-      _lastRequest(Time().UnixMs()) {}
+      _lastRewardedRequest(Time().UnixMs()) {}
 
 std::string MopubRewarded::LastShownContext() const {
   const std::lock_guard lock(_lastShownMutex);
-  return _lastShownContext;
+  return _lastShownRewardedContext;
 }
 
 void MopubRewarded::ListenToService() {
@@ -67,7 +67,7 @@ void MopubRewarded::Show(const std::string& context, bool secondary) {
   Sdk().AdManager().CallbackRewardedAdTriggered(context, slot.unit);
   {
     const std::lock_guard lock(_lastShownMutex);
-    _lastShownContext = context;
+    _lastShownRewardedContext = context;
   }
   _mopub.ShowRewardedVideo(slot.unit);
 }
@@ -88,7 +88,7 @@ void MopubRewarded::Request(int coolOff, bool secondary) {
   const int64_t now = Time().UnixMs();
   Log::Info("[CONSENT] Requesting rewarded with consent status: {}", EnumName(_mopub.CurrentConsentStatus()));
   Log::Info("[MOPUB AD PROVIDER] RequestRewardedAd after {} seconds delaying",
-            static_cast<double>(now - std::exchange(_lastRequest, now)) / 1000);
+            static_cast<double>(now - std::exchange(_lastRewardedRequest, now)) / 1000);
   const std::string keywords = TargetingKeywords(kType);
   Sdk().AdManager().CallbackRewardedAdRequested(slot.unit, keywords);
   Log::Info("[SECONDARY] Rewarded requested. Adunit: {}, isSecondary: {}", slot.unit,

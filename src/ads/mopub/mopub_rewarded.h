@@ -54,9 +54,9 @@ class MopubRewarded : public Referable {
   IMoPub& _mopub;
   Slot _primary, _secondary;
   RetryDelay _retryDelay;
-  int64_t _lastRequest;
+  int64_t _lastRewardedRequest;
   mutable std::mutex _lastShownMutex;
-  std::string _lastShownContext;
+  std::string _lastShownRewardedContext;
 };
 
 }  // namespace kesto

@@ -75,6 +75,12 @@ void OnAppleNativePopupResult(EventTexts e) {
   }
 }
 
+// The service retries on its own, so its results ask nothing of us.
+void SessionSuccessCallback(const AdjustResult&) {}
+void SessionFailureCallback(const AdjustResult&) {}
+void EventSuccessCallback(const AdjustResult&) {}
+void EventFailureCallback(const AdjustResult&) {}
+
 void OnAdjustConversionValueUpdated(int conversionValue) {
   const std::string revenue = fmt::format("{:.7G}", Sdk().MLManager().TotalRevenueUpto());
   Sdk().GameEventManager().IntegrationEvents().NewTrackingEvent(
@@ -131,9 +137,10 @@ void AdjustAttributionAdaptor::StartService() {
   AdjustConfig config = _settings;
   config.urlStrategy = AdjustConfig::kUrlStrategyIndia;
   config.sceneName = "Adjust";
-  // The service retries on its own, so its results ask nothing of us.
-  config.sessionSuccess = config.sessionFailure = config.eventSuccess =
-      config.eventFailure = [](const AdjustResult&) {};
+  config.sessionSuccess = SessionSuccessCallback;
+  config.sessionFailure = SessionFailureCallback;
+  config.eventSuccess = EventSuccessCallback;
+  config.eventFailure = EventFailureCallback;
   config.attributionChanged = {this, &AdjustAttributionAdaptor::AttributionChangedCallback};
   config.conversionValueUpdated = {this, OnAdjustConversionValueUpdated};
   Service<IAdjust>().Start(std::move(config));

@@ -12,7 +12,7 @@ void RewardedAdWatch::Show(std::string context, bool grantAtOnce) {
   _context = context;
   // Only a real rewarded ad reports that it was triggered.
   _onScreen = ready ? OnScreen::Interstitial : OnScreen::Nothing;
-  _rewarded = _finished = _loadFailed = false;
+  _rewardGained = _adFinished = _loadFailed = false;
   Subscribe();
   if (grantAtOnce) {
     Reward();
@@ -23,9 +23,9 @@ void RewardedAdWatch::Show(std::string context, bool grantAtOnce) {
 }
 
 std::optional<bool> RewardedAdWatch::TakeOutcome() {
-  if (!IsAwaited() || !_finished) return std::nullopt;
+  if (!IsAwaited() || !_adFinished) return std::nullopt;
   Cancel();
-  return _rewarded;
+  return _rewardGained;
 }
 
 void RewardedAdWatch::Subscribe() {
@@ -58,11 +58,11 @@ void RewardedAdWatch::HearEnd(const std::string& context, bool secondary) {
 }
 
 void RewardedAdWatch::Reward() {
-  if (!std::exchange(_rewarded, true) && onRewarded) onRewarded();
+  if (!std::exchange(_rewardGained, true) && onRewarded) onRewarded();
 }
 
 void RewardedAdWatch::Finish() {
-  if (IsAwaited() && !std::exchange(_finished, true) && onFinished) onFinished();
+  if (IsAwaited() && !std::exchange(_adFinished, true) && onFinished) onFinished();
 }
 
 }  // namespace kesto

@@ -40,7 +40,7 @@ class RewardedAdWatch {
   std::optional<Referable> _subscriptions;  // They end with it.
   std::string _context;
   OnScreen _onScreen = OnScreen::Nothing;
-  bool _rewarded = false, _finished = false, _loadFailed = false;
+  bool _rewardGained = false, _adFinished = false, _loadFailed = false;
 };
 
 }  // namespace kesto

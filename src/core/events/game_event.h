@@ -10,17 +10,17 @@ namespace kesto {
 class GameEvent {
  public:
   GameEvent& operator+(const OnGameEventSent& listener) {
-    _listeners.Add(listener);
+    _gameEventListeners.Add(listener);
     return *this;
   }
   GameEvent& operator-(const OnGameEventSent& listener) {
-    _listeners.Remove(listener);
+    _gameEventListeners.Remove(listener);
     return *this;
   }
-  void Dispatch(const EventData& eventData) const { _listeners.Raise(eventData); }
+  void Dispatch(const EventData& eventData) const { _gameEventListeners.Raise(eventData); }
 
  private:
-  ListenerList<const EventData&> _listeners;
+  ListenerList<const EventData&> _gameEventListeners;
 };
 
 // Empty where the event's array is too short.

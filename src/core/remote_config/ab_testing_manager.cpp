@@ -62,8 +62,8 @@ void ABTestingManager::OnInitialize() {
 void ABTestingManager::OnModulesLoaded() {
   _useMLConfigs = GetBool("useMLConfigs");
   const std::string tolerant = GetString("mlAdToleratorTrue"), intolerant = GetString("mlAdToleratorFalse");
-  _overrideSets[MLConfigKeys::AdToleratorTrue] = ParseOverrideSet(tolerant);
-  _overrideSets[MLConfigKeys::AdToleratorFalse] = ParseOverrideSet(intolerant);
+  _possibleOverrideSets[MLConfigKeys::AdToleratorTrue] = ParseOverrideSet(tolerant);
+  _possibleOverrideSets[MLConfigKeys::AdToleratorFalse] = ParseOverrideSet(intolerant);
   Log::Info("Override sets are ready.");
   RemoteConfigsFetched.Raise();
   Complete();
@@ -72,7 +72,7 @@ void ABTestingManager::OnModulesLoaded() {
 template <class T>
 std::optional<T> ABTestingManager::Override(std::string_view key) {
   if (!_useMLConfigs) return std::nullopt;
-  const ConfigValues& set = _overrideSets[*_activeSet];
+  const ConfigValues& set = _possibleOverrideSets[*_currentMLConfigOverride];
   const auto found = set.find(key);
   if (found == set.end()) return std::nullopt;
   Log::Info("[AB Testing Manager] Using ML override for {} : {}", key, found->second.StringValue());
@@ -105,7 +105,7 @@ bool ABTestingManager::GetBool(std::string_view key) { return Get(key, &ABTestin
 int64_t ABTestingManager::GetLong(std::string_view key) { return Get(key, &ABTestingAdapter::GetLong); }
 
 bool ABTestingManager::SetMLOverrides(MLConfigKeys key) {
-  if (std::exchange(_activeSet, key) == key) return false;
+  if (std::exchange(_currentMLConfigOverride, key) == key) return false;
   Log::Info("[AB Testing Manager] Changed ML overrides to {}", EnumName(key));
   return true;
 }

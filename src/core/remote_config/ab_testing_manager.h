@@ -60,8 +60,8 @@ class ABTestingManager : public WithNumberedContexts<Module<IABTestingManager, A
 
   std::tuple<Defaults<bool>, Defaults<float>, Defaults<int>, Defaults<int64_t>, Defaults<std::string>>
       _defaults;
-  std::map<MLConfigKeys, ConfigValues> _overrideSets;
-  std::optional<MLConfigKeys> _activeSet;
+  std::map<MLConfigKeys, ConfigValues> _possibleOverrideSets;
+  std::optional<MLConfigKeys> _currentMLConfigOverride;
   bool _useMLConfigs = false;
 };
 

@@ -43,14 +43,14 @@ void GameModManager::Dispose() {
 void GameModManager::RefreshContentItemCaches() {
   Caches caches;
   for (const ContentItemPtr& item : Settings().ContentItems) {
-    if (!caches.itemsById.emplace(item->ItemID, item).second) {
+    if (!caches.contentItemCacheById.emplace(item->ItemID, item).second) {
       throw ConfigError(fmt::format("The content catalogue has two items with the id {}", item->ItemID));
     }
-    const auto [first, isNew] = caches.itemsByName.emplace(item->ItemName, item);
+    const auto [first, isNew] = caches.contentItemCacheByName.emplace(item->ItemName, item);
     if (!isNew) Log::Error("{} has a duplicate name with {}", item->ToString(), first->second->ToString());
   }
   for (const RewardContentItem& reward : Settings().GetRewards()) {
-    if (!caches.rewardsById.emplace(reward.ItemID, reward).second) {
+    if (!caches.rewardsIDCache.emplace(reward.ItemID, reward).second) {
       throw ConfigError(fmt::format("The content catalogue has two rewards with the id {}", reward.ItemID));
     }
   }
@@ -58,8 +58,8 @@ void GameModManager::RefreshContentItemCaches() {
 }
 
 ContentItemPtr GameModManager::GetContentItemById(int itemId) {
-  const auto found = _caches.itemsById.find(itemId);
-  return found == _caches.itemsById.end() ? nullptr : found->second;
+  const auto found = _caches.contentItemCacheById.find(itemId);
+  return found == _caches.contentItemCacheById.end() ? nullptr : found->second;
 }
 
 ContentItemList GameModManager::GetContentItemsById(const std::vector<int>& itemIds) {
@@ -67,13 +67,13 @@ ContentItemList GameModManager::GetContentItemsById(const std::vector<int>& item
 }
 
 ContentItemPtr GameModManager::GetContentItemByName(const std::string& itemName) {
-  const auto found = _caches.itemsByName.find(itemName);
-  return found == _caches.itemsByName.end() ? nullptr : found->second;
+  const auto found = _caches.contentItemCacheByName.find(itemName);
+  return found == _caches.contentItemCacheByName.end() ? nullptr : found->second;
 }
 
 const RewardContentItem* GameModManager::GetRewardItem(int rewardContentItemID) {
-  const auto found = _caches.rewardsById.find(rewardContentItemID);
-  return found == _caches.rewardsById.end() ? nullptr : &found->second;
+  const auto found = _caches.rewardsIDCache.find(rewardContentItemID);
+  return found == _caches.rewardsIDCache.end() ? nullptr : &found->second;
 }
 
 std::vector<int> GameModManager::GetExcludedLevels() {

@@ -29,9 +29,9 @@ class GameModManager final : public Module<IGameModManager, GameModSettings> {
 
  private:
   struct Caches {
-    std::unordered_map<int, ContentItemPtr> itemsById;
-    std::unordered_map<std::string, ContentItemPtr> itemsByName;
-    std::unordered_map<int, RewardContentItem> rewardsById;
+    std::unordered_map<int, ContentItemPtr> contentItemCacheById;
+    std::unordered_map<std::string, ContentItemPtr> contentItemCacheByName;
+    std::unordered_map<int, RewardContentItem> rewardsIDCache;
   };
 
   void OnInitialize() override;

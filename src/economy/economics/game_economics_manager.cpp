@@ -109,12 +109,13 @@ void GameEconomicsManager::OnInitialize() {
     firstDraws.allDrawEnteries.push_back({.payoutContext = spec.PayoutContext});
   }
   _transactions = LoadOrStart<TransactionsRecord>();
-  _unlocks = LoadOrStart<OfferUnlockRecord>();
-  _draws = LoadOrStart(std::move(firstDraws));
+  _offerUnlockRecord = LoadOrStart<OfferUnlockRecord>();
+  _payoutDrawRecords = LoadOrStart(std::move(firstDraws));
 
-  _payoutsByName = IndexBy(Settings().PayoutContentItems, &ContentItem::ItemName, "payout name");
-  _payoutsById = IndexBy(Settings().PayoutContentItems, &ContentItem::ItemID, "payout id");
-  _specsByContext = IndexBy(Settings().AllPayoutSpecs, &PayoutSpecification::PayoutContext, "payout context");
+  _payoutContentItemNameCache = IndexBy(Settings().PayoutContentItems, &ContentItem::ItemName, "payout name");
+  _payoutContentItemIDCache = IndexBy(Settings().PayoutContentItems, &ContentItem::ItemID, "payout id");
+  _payoutSpecContextCache =
+      IndexBy(Settings().AllPayoutSpecs, &PayoutSpecification::PayoutContext, "payout context");
   Complete();
 }
 
@@ -202,17 +203,18 @@ bool GameEconomicsManager::Holds(const UnlockDetail::UnlockRule& rule) {
 }
 
 int64_t GameEconomicsManager::GetOfferUnlockDate(const KestoContentItem& offer) {
-  const auto recorded = std::ranges::find(_unlocks.allRecords, offer.ItemID, &OfferUnlockEntry::offerID);
-  if (recorded != _unlocks.allRecords.end()) return recorded->unlockedAt;
+  const auto recorded =
+      std::ranges::find(_offerUnlockRecord.allRecords, offer.ItemID, &OfferUnlockEntry::offerID);
+  if (recorded != _offerUnlockRecord.allRecords.end()) return recorded->unlockedAt;
 
   bool unlocked = true;
   if (const auto* unlock = offer.GetDetail<UnlockDetail>()) {
     for (const auto& rule : unlock->Rules) unlocked &= Holds(rule);
   }
   if (!unlocked) return kLocked;
-  _unlocks.allRecords.push_back({offer.ItemID, KestoPlatformClient::ServerTime()});
-  Store(_unlocks);
-  return _unlocks.allRecords.back().unlockedAt;
+  _offerUnlockRecord.allRecords.push_back({offer.ItemID, KestoPlatformClient::ServerTime()});
+  Store(_offerUnlockRecord);
+  return _offerUnlockRecord.allRecords.back().unlockedAt;
 }
 
 bool GameEconomicsManager::Holds(const AvailabilityDetail::AvailabilityRule& rule,
@@ -272,31 +274,32 @@ void GameEconomicsManager::Collect(const RewardContentItem& reward, int amount) 
 }
 
 const PayoutContentItem* GameEconomicsManager::GetPayoutContentItemByID(int id) {
-  return LookUp(_payoutsById, id);
+  return LookUp(_payoutContentItemIDCache, id);
 }
 
 const PayoutContentItem* GameEconomicsManager::GetPayoutContentItemByName(const std::string& name) {
-  return LookUp(_payoutsByName, name);
+  return LookUp(_payoutContentItemNameCache, name);
 }
 
 const PayoutSpecification* GameEconomicsManager::GetPayoutSpecification(const std::string& context) {
-  return LookUp(_specsByContext, context);
+  return LookUp(_payoutSpecContextCache, context);
 }
 
 std::vector<PayoutResult> GameEconomicsManager::DrawPayout(const std::string& payoutContext) {
   std::vector<PayoutResult> results;
   if (const PayoutSpecification* spec = GetPayoutSpecification(payoutContext)) {
-    DrawEntry* entry = _draws.GetDrawEntryByContext(payoutContext);
-    if (!entry) entry = &_draws.allDrawEnteries.emplace_back(DrawEntry{.payoutContext = payoutContext});
-    results = DrawPayouts(*spec, _payoutsByName, *entry);
+    DrawEntry* entry = _payoutDrawRecords.GetDrawEntryByContext(payoutContext);
+    if (!entry)
+      entry = &_payoutDrawRecords.allDrawEnteries.emplace_back(DrawEntry{.payoutContext = payoutContext});
+    results = DrawPayouts(*spec, _payoutContentItemNameCache, *entry);
   }
-  Store(_draws);
+  Store(_payoutDrawRecords);
   return results;
 }
 
 void GameEconomicsManager::PrintResults(const std::vector<PayoutResult>& results,
                                         const std::string& specContext) {
-  const DrawEntry* entry = _draws.GetDrawEntryByContext(specContext);
+  const DrawEntry* entry = _payoutDrawRecords.GetDrawEntryByContext(specContext);
   if (!entry) return;
   PrintEntry(*entry);
   Log::Info("============= DRAWS ============");
@@ -308,7 +311,7 @@ void GameEconomicsManager::PrintResults(const std::vector<PayoutResult>& results
 }
 
 void GameEconomicsManager::PrintDrawEntries(const std::string& specContext) {
-  const DrawEntry* entry = _draws.GetDrawEntryByContext(specContext);
+  const DrawEntry* entry = _payoutDrawRecords.GetDrawEntryByContext(specContext);
   if (!entry) return;
   PrintEntry(*entry);
   Log::Info(kEndLine);

@@ -53,12 +53,12 @@ class GameEconomicsManager final : public Module<IGameEconomicsManager, GameEcon
   int PurchaseCount(const KestoContentItem& offer) const;
 
   TransactionsRecord _transactions;
-  OfferUnlockRecord _unlocks;
-  DrawRecords _draws;
+  OfferUnlockRecord _offerUnlockRecord;
+  DrawRecords _payoutDrawRecords;
   // These point into the settings.
-  PayoutsByName _payoutsByName;
-  std::unordered_map<int, const PayoutContentItem*> _payoutsById;
-  std::unordered_map<std::string, const PayoutSpecification*> _specsByContext;
+  PayoutsByName _payoutContentItemNameCache;
+  std::unordered_map<int, const PayoutContentItem*> _payoutContentItemIDCache;
+  std::unordered_map<std::string, const PayoutSpecification*> _payoutSpecContextCache;
 };
 
 using GameEconomicsSettingsInstaller = SettingsInstaller<GameEconomicsSettings, GameEconomicsManager>;

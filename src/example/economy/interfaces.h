@@ -18,7 +18,11 @@ class IGameEconomicsController : public Behaviour {
 
 class IGameEconomicsScreen : public Behaviour {
  public:
-  ListenerList<> OnScreenOpened, OnScreenClosed;
+  using ScreenOpened = ListenerList<>;
+  using ScreenClosed = ListenerList<>;
+
+  ScreenOpened OnScreenOpened;
+  ScreenClosed OnScreenClosed;
 
   virtual void OnRewardedButtonClicked() = 0;
   virtual void CloseScreen() = 0;

@@ -47,21 +47,21 @@ void EventCache::Confirm(const std::vector<AnalyticsEvent>& events) {
 std::vector<AnalyticsEvent> EventCache::Pending() const {
   const std::scoped_lock lock(_mutex);
   std::vector<AnalyticsEvent> events;
-  for (const std::string& replayId : Split(_list, ',')) {
-    if (!replayId.empty()) events.push_back(_pending.at(replayId));
+  for (const std::string& replayId : Split(_eventLookupString, ',')) {
+    if (!replayId.empty()) events.push_back(_pendingAnalyticsEvents.at(replayId));
   }
   return events;
 }
 
 size_t EventCache::PendingCount() const {
   const std::scoped_lock lock(_mutex);
-  return _pending.size();
+  return _pendingAnalyticsEvents.size();
 }
 
 std::vector<AnalyticsEvent> EventCache::Load() {
   const std::scoped_lock lock(_mutex);
   std::vector<AnalyticsEvent> events;
-  for (const std::string& replayId : Split(lookup.Get().EventLookup, ',')) {
+  for (const std::string& replayId : Split(kestoEventLookupDataHandler.Get().EventLookup, ',')) {
     auto event = ReadEntry(replayId);
     if (event && Insert(*event)) events.push_back(std::move(*event));
   }
@@ -88,15 +88,15 @@ std::optional<AnalyticsEvent> EventCache::ReadEntry(const std::string& replayId)
 
 void EventCache::SaveList() {
   const std::scoped_lock lock(_mutex);
-  lookup.Get().EventLookup = _list;
-  lookup.Save();
+  kestoEventLookupDataHandler.Get().EventLookup = _eventLookupString;
+  kestoEventLookupDataHandler.Save();
 }
 
 void EventCache::WriteChanges() {
   const std::scoped_lock lock(_mutex);
   if (!std::exchange(_writeScheduled, false)) return;
   for (const std::string& replayId : std::exchange(_unwritten, {})) {
-    Prefs().SetString(KeyOf(replayId), ToJson(_pending.at(replayId)));
+    Prefs().SetString(KeyOf(replayId), ToJson(_pendingAnalyticsEvents.at(replayId)));
   }
   for (const auto& [name, replayId, wasWritten] : std::exchange(_confirmed, {})) {
     Log::Info("Analytics event removed from queue. {}({})", name, replayId);
@@ -109,15 +109,16 @@ void EventCache::WriteChanges() {
 }
 
 bool EventCache::Insert(const AnalyticsEvent& event) {
-  if (!_pending.try_emplace(event.replay_id, event).second) return false;
-  _list.append(event.replay_id).push_back(',');
+  if (!_pendingAnalyticsEvents.try_emplace(event.replay_id, event).second) return false;
+  _eventLookupString.append(event.replay_id).push_back(',');
   return true;
 }
 
 bool EventCache::Erase(const std::string& replayId) {
-  if (_pending.erase(replayId) == 0) return false;
+  if (_pendingAnalyticsEvents.erase(replayId) == 0) return false;
   const std::string entry = replayId + ',';
-  _list.erase(_list.starts_with(entry) ? 0 : _list.find(',' + entry) + 1, entry.size());
+  _eventLookupString.erase(
+      _eventLookupString.starts_with(entry) ? 0 : _eventLookupString.find(',' + entry) + 1, entry.size());
   return true;
 }
 

@@ -24,8 +24,9 @@ class EventCache {
   size_t PendingCount() const;
 
   // The rest on the main thread.
-  StorableData<KestoEventLookup> lookup;
-  // Makes the events that `lookup` names pending, and answers them. An unreadable one is set aside.
+  StorableData<KestoEventLookup> kestoEventLookupDataHandler;
+  // Makes the events that the stored list names pending, and answers them. An unreadable one is
+  // set aside.
   std::vector<AnalyticsEvent> Load();
   void SaveList();
   void WriteChanges();
@@ -43,9 +44,9 @@ class EventCache {
 
   // Recursive, because those who hear of an event may ask what is pending.
   mutable std::recursive_mutex _mutex;
-  std::unordered_map<std::string, AnalyticsEvent> _pending;  // By replay id.
+  std::unordered_map<std::string, AnalyticsEvent> _pendingAnalyticsEvents;  // By replay id.
   // The list as it is stored, oldest first. Kept up to date because building it would take too long.
-  std::string _list;
+  std::string _eventLookupString;
   std::vector<std::string> _unwritten;
   std::vector<Confirmed> _confirmed;
   bool _writeScheduled = false;

@@ -88,7 +88,7 @@ void LoginFlow::ContinueLogin() {
   SaveLoginData();
   {
     const std::scoped_lock lock(_loginDataMutex);
-    _loginData.Load();
+    _userLoginDataHandler.Load();
   }
   _loggedIn = false;
   Log::Info("[IDFA]{}", _advertisingInfo->IDFA);
@@ -158,7 +158,7 @@ void LoginFlow::OnKestoPlatformLoginSuccessful() {
   const auto reply = KestoPlatformClient::LoginResponse();
   {
     const std::scoped_lock lock(_loginDataMutex);
-    UserLoginData& login = _loginData.Get();
+    UserLoginData& login = _userLoginDataHandler.Get();
     if (!reply->authToken.empty()) login.AuthToken = reply->authToken;
     if (!reply->kestoUserID.empty()) login.KestoUserID = reply->kestoUserID;
     if (!reply->deviceToken.empty()) login.DeviceToken = reply->deviceToken;
@@ -174,7 +174,7 @@ void LoginFlow::OnKestoPlatformLoginFailed(RequestStatus status) {
   if (status == RequestStatus::FailedInvalidData) {
     Log::Info("[LOGIN] Login data cleared.");
     const std::scoped_lock lock(_loginDataMutex);
-    _loginData.Data.emplace();
+    _userLoginDataHandler.Data.emplace();
     _loginDataUnsaved = true;
   }
   EndLogin();
@@ -210,13 +210,13 @@ float LoginFlow::LoginDelayTimer() const {
 
 UserLoginData LoginFlow::LoginData() {
   const std::scoped_lock lock(_loginDataMutex);
-  return _loginData.Get();
+  return _userLoginDataHandler.Get();
 }
 
 void LoginFlow::SaveLoginData() {
   const std::scoped_lock lock(_loginDataMutex);
   if (!_loginDataUnsaved) return;
-  _loginData.Save();
+  _userLoginDataHandler.Save();
   _loginDataUnsaved = false;
 }
 

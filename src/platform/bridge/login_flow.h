@@ -66,7 +66,7 @@ class LoginFlow {
   std::atomic<int> _loginAttempts = 0;
 
   std::mutex _loginDataMutex;
-  StorableData<UserLoginData> _loginData;
+  StorableData<UserLoginData> _userLoginDataHandler;
   bool _loginDataUnsaved = false;
 };
 

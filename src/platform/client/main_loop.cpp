@@ -7,25 +7,26 @@
 namespace kesto {
 
 void MainLoop::Start(std::stop_token stop) {
-  const std::scoped_lock lock(_queue.mutex);
+  const std::scoped_lock lock(_mainRequestQueue.mutex);
   _running = true;
-  _thread = std::jthread([this, stop] { Run(stop); });
+  _mainRequestHandler = std::jthread([this, stop] { Run(stop); });
 }
 
 void MainLoop::Enqueue(std::shared_ptr<RequestHandler> request) {
-  const std::scoped_lock lock(_queue.mutex);
-  _queue.requests.push_back(std::move(request));
-  _queue.changed.notify_all();
+  const std::scoped_lock lock(_mainRequestQueue.mutex);
+  _mainRequestQueue.requests.push_back(std::move(request));
+  _mainRequestQueue.changed.notify_all();
 }
 
 std::optional<std::string> MainLoop::Failure() const {
-  const std::scoped_lock lock(_queue.mutex);
+  const std::scoped_lock lock(_mainRequestQueue.mutex);
   return _failure;
 }
 
 bool MainLoop::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
-  std::unique_lock lock(_queue.mutex);
-  return _queue.changed.wait_until(lock, deadline, [this] { return !_running || _queue.requests.empty(); });
+  std::unique_lock lock(_mainRequestQueue.mutex);
+  return _mainRequestQueue.changed.wait_until(
+      lock, deadline, [this] { return !_running || _mainRequestQueue.requests.empty(); });
 }
 
 void MainLoop::Run(std::stop_token stop) {
@@ -38,17 +39,17 @@ void MainLoop::Run(std::stop_token stop) {
     Log::Error("The backend client's main loop ended: {}", error.what());
     failure = error.what();
   }
-  const std::scoped_lock lock(_queue.mutex);
+  const std::scoped_lock lock(_mainRequestQueue.mutex);
   _running = false;
   _failure = std::move(failure);
-  _queue.changed.notify_all();
+  _mainRequestQueue.changed.notify_all();
 }
 
 bool MainLoop::SendNext(std::stop_token stop) {
-  std::unique_lock lock(_queue.mutex);
-  _queue.changed.wait(lock, stop, [this] { return !_queue.requests.empty(); });
+  std::unique_lock lock(_mainRequestQueue.mutex);
+  _mainRequestQueue.changed.wait(lock, stop, [this] { return !_mainRequestQueue.requests.empty(); });
   if (stop.stop_requested()) return false;
-  const auto request = _queue.requests.front();
+  const auto request = _mainRequestQueue.requests.front();
   lock.unlock();
 
   request->SendRequest(stop);
@@ -59,8 +60,8 @@ bool MainLoop::SendNext(std::stop_token stop) {
   }
 
   lock.lock();
-  _queue.requests.pop_front();
-  _queue.changed.notify_all();
+  _mainRequestQueue.requests.pop_front();
+  _mainRequestQueue.changed.notify_all();
   return true;
 }
 

@@ -14,10 +14,10 @@ class MainLoop {
  public:
   // Both from the main thread, once. `stop` ends the loop and cancels the request being sent.
   void Start(std::stop_token stop);
-  void Join() { _thread = {}; }
+  void Join() { _mainRequestHandler = {}; }
 
   void Enqueue(std::shared_ptr<RequestHandler> request);
-  const RequestQueue& Queue() const { return _queue; }
+  const RequestQueue& Queue() const { return _mainRequestQueue; }
   // What a listener threw, if that has ended the loop.
   std::optional<std::string> Failure() const;
   bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
@@ -26,11 +26,11 @@ class MainLoop {
   void Run(std::stop_token stop);
   bool SendNext(std::stop_token stop);
 
-  RequestQueue _queue;
+  RequestQueue _mainRequestQueue;
   // Both under the queue's lock.
   bool _running = false;
   std::optional<std::string> _failure;
-  std::jthread _thread;
+  std::jthread _mainRequestHandler;
 };
 
 }  // namespace kesto

@@ -9,8 +9,8 @@
 namespace kesto {
 
 QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, size_t batchSize) {
-  const std::scoped_lock lock(_queue.mutex);
-  auto& requests = _queue.requests;
+  const std::scoped_lock lock(_requestQueue.mutex);
+  auto& requests = _requestQueue.requests;
   auto next = events.begin();
   const auto topUp = [&](size_t index) {
     if (requests[index] == _sending) return;
@@ -35,38 +35,39 @@ QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, s
 }
 
 void QueueExecutor::Wake() {
-  const std::scoped_lock lock(_queue.mutex);
-  if (CanSend()) _queue.changed.notify_all();
+  const std::scoped_lock lock(_requestQueue.mutex);
+  if (CanSend()) _requestQueue.changed.notify_all();
 }
 
 void QueueExecutor::OnSessionOpened() {
-  const std::scoped_lock lock(_queue.mutex);
+  const std::scoped_lock lock(_requestQueue.mutex);
   // The batch that found the last session expired waits out its back-off from here.
   if (!_hasSession.exchange(true) && _failedQueueExecutionAttempts > 0) BeginBackOff();
 }
 
 void QueueExecutor::Start(std::stop_token stop) {
   {
-    const std::scoped_lock lock(_queue.mutex);
+    const std::scoped_lock lock(_requestQueue.mutex);
     if (std::exchange(_running, true)) return;
   }
-  _thread = std::jthread([this, stop] { Run(stop); });
+  _queueExecutionTask = std::jthread([this, stop] { Run(stop); });
   Console::WriteLine("Queue Execution Started.");
 }
 
 void QueueExecutor::Join() {
-  _thread = {};
+  _queueExecutionTask = {};
   _hasSession = false;
 }
 
 bool QueueExecutor::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
   Wake();
-  std::unique_lock lock(_queue.mutex);
-  return _queue.changed.wait_until(lock, deadline, [this] { return !_running || (!_sending && !CanSend()); });
+  std::unique_lock lock(_requestQueue.mutex);
+  return _requestQueue.changed.wait_until(lock, deadline,
+                                          [this] { return !_running || (!_sending && !CanSend()); });
 }
 
 bool QueueExecutor::CanSend() const {
-  return _hasSession && !_queue.requests.empty() && Time().Real() >= _backOffEnd;
+  return _hasSession && !_requestQueue.requests.empty() && Time().Real() >= _backOffEnd;
 }
 
 void QueueExecutor::BeginBackOff() {
@@ -83,19 +84,19 @@ void QueueExecutor::Run(std::stop_token stop) {
   } catch (const std::exception& error) {
     Log::Error("The backend client's analytics queue ended until the next login: {}", error.what());
   }
-  const std::scoped_lock lock(_queue.mutex);
+  const std::scoped_lock lock(_requestQueue.mutex);
   _running = false;
   _sending = nullptr;
-  _queue.changed.notify_all();
+  _requestQueue.changed.notify_all();
 }
 
 std::shared_ptr<RequestHandler> QueueExecutor::TakeNext(std::stop_token stop) {
-  std::unique_lock lock(_queue.mutex);
+  std::unique_lock lock(_requestQueue.mutex);
   _sending = nullptr;
-  _queue.changed.notify_all();
-  _queue.changed.wait(lock, stop, [this] { return CanSend(); });
+  _requestQueue.changed.notify_all();
+  _requestQueue.changed.wait(lock, stop, [this] { return CanSend(); });
   if (stop.stop_requested()) return nullptr;
-  _sending = _queue.requests.front();
+  _sending = _requestQueue.requests.front();
   return _sending;
 }
 
@@ -129,14 +130,14 @@ void QueueExecutor::Settle(RequestHandler& batch) {
 }
 
 void QueueExecutor::DropHead(bool delivered) {
-  const std::scoped_lock lock(_queue.mutex);
-  _queue.requests.pop_front();
+  const std::scoped_lock lock(_requestQueue.mutex);
+  _requestQueue.requests.pop_front();
   if (_firstWithRoom > 0) --_firstWithRoom;
   if (delivered) _failedQueueExecutionAttempts = 0;
 }
 
 void QueueExecutor::CountFailure() {
-  const std::scoped_lock lock(_queue.mutex);
+  const std::scoped_lock lock(_requestQueue.mutex);
   ++_failedQueueExecutionAttempts;
   BeginBackOff();
 }

@@ -42,7 +42,7 @@ class QueueExecutor {
   bool CanSend() const;
   void BeginBackOff();
 
-  RequestQueue _queue;
+  RequestQueue _requestQueue;
   std::atomic<bool> _hasSession = false;
   // Under the queue's lock.
   bool _running = false;
@@ -51,7 +51,7 @@ class QueueExecutor {
   double _backOffEnd = 0;
   // Offline, thousands of batches queue up. Those between the head and this index are full at this size.
   size_t _firstWithRoom = 0, _batchSize = 0;
-  std::jthread _thread;
+  std::jthread _queueExecutionTask;
 };
 
 }  // namespace kesto

@@ -56,14 +56,14 @@ void RequestHandler::SetRequestStatus(RequestStatus status) {
 void RequestHandler::CancelRequest() {
   Console::WriteLine("Request Cancelled");
   const std::scoped_lock lock(_cancellationMutex);
-  _cancellation.request_stop();
+  _cancellationTokenSource.request_stop();
 }
 
 void RequestHandler::SendRequest(std::stop_token stop) {
   std::stop_source cancellation;
   {
     const std::scoped_lock lock(_cancellationMutex);
-    _cancellation = cancellation;
+    _cancellationTokenSource = cancellation;
   }
   const std::stop_callback passOn(stop, [&] { cancellation.request_stop(); });
 

@@ -65,7 +65,7 @@ class RequestHandler {
   std::string_view _className;
   std::atomic<RequestStatus> _status = RequestStatus::ReadyToSend;
   std::mutex _cancellationMutex;
-  std::stop_source _cancellation{std::nostopstate};  // Of the current send.
+  std::stop_source _cancellationTokenSource{std::nostopstate};  // Of the current send.
 };
 
 }  // namespace kesto

@@ -82,26 +82,20 @@ int64_t TimeDetail::GetTotalDuration() const {
   return (_finishedAt == kTimeNotSet ? Now() : _finishedAt) - _startedAt;
 }
 
-int64_t TimeDetail::GetActiveDuration() const {
-  const auto [online, offline] = GetDurations();
-  return online + offline;
-}
-
-// Walks the four lists of stamps in time order, and books each unpaused stretch as online or offline.
-TimeDetail::Durations TimeDetail::GetDurations() const {
+// Walks the four lists of stamps in time order.
+int64_t TimeDetail::GetDuration(std::optional<bool> forOnlineStatus) const {
   const int64_t total = GetTotalDuration();
-  if (total == 0) return {};
+  if (total == 0) return 0;
 
   const int64_t end = _startedAt + total;
   std::array<std::span<const int64_t>, 4> ahead = {_pausedAt, _continuedAt, _onlineAt, _offlineAt};
   const auto next = [&](size_t list) { return ahead[list].empty() ? end : ahead[list].front(); };
 
-  Durations sum;
-  int64_t cursor = _startedAt;
+  int64_t sum = 0, cursor = _startedAt;
   bool running = true, online = true;
   for (int i = 0; i < kMaxSweepSteps; ++i) {
     const SmallestTimeEntry step = GetNextStep({next(0), next(1), next(2), next(3)});
-    if (running) (online ? sum.online : sum.offline) += step.result - cursor;
+    if (running && forOnlineStatus.value_or(online) == online) sum += step.result - cursor;
     cursor = step.result;
     if (cursor >= end) break;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "playermodel/store/ml_data_detail.h"
@@ -51,9 +52,9 @@ class TimeDetail final : public MLDataDetail {
 
   // Up to now while unfinished. The total is the online, the offline and the inactive (paused) time.
   int64_t GetTotalDuration() const;
-  int64_t GetOnlineDuration() const { return GetDurations().online; }
-  int64_t GetOfflineDuration() const { return GetDurations().offline; }
-  int64_t GetActiveDuration() const;
+  int64_t GetOnlineDuration() const { return GetDuration(true); }
+  int64_t GetOfflineDuration() const { return GetDuration(false); }
+  int64_t GetActiveDuration() const { return GetDuration(std::nullopt); }
   int64_t GetInactiveDuration() const { return GetTotalDuration() - GetActiveDuration(); }
 
   // Whether it ran, unpaused, at some moment of the window. An unfinished one runs up to the device's time.
@@ -70,16 +71,14 @@ class TimeDetail final : public MLDataDetail {
   }
 
  private:
-  struct Durations {
-    int64_t online = 0, offline = 0;
-  };
   struct SmallestTimeEntry {
     int index;
     int64_t result;
     StepType stepType() const { return static_cast<StepType>(index); }
   };
 
-  Durations GetDurations() const;
+  // The unpaused time spent online, offline or, without a status, either way.
+  int64_t GetDuration(std::optional<bool> forOnlineStatus) const;
   static SmallestTimeEntry GetNextStep(const std::array<int64_t, 4>& values);
 
   int64_t _startedAt = kTimeNotSet, _finishedAt = kTimeNotSet;

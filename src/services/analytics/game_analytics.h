@@ -8,33 +8,33 @@ namespace kesto {
 
 // A purchase.
 struct GABusinessEvent {
-  std::string currency;
-  int amount = 0;  // In hundredths of the currency's unit.
-  std::string itemType, itemId, cartType;
+  std::string Currency;
+  int Amount = 0;  // In hundredths of the currency's unit.
+  std::string ItemType, ItemId, CartType;
 };
 
 // Anything else worth counting. The id is a path with colons between its parts.
 struct GADesignEvent {
-  std::string eventName;
-  std::optional<float> value;
+  std::string EventName;
+  std::optional<float> Value;
 };
 
 enum class GAProgressionStatus { Start, Complete, Fail };
 
 struct GAProgressionEvent {
-  GAProgressionStatus progStatus = GAProgressionStatus::Start;
-  std::string progression01;
-  std::optional<int> score;
+  GAProgressionStatus ProgStatus = GAProgressionStatus::Start;
+  std::string Progression01;
+  std::optional<int> Score;
 };
 
 enum class GAResourceFlowType { Source, Sink };
 
 // In-game currency earned or spent.
 struct GAResourceEvent {
-  GAResourceFlowType flowType = GAResourceFlowType::Source;
-  std::string currency;
-  int amount = 0;
-  std::string itemType, itemId;
+  GAResourceFlowType FlowType = GAResourceFlowType::Source;
+  std::string Currency;
+  int Amount = 0;
+  std::string ItemType, ItemId;
 };
 
 using GAEvent = std::variant<GABusinessEvent, GADesignEvent, GAProgressionEvent, GAResourceEvent>;

@@ -10,32 +10,32 @@ using Call = std::pair<const char*, Json>;
 
 Call CallOf(const GABusinessEvent& event) {
   return {"NewBusinessEvent",
-          {{"currency", event.currency},
-           {"amount", event.amount},
-           {"itemType", event.itemType},
-           {"itemId", event.itemId},
-           {"cartType", event.cartType}}};
+          {{"currency", event.Currency},
+           {"amount", event.Amount},
+           {"itemType", event.ItemType},
+           {"itemId", event.ItemId},
+           {"cartType", event.CartType}}};
 }
 
 Call CallOf(const GADesignEvent& event) {
-  Json arguments{{"name", event.eventName}};
-  if (event.value) WriteJson(arguments["value"], *event.value);
+  Json arguments{{"name", event.EventName}};
+  if (event.Value) WriteJson(arguments["value"], *event.Value);
   return {"NewDesignEvent", std::move(arguments)};
 }
 
 Call CallOf(const GAProgressionEvent& event) {
-  Json arguments{{"status", EnumName(event.progStatus)}, {"progression01", event.progression01}};
-  if (event.score) arguments["score"] = *event.score;
+  Json arguments{{"status", EnumName(event.ProgStatus)}, {"progression01", event.Progression01}};
+  if (event.Score) arguments["score"] = *event.Score;
   return {"NewProgressionEvent", std::move(arguments)};
 }
 
 Call CallOf(const GAResourceEvent& event) {
   return {"NewResourceEvent",
-          {{"flowType", EnumName(event.flowType)},
-           {"currency", event.currency},
-           {"amount", event.amount},
-           {"itemType", event.itemType},
-           {"itemId", event.itemId}}};
+          {{"flowType", EnumName(event.FlowType)},
+           {"currency", event.Currency},
+           {"amount", event.Amount},
+           {"itemType", event.ItemType},
+           {"itemId", event.ItemId}}};
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(AddOnShop, TheHighlightTravelsSixTimesAndTheUnlockLandsElsewhere) {
   EventRecorder events({GameEventType::OnExternalEventCallback});
   world.Play("tap-object BuyButton");
   EXPECT_EQ(Coins(), 1250);
-  EXPECT_FALSE(Shop().closeButton->interactable || Shop().categories[Rare].toggle->interactable);
+  EXPECT_FALSE(Shop().closeButton->interactable || Shop().itemCategories[Rare].toggle->interactable);
 
   std::vector<std::string> trail;
   ASSERT_TRUE(world.RunUntil([&] {
@@ -75,7 +75,7 @@ TEST_F(AddOnShop, TheHighlightTravelsSixTimesAndTheUnlockLandsElsewhere) {
       fmt::format("source,Shop,item_id,{},item_name,{},category,Common", won.ItemId, trail.back());
   EXPECT_THAT(events.Take(), ElementsAre(AddOnEvent("GEM_Item_Selected," + item),
                                          AddOnEvent("GEM_Item_Unlocked," + item + ",cost,750")));
-  EXPECT_EQ(Shop().categories[Common].page->scrollSnap->CurrentPage(), 1);
+  EXPECT_EQ(Shop().itemCategories[Common].page->scrollSnap->CurrentPage(), 1);
 
   world.Play("tap-object BuyButton");
   EXPECT_EQ(InUse(), trail[5]) << "the last one is unlocked at once";
@@ -155,7 +155,7 @@ TEST_F(AddOnShop, AfterARestartItOpensOnTheItemInUseAndTheOthersCanBeTapped) {
   world.RunUntilMenu();
   EXPECT_EQ(InUse(), "Twin Axe");
   Open(100);
-  EXPECT_EQ(Shop().categories[Common].page->scrollSnap->CurrentPage(), 1);
+  EXPECT_EQ(Shop().itemCategories[Common].page->scrollSnap->CurrentPage(), 1);
 
   EventRecorder events({GameEventType::OnExternalEventCallback});
   world.Play("drag 0.2 0.6 0.8 0.6\nwait 1\ntap-object \"Hand Saw\"\ntap-object Cleaver\ntap-object Cleaver");
@@ -174,7 +174,7 @@ TEST_F(AddOnShop, EveryItemHasItsArtAndThePreviewSurvivesClosing) {
     EXPECT_TRUE(ui::FindPicture(item.ItemSprite));
     EXPECT_TRUE(Scene().FindByName("Hand")->FindChild(item.ItemName));
     EXPECT_EQ(Economics().GameEconomicsCamera().Look().items.size(), item.Enable3DPreview ? 1 : 0);
-    EXPECT_NE(Shop().preview.flatImage->Object().IsActive(), item.Enable3DPreview);
+    EXPECT_NE(Shop().preview.itemPreviewImage->Object().IsActive(), item.Enable3DPreview);
   }
 }
 

@@ -19,7 +19,7 @@ void UIDailySpinPrizeEntry::SetRevealed(bool revealed) {
 }
 
 void UIDailySpinPiePart::Setup(float degrees, const PayoutContentItem& payout, Color color) {
-  _payout = payout;
+  _payoutContentItem = payout;
   pieBackground->Object().SetLocalEuler({0, 0, degrees / 2});
   pieBackground->fillAmount = degrees / 360;
   pieBackground->color = color;

@@ -32,10 +32,10 @@ class UIDailySpinPiePart final : public Behaviour {
 
   // Shows the most that the payout can give.
   void Setup(float degrees, const PayoutContentItem& payout, Color color);
-  const std::string& PayoutName() const { return _payout.ItemName; }
+  const std::string& PayoutName() const { return _payoutContentItem.ItemName; }
 
  private:
-  PayoutContentItem _payout;
+  PayoutContentItem _payoutContentItem;
 };
 
 }  // namespace kesto

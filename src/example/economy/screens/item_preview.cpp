@@ -9,8 +9,8 @@ namespace kesto::example {
 
 void ItemPreview::Show(const EconomicsItemData& item) {
   if (!item.Enable3DPreview) return ShowFlat(item.ItemSprite);
-  flatImage->Object().SetActive(false);
-  view3D->Object().SetActive(true);
+  itemPreviewImage->Object().SetActive(false);
+  itemPreview3DRawImage->Object().SetActive(true);
   Remove3DObject();
   _3dPreviewObject = Scene().Instantiate(item.PreviewTemplate, &Economics().GameEconomicsCamera().Object());
   _3dPreviewObject->SetLocalPosition({0, 0, 50});
@@ -19,9 +19,9 @@ void ItemPreview::Show(const EconomicsItemData& item) {
 
 void ItemPreview::ShowFlat(ui::Sprite sprite) {
   Remove3DObject();
-  view3D->Object().SetActive(false);
-  flatImage->Object().SetActive(true);
-  flatImage->sprite = std::move(sprite);
+  itemPreview3DRawImage->Object().SetActive(false);
+  itemPreviewImage->Object().SetActive(true);
+  itemPreviewImage->sprite = std::move(sprite);
 }
 
 void ItemPreview::Remove3DObject() {

@@ -11,8 +11,8 @@ class ItemPreview {
   // The layer of the filmed object, and the only one that the shop camera needs to see.
   static constexpr int kLayer = 30;
 
-  // Set by the template. `view3D` shows the camera's texture.
-  Ref<ui::Image> flatImage, view3D;
+  // Set by the template. `itemPreview3DRawImage` shows the camera's texture.
+  Ref<ui::Image> itemPreviewImage, itemPreview3DRawImage;
 
   void Show(const EconomicsItemData& item);
   void ShowFlat(ui::Sprite sprite);

@@ -52,13 +52,13 @@ void KestoResultScreen::Collect() {
   _rewardedAd.Cancel();
   Economics().AddCoins(_rewardMultiplied ? _baseReward * multiplier : _baseReward);
   if (handleInterstitialAds && !_rewardMultiplied) {
-    Sdk().StartRoutine(ReturnAfterInterstitial());
+    Sdk().StartRoutine(WaitForInterstitialCompleted());
   } else {
     ReturnToMainMenu();
   }
 }
 
-Routine KestoResultScreen::ReturnAfterInterstitial() {
+Routine KestoResultScreen::WaitForInterstitialCompleted() {
   co_await ShowResultInterstitial(!Economics().DevelopmentMode());
   ReturnToMainMenu();
 }

@@ -25,7 +25,7 @@ class KestoResultScreen final : public IKestoResultScreen {
 
  private:
   void Collect();
-  Routine ReturnAfterInterstitial();
+  Routine WaitForInterstitialCompleted();
   void ReturnToMainMenu();
 
   RewardedAdWatch _rewardedAd;

@@ -74,7 +74,7 @@ void KestoShopScreen::BuildCategory(ItemRarity rarity) {
   for (const EconomicsItemData& item : Economics().GetAllItems()) {
     if (item.ItemRarity == rarity) items.push_back(&item);
   }
-  const Category& category = categories[rarity];
+  const Category& category = itemCategories[rarity];
   if (items.empty()) {
     category.toggle->Object().DestroyNow();
     category.page->Object().DestroyNow();
@@ -95,8 +95,8 @@ void KestoShopScreen::LoadSave() {
 
 // Or, when that rarity has no items, the first tab that there is.
 void KestoShopScreen::OpenTab(ItemRarity rarity) {
-  Ref<ui::Toggle> tab = categories[rarity].toggle;
-  for (const Category& category : categories.values) {
+  Ref<ui::Toggle> tab = itemCategories[rarity].toggle;
+  for (const Category& category : itemCategories.values) {
     if (category.toggle) category.toggle->SetOn(false);
     if (!tab) tab = category.toggle;
   }
@@ -106,7 +106,7 @@ void KestoShopScreen::OpenTab(ItemRarity rarity) {
 void KestoShopScreen::OnTabChanged(ItemRarity rarity, bool on) {
   if (!on) return;
   _activePageRarity = rarity;
-  if (!_inUseItem) preview.ShowFlat(categories[rarity].previewSprite);
+  if (!_inUseItem) preview.ShowFlat(itemCategories[rarity].previewSprite);
   RefreshBuyButton();
 }
 
@@ -120,7 +120,7 @@ void KestoShopScreen::RefreshBuyButton() {
 
 void KestoShopScreen::SetUsable(bool usable) {
   for (const auto& button : buttons) button->interactable = usable;
-  for (const Category& category : categories.values) {
+  for (const Category& category : itemCategories.values) {
     if (category.toggle) category.toggle->interactable = usable;
   }
   RefreshBuyButton();

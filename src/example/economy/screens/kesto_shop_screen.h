@@ -33,7 +33,7 @@ class KestoShopScreen final : public IKestoShopScreen {
   int itemCountToTravel = 6;  // Highlights before it lands.
   Ref<Camera> PreviewCamera;
   ItemPreview preview;
-  PerRarity<Category> categories;
+  PerRarity<Category> itemCategories;
   std::vector<Ref<ui::Button>> buttons;  // Unusable during a random unlock.
   Ref<ui::Button> buyButton, closeButton;
   Ref<ui::Label> buyButtonPriceText, rewardedButtonPriceText;

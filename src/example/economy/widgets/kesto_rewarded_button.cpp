@@ -19,6 +19,11 @@ void KestoRewardedButton::OnStart() {
   rewardedButton->Clicked.Add(this, [] {
     if (IGameEconomicsScreen* screen = Economics().ActiveScreen()) screen->OnRewardedButtonClicked();
   });
+  StartRoutine(WaitUntilGameEconomicsInitialized());
+}
+
+Routine KestoRewardedButton::WaitUntilGameEconomicsInitialized() {
+  while (!Economics().IsInitCompleted()) co_await NextFrame();
   Refresh();
   const auto refresh = [this](const std::string& /*adUnitID*/) { Refresh(); };
   Service<IMoPub>().OnRewardedVideoLoadedEvent.Add(this, refresh);

@@ -18,6 +18,7 @@ class KestoRewardedButton final : public Behaviour {
   void OnStart() override;
   void OnUpdate() override;
 
+  Routine WaitUntilGameEconomicsInitialized();
   bool FindButton();
   void GiveUp(const char* reason);
   void Refresh();
