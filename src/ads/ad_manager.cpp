@@ -40,10 +40,6 @@ std::string CleanContext(const std::string& context) {
   return "default";
 }
 
-std::string DateText(int64_t unixMs) {
-  return KestoExtensions::ToString(KestoExtensions::ToDateTime(unixMs));
-}
-
 }  // namespace
 
 void AdManager::OnInitialize() {
@@ -186,7 +182,7 @@ void AdManager::OnLevelStarted(const EventData& data) {
   Log::Info("Current level:{}", _lastPlayedLevel);
   if (_lastLevelFailed) {
     _lastFailTime = _currentFailTime;
-    Log::Info("_lastFailTime:{}", DateText(_lastFailTime));
+    Log::Info("_lastFailTime:{}", KestoExtensions::DateText(_lastFailTime));
   }
   _currentRewardedWatchStatus = false;
   ++_gamesPlayedSinceLastInterstitial;
@@ -203,7 +199,7 @@ void AdManager::OnLevelFailed(const EventData& data) {
   _currentProgressLevel = ParseFloat(progress).value_or(1);
   _lastLevelFailed = true;
   _currentFailTime = Time().UnixMs();
-  Log::Info("_currentFailTime:{}", DateText(_currentFailTime));
+  Log::Info("_currentFailTime:{}", KestoExtensions::DateText(_currentFailTime));
 }
 
 void AdManager::OnSessionStart(const EventData&) {

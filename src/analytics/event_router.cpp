@@ -80,7 +80,7 @@ std::string SubscriptionResponseLine(EventTexts e) {
 
 std::string ExternalEventLine(EventTexts e) {
   std::string line = "[TRACK] Track External Event | eventId:" + e[0];
-  for (const auto& [name, value] : e.PairsFrom(1)) line += " | " + name + ":" + value;
+  for (const auto& [name, value] : e.PairsFrom(1)) line += fmt::format(" | {}:{}", name, value);
   return line;
 }
 

@@ -115,9 +115,9 @@ TEST_F(Events, Levels) {
        "Level_Completed level=12 score=340", "level_up level=long:12 score=long:340",
        "NewProgressionEvent Complete Level_12 340", "fb_mobile_level_achieved 12.0 fb_level=12"},
       {Game(OnLevelStateUpdate, {"7", "2", "100", "200", "Failed", "10", "20", "30", "60"}),
-       "[TRACK] "
-       "TrackLevelStateUpdate:levelId=7:attempNo=2:levelStartTime=100:levelEndTime=200:levelStatus=Failed:"
-       "levelOnlineDuration=10:levelOfflineDuration=20:levelInactiveDuration=30:levelTotalDuration=60",
+       "[TRACK] TrackLevelStateUpdate:levelId=7:attempNo=2:levelStartTime=100:levelEndTime=200:"
+       "levelStatus=Failed:levelOnlineDuration=10:levelOfflineDuration=20:levelInactiveDuration=30:"
+       "levelTotalDuration=60",
        "Level_State_Card_Update level_id=7 attemp_no=2 start_time=100 end_time=200 status=Failed "
        "online_duration=10 offline_duration=20 inactive_duration=30 total_duration=60"},
   });
@@ -228,9 +228,9 @@ TEST_F(Events, SessionsAndIdentity) {
        "SDKSession_End sdk_version=v session_id=42 session_no=3 end_time=100 duration=60", kSame,
        "NewDesignEvent SDKSession:End:v 42.0"},
       {Game(OnSessionStateUpdate, {"42", "100", "200", "10", "20", "30", "60", "3"}),
-       "[TRACK] "
-       "TrackSessionStateUpdate:sessionId=42:sessionStartTime=100:sessionEndTime=200:sessionOnlineDuration="
-       "10:sessionOfflineDuration=20:sessionInactiveDuration=30:sessionTotalDuration=60",
+       "[TRACK] TrackSessionStateUpdate:sessionId=42:sessionStartTime=100:sessionEndTime=200:"
+       "sessionOnlineDuration=10:sessionOfflineDuration=20:sessionInactiveDuration=30:sessionTotalDuration="
+       "60",
        "Session_State_Card_Update session_id=42 session_no=3 start_time=100 end_time=200 online_duration=10 "
        "offline_duration=20 inactive_duration=30 total_duration=60"},
       {Game(SignUp, {"1.0", "Phone"}), "[TRACK] TrackSignUp | App Version:1.0 | Device Model:Phone",

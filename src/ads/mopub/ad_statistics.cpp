@@ -53,7 +53,7 @@ std::string TargetingKeywords(AdType type) {
       {"idfa", BoolText(Sdk().IdfaReceived())},
   };
   std::vector<std::string> keywords;
-  for (const auto& [key, value] : pairs) keywords.push_back(key + ":" + value);
+  for (const auto& [key, value] : pairs) keywords.push_back(fmt::format("{}:{}", key, value));
   return Join(keywords, ",");
 }
 

@@ -30,7 +30,8 @@ struct AuthoredDetail {
   ContentItemDetailPtr detail;
 
   void Describe(Fields& fields) {
-    std::string type = detail ? ShortTypeName(typeid(*detail)) : "";
+    const ContentItemDetail* held = detail.get();
+    std::string type = held ? ShortTypeName(typeid(*held)) : "";
     fields.Required("type", type);
     if (fields.IsReading()) detail = NewDetail(type);
     fields.Check(detail != nullptr, "type", "has the unknown value \"" + type + "\"");

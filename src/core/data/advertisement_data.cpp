@@ -35,7 +35,8 @@ int PriceBucket(Type type, double revenue) {
   const auto [stepsPerUnit, step] = type == Type::BannerAd ? std::pair(4000, 25) : std::pair(200, 5);
   const double steps = std::nearbyint(revenue * stepsPerUnit);  // Halves go to the even neighbour.
   if (!std::isfinite(steps)) return 0;
-  return static_cast<int>(std::clamp<double>(steps, 0, std::numeric_limits<int>::max() / step)) * step;
+  const int mostSteps = std::numeric_limits<int>::max() / step;
+  return static_cast<int>(std::clamp<double>(steps, 0, mostSteps)) * step;
 }
 
 struct AdTally {

@@ -66,7 +66,6 @@ template <class Interface, class SettingsClass, class Contexts = BaseContext>
 class Module : public Interface {
  public:
   using InterfaceType = Interface;
-  using SettingsType = SettingsClass;
   using SupportedContextKeys = Contexts;
   // What an installer serves unless its asset says otherwise. A manager may declare another.
   static constexpr Contexts kDefaultContext{};

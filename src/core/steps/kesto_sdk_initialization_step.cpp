@@ -25,7 +25,7 @@ int64_t InstallTime() {
   if (!Prefs().Has(key)) {
     const int64_t now = KestoPlatformClient::ServerTime();
     Prefs().SetString(key, std::to_string(now));
-    Log::Info("Installation time is set to: {}", KestoExtensions::ToString(KestoExtensions::ToDateTime(now)));
+    Log::Info("Installation time is set to: {}", KestoExtensions::DateText(now));
   }
   const std::string text = Prefs().GetString(key);
   const std::optional<int64_t> time = ParseLong(text);

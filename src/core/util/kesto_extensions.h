@@ -21,6 +21,7 @@ using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;  // UTC.
 inline DateTime ToDateTime(int64_t unixMs) { return DateTime(std::chrono::milliseconds(unixMs)); }
 // "2024-03-09 17:05:00".
 std::string ToString(DateTime time);
+inline std::string DateText(int64_t unixMs) { return ToString(ToDateTime(unixMs)); }
 
 // "1 d 2 h 3 m 4 s", from the largest unit that is above zero.
 std::string GetFormettedTimeSpan(std::chrono::seconds span);

@@ -33,6 +33,7 @@ void MLTab::OnWake() {
 
 std::vector<std::string> MLData::ContainerNames() {
   std::vector<std::string> names;
+  names.reserve(std::size(kContainers));
   for (const ContainerChoice& choice : kContainers) names.emplace_back(choice.name);
   return names;
 }
@@ -64,9 +65,9 @@ void MLFeatures::Dismiss() {
   for (const auto& line : std::exchange(_lines, {})) line->Destroy();
 }
 
-void MLModel::CreatePieChard(std::array<float, 2>& values, float value, const ElementTemplate<ui::Image>& wedgeTemplate,
-                             SceneObject& wedgeArea, const std::array<Color, 2>& colors,
-                             std::vector<Ref<SceneObject>>& wedges) {
+void MLModel::CreatePieChard(std::array<float, 2>& values, float value,
+                             const ElementTemplate<ui::Image>& wedgeTemplate, SceneObject& wedgeArea,
+                             const std::array<Color, 2>& colors, std::vector<Ref<SceneObject>>& wedges) {
   values = {value, 1 - value};
   float angle = 0;
   for (size_t i = 0; i < values.size(); ++i) {

@@ -10,7 +10,7 @@ namespace kesto::debugpanel {
 namespace {
 
 std::string TimeText(int64_t unixMs) {
-  return unixMs == kTimeNotSet ? "---" : KestoExtensions::ToString(KestoExtensions::ToDateTime(unixMs));
+  return unixMs == kTimeNotSet ? "---" : KestoExtensions::DateText(unixMs);
 }
 
 }  // namespace

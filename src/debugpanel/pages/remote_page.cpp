@@ -1,5 +1,7 @@
 #include "debugpanel/pages/remote_page.h"
 
+#include <fmt/format.h>
+
 #include "core/host/sdk.h"
 #include "core/modules/ab_testing_module.h"
 #include "core/remote_config/ab_testing_settings.h"
@@ -19,13 +21,16 @@ void RemotePageElement::Init() {
     const RemoteConfigValue answer = service.GetValue(key);
     const std::string& value = answer.value.StringValue();
     if (answer.source == ValueSource::RemoteValue) {
-      AddRow(_fetchedRows, *fetchedToggle, key + " <color=green>FETCHED</color> with : " + value);
+      AddRow(_fetchedRows, *fetchedToggle,
+             fmt::format("{} <color=green>FETCHED</color> with : {}", key, value));
     }
     if (answer.source == ValueSource::DefaultValue) {
-      AddRow(_defaultRows, *defaultToggle, key + " <color=yellow>DEFAULT</color> with : " + value);
+      AddRow(_defaultRows, *defaultToggle,
+             fmt::format("{} <color=yellow>DEFAULT</color> with : {}", key, value));
     }
     if (!declared.contains(key)) {
-      AddRow(_notExistRows, *notExistToggle, key + " <color=red>NOT EXIST</color> value : " + value);
+      AddRow(_notExistRows, *notExistToggle,
+             fmt::format("{} <color=red>NOT EXIST</color> value : {}", key, value));
     }
   }
   Log::Info("{} Opened", Object().name);

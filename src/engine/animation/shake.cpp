@@ -26,7 +26,7 @@ const Channel<Quat> kRotation{&SceneObject::LocalRotation, &SceneObject::SetLoca
 
 // The offsets that a shake swings through, from rest to rest.
 std::vector<Vec3> Swings(const Shake& shake) {
-  const int count = std::clamp(static_cast<int>(shake.vibrato * shake.seconds), 2, 1000);
+  const int count = static_cast<int>(std::clamp(shake.vibrato * shake.seconds, 2.f, 1000.f));
   std::vector<Vec3> offsets{Vec3(0)};
   Vec3 direction = EffectsRng().OnUnitSphere();
   for (int i = 0; i < count - 1; ++i) {

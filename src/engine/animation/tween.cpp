@@ -113,11 +113,6 @@ Tween Tween::SetEase(Ease ease) const {
   return *this;
 }
 
-Tween Tween::SetDelay(float seconds) const {
-  if (const auto state = _state.lock()) state->elapsed = -seconds;
-  return *this;
-}
-
 Tween Tween::SetUnscaled() const {
   if (const auto state = _state.lock()) state->unscaled = true;
   return *this;

@@ -29,7 +29,6 @@ class Tween {
 
   // OutQuad unless set.
   Tween SetEase(Ease ease) const;
-  Tween SetDelay(float seconds) const;
   // Ignores the time scale.
   Tween SetUnscaled() const;
   // Goes there and back without end.

@@ -13,7 +13,6 @@ constexpr float kTolerance = 1e-4f;
 
 void AdvanceOne(TweenState& tween, float seconds) {
   tween.elapsed += seconds;
-  if (tween.elapsed < 0) return;
   if (tween.pingPong && tween.seconds > 0) {
     tween.elapsed = std::fmod(tween.elapsed, 2 * tween.seconds);
     tween.apply(Eased(tween.ease, 1 - std::abs(1 - tween.elapsed / tween.seconds)));

@@ -13,7 +13,7 @@ struct TweenState {
   float seconds = 0;
   std::function<void(float)> apply;
   Ease ease = Ease::OutQuad;
-  float elapsed = 0;  // Negative during the delay.
+  float elapsed = 0;
   bool unscaled = false, pingPong = false, ended = false;
   Listener<> onComplete;
   // What a shake shakes, so that the next one can take over; null for other tweens.

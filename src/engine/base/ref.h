@@ -12,7 +12,7 @@ class Referable {
   Referable() = default;
   // A copy is a new object: what referred to the original does not refer to it.
   Referable(const Referable&) {}
-  Referable& operator=(const Referable&) { return *this; }
+  Referable& operator=(const Referable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   virtual ~Referable() = default;
 
   // Expires when the object is destroyed.

@@ -34,7 +34,6 @@ class Camera : public Behaviour {
   // the background is transparent until set otherwise. Keep its subject from the main camera by a layer
   // or by distance. The texture is no larger than the screen.
   TexturePtr RenderToTexture(int width, int height);
-  const TexturePtr& TargetTexture() const { return _target; }
 
  private:
   void OnEnable() override;

@@ -32,13 +32,9 @@ Display::Display() {
   Open();
   App().During(Phase::Input).Add(this, &Display::PumpEvents);
   App().During(Phase::Draw).Add(this, &Display::Draw);
-  ThisDevice().ClipboardChanged.Add(this,
-                                    [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }
 
-Display::~Display() {
-  if (_window) ContextClosing.Raise();
-}
+Display::~Display() = default;
 
 Vec2 Display::WindowToScreen(Vec2 windowPoint) const { return windowPoint - Vec2(_areaCorner); }
 

@@ -27,8 +27,6 @@ class Display : public Referable {
   Vec2 Size() const { return _areaSize; }
   // From the window's coordinates, as in SDL's mouse events, to screen pixels.
   Vec2 WindowToScreen(Vec2 windowPoint) const;
-  // In the window's coordinates; SDL's finger events give fractions of it.
-  Vec2 WindowSize() const { return _windowSize; }
 
   // The size at which to draw a picture: as asked, or shrunk in proportion to fit the screen.
   glm::ivec2 PictureSize(int width, int height) const;
@@ -39,8 +37,6 @@ class Display : public Referable {
   // corner is not at 0, 0 when there are bars. The target is not multisampled and has no depth or stencil.
   // Depth test, culling and scissor are off; blending is on, for premultiplied alpha.
   ListenerList<> DrawOverlay;
-  // Raised before the context goes, for whoever holds GL names that are not in a GlObject.
-  ListenerList<> ContextClosing;
 
   // These draw the scene as it stands. Each throws FatalError when there is no GL context to be had.
   // Draw returns when the picture is finished.

@@ -33,6 +33,11 @@ class GlObject {
   uint64_t _context = 0;
 };
 
+// A place in a bound buffer, in the form that GL asks for.
+inline const void* ByteOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // Compiles and links a GLSL ES 3.00 program. The sources begin after the version and the default float
 // precision. Throws a FatalError that holds the compiler's message.
 GlObject LinkProgram(std::string_view vertexSource, std::string_view fragmentSource);

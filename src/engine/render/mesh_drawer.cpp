@@ -26,8 +26,6 @@ struct Instance {
 
 constexpr GLuint kFirstInstanceInput = 5, kInstanceInputs = sizeof(Instance) / sizeof(Vec4);
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
 // Vertices at one place move as one when the outline's hull is blown up, or it would tear at hard edges.
 std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
   const auto placeOf = [](const Vertex& vertex) {
@@ -41,7 +39,8 @@ std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
   packed.reserve(vertices.size());
   for (const Vertex& vertex : vertices) {
     const Vec3 sum = hull[placeOf(vertex)];
-    packed.push_back({vertex.position, vertex.blendOffset, glm::packSnorm4x8(Vec4(vertex.normal, vertex.glow)),
+    packed.push_back({vertex.position, vertex.blendOffset,
+                      glm::packSnorm4x8(Vec4(vertex.normal, vertex.glow)),
                       glm::packSnorm4x8(Vec4(sum / std::max(glm::length(sum), 1e-3f), vertex.paint)),
                       ToBytes(vertex.color)});
   }
@@ -82,8 +81,9 @@ void MeshDrawer::Upload(const Mesh& mesh) {
   // Details are modelled after what they cover. Drawing them first spares shading what is hidden.
   // This also turns the winding round, to anticlockwise on screen as GL expects.
   std::ranges::reverse(geometry.indices);
-  Mesh::Uploaded& uploaded = mesh._uploaded = {GlObject(Kind::VertexArray), GlObject(Kind::Buffer), GlObject(Kind::Buffer),
-                                               static_cast<int>(geometry.indices.size())};
+  Mesh::Uploaded& uploaded =
+      mesh._uploaded = {GlObject(Kind::VertexArray), GlObject(Kind::Buffer), GlObject(Kind::Buffer),
+                        static_cast<int>(geometry.indices.size())};
   for (const Vertex& vertex : geometry.vertices) {
     uploaded.bounds.Include(vertex.position);
     uploaded.bounds.Include(vertex.position + vertex.blendOffset);
@@ -94,14 +94,15 @@ void MeshDrawer::Upload(const Mesh& mesh) {
   glBindBuffer(GL_ARRAY_BUFFER, uploaded.vertices.Name());
   glBufferData(GL_ARRAY_BUFFER, packed.size() * sizeof(PackedVertex), packed.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uploaded.indices.Name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, geometry.indices.size() * sizeof(uint32_t), geometry.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, geometry.indices.size() * sizeof(uint32_t), geometry.indices.data(),
+               GL_STATIC_DRAW);
 
   constexpr GLsizei stride = sizeof(PackedVertex);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(PackedVertex, position)));
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(PackedVertex, blendOffset)));
-  glVertexAttribPointer(2, 4, GL_BYTE, GL_TRUE, stride, Offset(offsetof(PackedVertex, normalAndGlow)));
-  glVertexAttribPointer(3, 4, GL_BYTE, GL_TRUE, stride, Offset(offsetof(PackedVertex, hullAndPaint)));
-  glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(PackedVertex, color)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(PackedVertex, position)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(PackedVertex, blendOffset)));
+  glVertexAttribPointer(2, 4, GL_BYTE, GL_TRUE, stride, ByteOffset(offsetof(PackedVertex, normalAndGlow)));
+  glVertexAttribPointer(3, 4, GL_BYTE, GL_TRUE, stride, ByteOffset(offsetof(PackedVertex, hullAndPaint)));
+  glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, ByteOffset(offsetof(PackedVertex, color)));
   for (GLuint input = 0; input < kFirstInstanceInput + kInstanceInputs; ++input) {
     glEnableVertexAttribArray(input);
     glVertexAttribDivisor(input, input >= kFirstInstanceInput);
@@ -121,7 +122,10 @@ void MeshDrawer::Prepare(const View& view, const PictureArea& area) {
     if (coverage.OfShadow(item).Overlaps(area)) itemsOf(Pass::Shadow).push_back(&item);
     if (!coverage.OfBody(item).Overlaps(area)) continue;
     const bool outlined = item.material.outlineWidth > 0;
-    itemsOf(item.material.color.a < 1 ? Pass::SeeThrough : outlined ? Pass::Outlined : Pass::Opaque).push_back(&item);
+    itemsOf(item.material.color.a < 1 ? Pass::SeeThrough
+            : outlined                ? Pass::Outlined
+                                      : Pass::Opaque)
+        .push_back(&item);
     if (outlined) itemsOf(Pass::Outline).push_back(&item);
   }
 
@@ -139,7 +143,8 @@ void MeshDrawer::Prepare(const View& view, const PictureArea& area) {
     std::vector<Batch>& batches = _batches[pass];
     batches.clear();
     for (const DrawItem* item : passes[pass]) {
-      if (batches.empty() || batches.back().mesh != item->mesh.get()) batches.push_back({item->mesh.get(), instances.size(), 0});
+      if (batches.empty() || batches.back().mesh != item->mesh.get())
+        batches.push_back({item->mesh.get(), instances.size(), 0});
       ++batches.back().count;
       instances.push_back(InstanceOf(*item, static_cast<Pass>(pass) == Pass::Outline));
     }
@@ -155,7 +160,7 @@ void MeshDrawer::Draw(Pass pass) const {
     glBindVertexArray(mesh.vertexArray.Name());
     for (GLuint input = 0; input < kInstanceInputs; ++input) {
       glVertexAttribPointer(kFirstInstanceInput + input, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            Offset(batch.first * sizeof(Instance) + input * sizeof(Vec4)));
+                            ByteOffset(batch.first * sizeof(Instance) + input * sizeof(Vec4)));
     }
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
   }

@@ -54,7 +54,8 @@ constexpr const char* kFlatVertex = R"(
   void main() {
     fill = tint;
     vec3 outward = vec4(hullAndPaint.xyz, 0.0) * rows;
-    gl_Position = viewProjection * vec4(WorldPosition() + outward * inversesqrt(dot(outward, outward) + 1e-9) * style.y * swelling, 1.0);
+    outward *= inversesqrt(dot(outward, outward) + 1e-9);
+    gl_Position = viewProjection * vec4(WorldPosition() + outward * style.y * swelling, 1.0);
   }
 )";
 
@@ -74,7 +75,9 @@ class Uniforms {
   void Set(const char* name, float value) const { glUniform1f(Find(name), value); }
   void Set(const char* name, Vec3 value) const { glUniform3fv(Find(name), 1, &value.x); }
   void Set(const char* name, Color value) const { Set(name, Vec3(value.r, value.g, value.b)); }
-  void Set(const char* name, const Mat4& value) const { glUniformMatrix4fv(Find(name), 1, GL_FALSE, &value[0].x); }
+  void Set(const char* name, const Mat4& value) const {
+    glUniformMatrix4fv(Find(name), 1, GL_FALSE, &value[0].x);
+  }
 
  private:
   GLint Find(const char* name) const { return glGetUniformLocation(_program, name); }
@@ -164,7 +167,8 @@ void Renderer::Draw(const View& view, const PictureArea& area, bool topRowFirst,
   glDisable(GL_SCISSOR_TEST);
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 // Every picture is drawn in the corner of this one target. It is the largest thing we own, so it grows only
@@ -173,7 +177,8 @@ void Renderer::BindMultisampled(const View& view) {
   const bool perspective = Vec3(glm::transpose(view.viewProjection)[3]) != Vec3(0);
   const bool fineDepth = _multisampled.fineDepth || perspective;
   const glm::ivec2 size = glm::max(view.size, _multisampled.size);
-  if (size != _multisampled.size || fineDepth != _multisampled.fineDepth) _multisampled.Allocate(size, kSamples, fineDepth);
+  if (size != _multisampled.size || fineDepth != _multisampled.fineDepth)
+    _multisampled.Allocate(size, kSamples, fineDepth);
   glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.framebuffer.Name());
 }
 
@@ -193,8 +198,6 @@ void Renderer::DrawShadowMap(const Mat4& sunProjection) {
 }
 
 void Renderer::DrawMeshes(const View& view, const Mat4& viewProjection, const Mat4& sunProjection) {
-  
-
   const Uniforms surface(_surfaceProgram);
   surface.Set("viewProjection", viewProjection);
   surface.Set("sunProjection", sunProjection);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include <fmt/format.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/base/run_local.h"
@@ -37,9 +38,8 @@ View Frame(const DrawList& items, const StillOptions& options, glm::ivec2 size) 
                                         center.y + half.y, seen.min.z - 1, seen.max.z + 1) *
                         toCamera;
   view.LightOverShoulder(rotation);
-  view.shadowCenter = rotation * seen.Center();
-  view.shadowRadius = glm::length(seen.Size()) / 2;
-  if (!fits) view.shadowCenter = options.focus, view.shadowRadius = 2 * glm::length(half);
+  view.shadowCenter = fits ? rotation * seen.Center() : options.focus;
+  view.shadowRadius = fits ? glm::length(seen.Size()) / 2 : 2 * glm::length(half);
   return view;
 }
 
@@ -48,7 +48,7 @@ View Frame(const DrawList& items, const StillOptions& options, glm::ivec2 size) 
 TexturePtr StillPicture(const std::string& name, const std::function<void(SceneObject&)>& build,
                         const StillOptions& options) {
   std::weak_ptr<Texture>& shared = (*pictures)[fmt::format("{} {}x{}", name, options.width, options.height)];
-  if (const TexturePtr picture = shared.lock()) return picture;
+  if (TexturePtr picture = shared.lock()) return picture;
 
   SceneObject& model = Scene().Create(name);
   build(model);
@@ -62,7 +62,7 @@ TexturePtr StillPicture(const std::string& name, const std::function<void(SceneO
   const auto paint = [items, options, size](unsigned texture) {
     Screen().SceneRenderer().DrawToTexture(Frame(items, options, size), texture);
   };
-  const auto picture = std::make_shared<Texture>(size.x, size.y, paint, Texture::Repaint::Never);
+  auto picture = std::make_shared<Texture>(size.x, size.y, paint, Texture::Repaint::Never);
   shared = picture;
   return picture;
 }

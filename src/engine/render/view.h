@@ -17,9 +17,9 @@ struct View {
   DrawList items;
 
   // For a picture that has no sun.
-  void LightOverShoulder(Quat cameraRotation) { toSun = cameraRotation * glm::normalize(Vec3(-0.45f, 0.75f, -0.6f)); }
-
-  
+  void LightOverShoulder(Quat cameraRotation) {
+    toSun = cameraRotation * glm::normalize(Vec3(-0.45f, 0.75f, -0.6f));
+  }
 };
 
 }  // namespace kesto

@@ -148,7 +148,6 @@ void Application::Simulate() {
   scene.LateUpdate();
   routines.ResumeAtEndOfFrame();
   scene.EndFrame();
-  RunPhase(Phase::Layout);
 }
 
 ListenerList<>& Application::During(Phase phase) { return _run->phases[static_cast<size_t>(phase)]; }

@@ -32,7 +32,6 @@ enum class Phase {
   Interface,  // Pointer and key events reach the UI.
   Physics,    // Once per fixed step, after the behaviours' fixed handlers.
   Animation,  // Tweens, animators and particles, between update and late update.
-  Layout,     // After the frame's destructions and scene load.
   Draw,       // Last.
   Count,
 };

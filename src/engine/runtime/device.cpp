@@ -44,9 +44,4 @@ void Device::OpenUrl(const std::string& url) {
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
-void Device::CopyToClipboard(const std::string& text) {
-  clipboard = text;
-  ClipboardChanged.Raise(clipboard);
-}
-
 }  // namespace kesto

@@ -3,8 +3,6 @@
 #include <atomic>
 #include <string>
 
-#include "engine/base/listener_list.h"
-
 namespace kesto {
 
 class Fields;
@@ -33,11 +31,6 @@ class Device : public DeviceInfo {
   // Logs the URL and hands it to the desktop, with no shell between. Only logs when `opensUrls` is off.
   void OpenUrl(const std::string& url);
   bool opensUrls = false;
-
-  std::string clipboard;
-  // The window passes it on to the desktop.
-  ListenerList<const std::string&> ClipboardChanged;
-  void CopyToClipboard(const std::string& text);
 };
 
 // The running application's device.

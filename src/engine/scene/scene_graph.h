@@ -73,7 +73,6 @@ class SceneGraph {
   void LoadAsync(std::string_view name);
   // At once, for the first scene of a run. Never from a handler.
   void LoadNow(int buildIndex);
-  bool IsLoading() const { return _pendingScene.has_value(); }
   int IndexOf(std::string_view name) const;
   // -1 and "" before the first load.
   int ActiveIndex() const { return _activeScene; }

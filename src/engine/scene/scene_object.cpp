@@ -85,10 +85,6 @@ bool SceneObject::IsUnder(const SceneObject& ancestor) const {
   return this == &ancestor || (_parent && _parent->IsUnder(ancestor));
 }
 
-int SceneObject::SiblingIndex() const {
-  return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void SceneObject::SetSiblingIndex(int index) {
   std::vector<SceneObject*>& siblings = Siblings();
   if (std::erase(siblings, this) == 0) return;

@@ -93,7 +93,6 @@ class SceneObject final : public Referable {
   SceneObject* FindChild(std::string_view childName) const;
   // True for the object itself too.
   bool IsUnder(const SceneObject& ancestor) const;
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
 
   // --- Pose ---

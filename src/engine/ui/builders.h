@@ -94,7 +94,6 @@ Button& AddTile(Parent parent, Color color = kPaper);
 
 // These fill the parent's width.
 Toggle& AddSwitch(Parent parent, std::string text, bool on = false, const TextStyle& style = kBodyText);
-Toggle& AddCheckbox(Parent parent, std::string text, bool on = false, const TextStyle& style = kBodyText);
 Slider& AddSlider(Parent parent, float value = 0, Color color = kBlue);
 TextField& AddTextField(Parent parent, std::string placeholder);
 Dropdown& AddDropdown(Parent parent, std::vector<std::string> options);

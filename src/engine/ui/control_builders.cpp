@@ -46,14 +46,6 @@ Button& AddRaisedButton(Parent parent, std::string name, Vec2 size, Sprite icon)
   return button;
 }
 
-// A row with a text, and with room at one end for the toggle's mark.
-Toggle& AddToggleRow(Parent parent, std::string text, const TextStyle& style, Padding room) {
-  auto& toggle = AddNode(parent, text).Height(kControlHeight).Object().Add<Toggle>();
-  toggle.pressedScale = kSlightPress;
-  toggle.label = AddLabel(toggle, std::move(text), style.Aligned(kMiddleLeft)).Fill(room);
-  return toggle;
-}
-
 Image& AddKnob(Parent parent, float size) {
   return AddPanel(parent, kWhite, kRound).Shadowed({kSoftShadow.color, 5, 8}).Sized(Vec2(size)).Named("Knob");
 }
@@ -92,24 +84,16 @@ Button& AddTile(Parent parent, Color color) {
 
 Toggle& AddSwitch(Parent parent, std::string text, bool on, const TextStyle& style) {
   constexpr Vec2 kSize(164, 92);
-  Toggle& toggle = AddToggleRow(parent, std::move(text), style, {0, kSize.x + kGap, 0, 0});
+  auto& toggle = AddNode(parent, text).Height(kControlHeight).Object().Add<Toggle>();
+  toggle.pressedScale = kSlightPress;
+  toggle.label =
+      AddLabel(toggle, std::move(text), style.Aligned(kMiddleLeft)).Fill({0, kSize.x + kGap, 0, 0});
   const auto addLook = [&](Color color, Vec2 knobSide, float knobOffset) {
     Image& track = AddPanel(toggle, color, kRound).Sized(kSize).At(kMiddleRight);
     AddKnob(track, kSize.y - 20).At(knobSide, {knobOffset, 0});
     return &track.Object();
   };
   toggle.SetLooks(addLook(kGreen, kMiddleRight, -10), addLook(kSlate.Lighter(0.4f), kMiddleLeft, 10));
-  toggle.SetOn(on);
-  return toggle;
-}
-
-Toggle& AddCheckbox(Parent parent, std::string text, bool on, const TextStyle& style) {
-  constexpr float kSize = 84;
-  Toggle& toggle = AddToggleRow(parent, std::move(text), style, {kSize + 28, 0, 0, 0});
-  Image& box = AddPanel(toggle, kMist, 24).Outlined(kSlate, 6).Sized(Vec2(kSize)).At(kMiddleLeft);
-  Image& ticked = AddPanel(toggle, kGreen, 24).Sized(Vec2(kSize)).At(kMiddleLeft);
-  AddIcon(ticked, "check", kSize * 0.8f, kWhite).Outlined(kWhite, 1);
-  toggle.SetLooks(&ticked.Object(), &box.Object());
   toggle.SetOn(on);
   return toggle;
 }

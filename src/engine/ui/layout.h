@@ -78,7 +78,6 @@ class GridLayout final : public LayoutGroup {
   // With 0 columns, as many as the width holds.
   explicit GridLayout(Vec2 cellSize, int columns = 0) : _cellSize(cellSize), _columns(columns) {}
 
-  Vec2 CellSize() const { return _cellSize; }
   int ColumnsWithin(float width) const;
 
  private:

@@ -41,7 +41,6 @@ class Rect final : public Behaviour {
 
   Vec2 AnchorMin() const { return _anchorMin; }
   Vec2 AnchorMax() const { return _anchorMax; }
-  Vec2 Pivot() const { return _pivot; }
   Vec2 SizeDelta() const { return _sizeDelta; }
   Vec2 AnchoredPosition() const { return Object().LocalPosition(); }
   Rect& SetAnchors(Vec2 min, Vec2 max);

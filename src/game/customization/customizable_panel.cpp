@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/storage/preferences.h"
 #include "game/coins/coin_manager.h"
@@ -46,8 +47,8 @@ void CustomizablePanel::BuyRandom() {
   }
   Log::Info("w2");
   if (Price() > CoinManager::GetCoin() || panel->disabledRandom) {
-    return Log::Error("WWAAAIIIIT!!!!!!!!!!!!!!!!!!!{} {} {}", CoinManager::GetCoin(), multiplier * _basePrice,
-                      panel->disabledRandom ? "True" : "False");
+    return Log::Error("WWAAAIIIIT!!!!!!!!!!!!!!!!!!!{} {} {}", CoinManager::GetCoin(),
+                      multiplier * _basePrice, BoolText(panel->disabledRandom));
   }
   panel->ChooseRandomly();
   coinManager->RemoveCoin(Price());

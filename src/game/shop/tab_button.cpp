@@ -1,6 +1,7 @@
 #include "game/shop/tab_button.h"
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/storage/preferences.h"
 #include "game/shop/shop_ui_manager.h"
 #include "game/shop/tab.h"
@@ -10,7 +11,7 @@ namespace kesto::tow {
 void TabButtonAbstract::OnStart() {
   button->Clicked.Add(this, &TabButtonAbstract::Click);
   button->interactable = !_isLock;
-  Log::Info("{} {}", Object().name, _isLock ? "True" : "False");
+  Log::Info("{} {}", Object().name, BoolText(_isLock));
 }
 
 void TabButtonAbstract::CheckButtonUnlock() { CheckLockOrUnlock(Prefs().GetInt(_keys.Unlock(id)) != 1); }

@@ -10,13 +10,9 @@
 namespace kesto {
 namespace {
 
-std::string DateText(int64_t unixMs) {
-  return KestoExtensions::ToString(KestoExtensions::ToDateTime(unixMs));
-}
-
 void LogStamps(std::string_view title, const std::vector<int64_t>& stamps) {
   Log::Info("[MLVerbose] - {} At: ", title);
-  for (const int64_t stamp : stamps) Log::Info("[MLVerbose] - {} -", DateText(stamp));
+  for (const int64_t stamp : stamps) Log::Info("[MLVerbose] - {} -", KestoExtensions::DateText(stamp));
 }
 
 }  // namespace
@@ -84,8 +80,8 @@ void SessionContainer::Verbose() {
     const auto* timer = entry.GetDetail<TimeDetail>();
     if (!timer) continue;
     Log::Info("[MLVerbose] - SessionCard -");
-    Log::Info("[MLVerbose] - Started At: {} -", DateText(timer->StartedAt()));
-    Log::Info("[MLVerbose] - Finished At: {} -", DateText(timer->FinishedAt()));
+    Log::Info("[MLVerbose] - Started At: {} -", KestoExtensions::DateText(timer->StartedAt()));
+    Log::Info("[MLVerbose] - Finished At: {} -", KestoExtensions::DateText(timer->FinishedAt()));
     LogStamps("Paused", timer->PausedAt());
     LogStamps("Continued", timer->ContinuedAt());
   }

@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <functional>
 
 #include <morvo/morvo_types.h>
 
@@ -18,8 +18,11 @@ bool IsWhole(const CollectionEntry& attempt) {
 }
 
 auto Attempts() {
-  return Sdk().MLManager().LevelCollectionContainer().Collection().Entries() |
-         std::views::filter([](const CollectionEntry& attempt) { return IsWhole(attempt); });
+  std::vector<std::reference_wrapper<const CollectionEntry>> whole;
+  for (const CollectionEntry& attempt : Sdk().MLManager().LevelCollectionContainer().Collection().Entries()) {
+    if (IsWhole(attempt)) whole.emplace_back(attempt);
+  }
+  return whole;
 }
 
 const auto& Sessions() { return Sdk().MLManager().SessionCollectionContainer().Collection().Entries(); }

@@ -82,7 +82,7 @@ TEST_F(Login, ConsentChangesDuringALoginCauseOneMoreAsTheSameUser) {
   // Within the frame that sends the login, which the server holds until both changes are in.
   std::atomic<bool> changed = false;
   world.Backend().EditLoginReplies([&](LoginResponse&) { changed.wait(false); });
-  App().During(Phase::Layout).Add([&] {
+  App().During(Phase::Draw).Add([&] {
     if (changed || !KestoPlatform::PendingLogin()) return;
     KestoPlatform::UpdateUserConsent(true, false);
     KestoPlatform::UpdateUserConsent(false, false);
@@ -175,7 +175,8 @@ TEST_F(Login, FailsWithAWrongKey) {
   world.Initialize();
   KestoPlatform::UpdateUserConsent(true, true);
   world.Run(1);
-  EXPECT_TRUE(world.Logged("Login Failed with MorvoError: MorvoError(Code: InvalidSDKAPIKey, Msg: Unknown API key)"));
+  EXPECT_TRUE(
+      world.Logged("Login Failed with MorvoError: MorvoError(Code: InvalidSDKAPIKey, Msg: Unknown API key)"));
   EXPECT_TRUE(world.Logged("[Kesto-Platform] Failed Invalid Data"));
   EXPECT_EQ(KestoPlatformClient::LoginResponse(), nullptr);
 }
@@ -210,7 +211,8 @@ TEST_F(Login, BuildsItsObjectFromTheTemplateAndRefusesOneWithoutAQueue) {
   Scene().RegisterTemplate("Bare", [](SceneObject&) {});
   EXPECT_THROW(world.Initialize({.PlatformObjectTemplate = "Bare"}), ConfigError);
   world.Restart();
-  Scene().RegisterTemplate("Tagged", [](SceneObject& object) { object.Add<KestoPlatformBehaviour>().Object().tag = "Mine"; });
+  Scene().RegisterTemplate(
+      "Tagged", [](SceneObject& object) { object.Add<KestoPlatformBehaviour>().Object().tag = "Mine"; });
   world.Initialize({.PlatformObjectTemplate = "Tagged"});
   world.LogIn();
   EXPECT_EQ(Scene().FindByName("Kesto")->tag, "Mine");
@@ -249,7 +251,8 @@ TEST_F(Login, LeavesNoSecretInAnyFileEvenInDebugMode) {
     if (!content.empty()) searched.insert(entry.path().filename());
     for (const std::string& secret : secrets) EXPECT_EQ(content.find(secret), std::string::npos) << entry;
   }
-  EXPECT_THAT(searched, testing::IsSupersetOf({"prefs.db", "game.log", "backend.jsonl", "backend-users.json"}));
+  EXPECT_THAT(searched,
+              testing::IsSupersetOf({"prefs.db", "game.log", "backend.jsonl", "backend-users.json"}));
 }
 
 }  // namespace

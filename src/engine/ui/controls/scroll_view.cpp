@@ -47,8 +47,8 @@ void ScrollView::SetOffset(float offset) {
 void ScrollView::OnDrag(const PointerEvent& event) {
   const float distance = -event.delta[_axis] / Locate(Object()).toScreen.Scale();
   _offset += distance;
+  if (!std::exchange(_dragging, true)) _velocity = _draggedThisFrame = 0;
   _draggedThisFrame += distance;
-  if (!std::exchange(_dragging, true)) _velocity = 0;
 }
 
 void ScrollView::OnWheel(float notches) { SetOffset(Offset() - notches * kUnitsPerNotch); }

@@ -35,10 +35,6 @@ in vec4 color;
 out vec4 result;
 void main() { result = texture(picture, uv) * color; })";
 
-const void* ByteOffset(size_t offset) {
-  return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
-}
-
 template <class T>
 void Upload(GLenum target, const GlObject& buffer, const std::vector<T>& items) {
   glBindBuffer(target, buffer.Name());

@@ -20,9 +20,17 @@ void AddFittings(MeshBuilder& mesh, const CarModel& model, float lampHeight, Col
 
 void Hatchback(MeshBuilder& mesh, const CarModel& model) {
   AddHull(mesh, {{-2.68f, 0.42f}, {2.68f, 0.42f}, {2.68f, 1.6f}, {1.2f, 1.8f}, {-2.68f, 1.8f}});
-  AddCabin(mesh, {.sill = 1.8f, .roof = 2.9f, .rear = -2.35f, .roofRear = -1.85f, .roofFront = 0.5f, .front = 1.35f, .pillars = {-0.65f}});
+  AddCabin(mesh, {.sill = 1.8f,
+                  .roof = 2.9f,
+                  .rear = -2.35f,
+                  .roofRear = -1.85f,
+                  .roofFront = 0.5f,
+                  .front = 1.35f,
+                  .pillars = {-0.65f}});
   mesh.Painted(kDarkerPaint).Box({0, 2.88f, -1.85f}, {2.5f, 0.16f, 0.55f}, 0.07f);
-  AddGlass(mesh, 2, 3.4f, [&] { mesh.Patch(Rounded(RectangleOutline({0, -0.35f}, {1.5f, 0.8f}), 0.2f), 2.93f); });
+  AddGlass(mesh, 2, 3.4f, [&] {
+    mesh.Patch(Rounded(RectangleOutline({0, -0.35f}, {1.5f, 0.8f}), 0.2f), 2.93f);
+  });
   AddMirrors(mesh, 0.95f, 1.95f);
   AddFittings(mesh, model, 1.18f, kChrome);
 }
@@ -31,7 +39,14 @@ void AddSaloonHull(MeshBuilder& mesh) {
   AddHull(mesh, {{-2.68f, 0.42f}, {2.68f, 0.42f}, {2.68f, 1.62f}, {-2.68f, 1.66f}}, 0.3f);
 }
 
-const Cabin kSaloonCabin{.sill = 1.64f, .roof = 2.65f, .rear = -1.6f, .roofRear = -1.05f, .roofFront = 0.6f, .front = 1.25f, .pillars = {-0.2f}, .width = 3};
+const Cabin kSaloonCabin{.sill = 1.64f,
+                         .roof = 2.65f,
+                         .rear = -1.6f,
+                         .roofRear = -1.05f,
+                         .roofFront = 0.6f,
+                         .front = 1.25f,
+                         .pillars = {-0.2f},
+                         .width = 3};
 
 void Taxi(MeshBuilder& mesh, const CarModel& model) {
   AddSaloonHull(mesh);
@@ -39,8 +54,10 @@ void Taxi(MeshBuilder& mesh, const CarModel& model) {
   mesh.Glowing(kSignalYellow).Box({0, 2.85f, -0.2f}, {1.4f, 0.46f, 0.55f}, 0.13f);
   mesh.Mirrored([&] {
     for (int square = 0; square < 10; ++square) {
-      const Vec2 center{square / 2 * 0.28f - 0.56f, 0.98f + square % 2 * 0.28f};
-      AddSidePanel(mesh.Colored((square / 2 + square) % 2 ? kRubber : kWhite), RectangleOutline(center, Vec2(0.28f)), 1.68f);
+      const int column = square / 2, row = square % 2;
+      const Vec2 center{column * 0.28f - 0.56f, 0.98f + row * 0.28f};
+      AddSidePanel(mesh.Colored((column + row) % 2 ? kRubber : kWhite), RectangleOutline(center, Vec2(0.28f)),
+                   1.68f);
     }
   });
   AddMirrors(mesh, 0.9f, 1.8f);
@@ -48,12 +65,16 @@ void Taxi(MeshBuilder& mesh, const CarModel& model) {
 }
 
 void Pickup(MeshBuilder& mesh, const CarModel& model) {
-  AddHull(mesh, {{-2.68f, 0.5f}, {2.68f, 0.5f}, {2.68f, 1.85f}, {-0.5f, 1.95f}, {-0.5f, 1.4f}, {-2.68f, 1.4f}}, 0.3f);
+  AddHull(mesh,
+          {{-2.68f, 0.5f}, {2.68f, 0.5f}, {2.68f, 1.85f}, {-0.5f, 1.95f}, {-0.5f, 1.4f}, {-2.68f, 1.4f}},
+          0.3f);
   mesh.Mirrored([&] { mesh.Box({1.47f, 1.55f, -1.5f}, {0.36f, 0.9f, 2.36f}, 0.1f); });
   mesh.Box({0, 1.55f, -2.52f}, {3.1f, 0.9f, 0.32f}, 0.1f);
-  AddCabin(mesh, {.sill = 1.92f, .roof = 3, .rear = -0.45f, .roofRear = -0.35f, .roofFront = 1, .front = 1.5f});
+  AddCabin(mesh,
+           {.sill = 1.92f, .roof = 3, .rear = -0.45f, .roofRear = -0.35f, .roofFront = 1, .front = 1.5f});
   mesh.Painted(kWhite.Darker(0.4f)).Patch(RectangleOutline({0, -1.45f}, {2.6f, 1.9f}), 1.44f);
-  mesh.Colored(kPaleWood).At({-0.45f, 1.9f, -1.45f}, {0, 14, 0}, [&] { mesh.Box(Vec3(0), Vec3(1.1f), 0.1f); });
+  mesh.Colored(kPaleWood).At({-0.45f, 1.9f, -1.45f}, {0, 14, 0},
+                             [&] { mesh.Box(Vec3(0), Vec3(1.1f), 0.1f); });
   mesh.Colored(kChrome).Cylinder({0.7f, 1.4f, -1.7f}, 0.4f, 0.85f, 8);
   mesh.Glowing(kSignalYellow);
   for (const float x : {-0.7f, 0.f, 0.7f}) mesh.Box({x, 3.06f, 0.6f}, {0.36f, 0.18f, 0.26f});
@@ -63,7 +84,13 @@ void Pickup(MeshBuilder& mesh, const CarModel& model) {
 
 void Camper(MeshBuilder& mesh, const CarModel& model) {
   AddHull(mesh, {{-2.68f, 0.42f}, {2.68f, 0.42f}, {2.68f, 1.95f}, {-2.68f, 1.95f}}, 0.3f);
-  AddCabin(mesh, {.sill = 1.95f, .roof = 3.05f, .rear = -2.55f, .roofRear = -2.4f, .roofFront = 2.05f, .front = 2.5f, .pillars = {-1.1f, 0, 1.1f}});
+  AddCabin(mesh, {.sill = 1.95f,
+                  .roof = 3.05f,
+                  .rear = -2.55f,
+                  .roofRear = -2.4f,
+                  .roofFront = 2.05f,
+                  .front = 2.5f,
+                  .pillars = {-1.1f, 0, 1.1f}});
   mesh.Colored(kIvory).Box({0, 1.82f, 0}, {3.36f, 0.24f, 5.4f}, 0.11f);
   for (const float z : {-1.2f, 0.9f}) mesh.Colored(kTrim).Box({0, 3.1f, z}, {2.4f, 0.14f, 0.18f});
   mesh.Colored(kIvory).Prism(EllipseOutline({-0.35f, -0.1f}, {0.55f, 2.1f}, 12), 3.17f, 3.3f);
@@ -73,7 +100,13 @@ void Camper(MeshBuilder& mesh, const CarModel& model) {
 
 void SportsCar(MeshBuilder& mesh, const CarModel& model) {
   AddHull(mesh, {{-2.7f, 0.3f}, {2.8f, 0.3f}, {2.8f, 1.05f}, {1.5f, 1.55f}, {-2.7f, 1.62f}}, 0.35f);
-  AddCabin(mesh, {.sill = 1.56f, .roof = 2.3f, .rear = -1.9f, .roofRear = -0.9f, .roofFront = 0.25f, .front = 1.25f, .width = 2.8f});
+  AddCabin(mesh, {.sill = 1.56f,
+                  .roof = 2.3f,
+                  .rear = -1.9f,
+                  .roofRear = -0.9f,
+                  .roofFront = 0.25f,
+                  .front = 1.25f,
+                  .width = 2.8f});
   mesh.Painted().Box({0, 2.25f, -2.45f}, {3.4f, 0.16f, 0.7f}, 0.07f);
   mesh.Mirrored([&] {
     mesh.Colored(kTrim).Box({1, 1.9f, -2.35f}, {0.16f, 0.65f, 0.3f});
@@ -90,11 +123,26 @@ void SportsCar(MeshBuilder& mesh, const CarModel& model) {
 
 void OffRoader(MeshBuilder& mesh, const CarModel& model) {
   AddHull(mesh, {{-2.3f, 0.8f}, {2.55f, 0.8f}, {2.55f, 2.05f}, {-2.3f, 2.1f}}, 0.22f, 2.9f);
-  AddCabin(mesh, {.sill = 2.08f, .roof = 3.1f, .rear = -2.2f, .roofRear = -2.12f, .roofFront = 0.7f, .front = 0.95f, .pillars = {-0.7f}, .width = 2.8f});
+  AddCabin(mesh, {.sill = 2.08f,
+                  .roof = 3.1f,
+                  .rear = -2.2f,
+                  .roofRear = -2.12f,
+                  .roofFront = 0.7f,
+                  .front = 0.95f,
+                  .pillars = {-0.7f},
+                  .width = 2.8f});
   mesh.Colored(kTrim).Mirrored([&] {
     for (const Axle& axle : {model.rear, model.front}) {
       mesh.At({1.55f, 0, axle.z}, [&] {
-        mesh.Extrude({{-1.15f, 1.2f}, {-0.7f, 2.05f}, {0.7f, 2.05f}, {1.15f, 1.2f}, {0.98f, 1.2f}, {0.6f, 1.88f}, {-0.6f, 1.88f}, {-0.98f, 1.2f}}, 0.5f);
+        mesh.Extrude({{-1.15f, 1.2f},
+                      {-0.7f, 2.05f},
+                      {0.7f, 2.05f},
+                      {1.15f, 1.2f},
+                      {0.98f, 1.2f},
+                      {0.6f, 1.88f},
+                      {-0.6f, 1.88f},
+                      {-0.98f, 1.2f}},
+                     0.5f);
       });
     }
     mesh.Beam({0.95f, 3.22f, -1.8f}, {0.95f, 3.22f, 0.3f}, 0.16f);
@@ -112,18 +160,23 @@ void Vintage(MeshBuilder& mesh, const CarModel& model) {
   AddHull(mesh, {{-2.75f, 0.45f}, {2.75f, 0.45f}, {2.6f, 1.85f}, {-2.3f, 1.9f}}, 1.1f, 2.5f);
   mesh.Sphere({0, 1.7f, -0.3f}, {1.3f, 1.25f, 1.85f}, 12);
   mesh.Mirrored([&] {
-    for (const Axle& axle : {model.rear, model.front}) mesh.Painted().Sphere({1.2f, 0.98f, axle.z}, {0.62f, 0.8f, 1.12f}, 8);
+    for (const Axle& axle : {model.rear, model.front})
+      mesh.Painted().Sphere({1.2f, 0.98f, axle.z}, {0.62f, 0.8f, 1.12f}, 8);
     mesh.Colored(kTrim).Box({1.4f, 0.55f, 0}, {0.6f, 0.14f, 1.6f});
     mesh.Glowing(kHeadlight).Sphere({1.15f, 1.42f, 2.42f}, Vec3(0.32f), 6);
     mesh.Glowing(kTailLight).Sphere({1.2f, 1.3f, -2.5f}, Vec3(0.24f), 6);
   });
   // The windows are a band of the dome, and the pillars hoops over it.
   AddGlass(mesh, 1.9f, 2.8f, [&] {
-    mesh.At({0, 1.7f, -0.3f}, Vec3(0), {1.34f, 1.25f, 1.9f}, [&] { mesh.Lathe(Vec3(0), {{0.945f, 0.22f}, {0.87f, 0.5f}, {0.67f, 0.71f}}, 12); });
+    mesh.At({0, 1.7f, -0.3f}, Vec3(0), {1.34f, 1.25f, 1.9f}, [&] {
+      mesh.Lathe(Vec3(0), {{0.945f, 0.22f}, {0.87f, 0.5f}, {0.67f, 0.71f}}, 12);
+    });
   });
   mesh.Painted().Mirrored([&] {
     for (const Vec2 around : {Vec2(0.7f, -0.7f), Vec2(1, 0), Vec2(0.7f, 0.7f)}) {
-      const auto on = [&](float out, float y) { return Vec3(1.32f * around.x * out, y, 1.88f * around.y * out - 0.3f); };
+      const auto on = [&](float out, float y) {
+        return Vec3(1.32f * around.x * out, y, 1.88f * around.y * out - 0.3f);
+      };
       mesh.Beam(on(0.94f, 1.9f), on(0.84f, 2.33f), 0.2f).Beam(on(0.84f, 2.3f), on(0.6f, 2.6f), 0.2f);
     }
   });
@@ -136,7 +189,9 @@ void Racer(MeshBuilder& mesh, const CarModel&) {
   mesh.Box({0, 0.85f, 0.1f}, {3.3f, 0.95f, 1.75f}, 0.3f);
   mesh.Box({0, 0.5f, 2.5f}, {3.5f, 0.2f, 0.7f}, 0.08f).Box({0, 2.35f, -2.3f}, {3.3f, 0.2f, 1}, 0.08f);
   mesh.Mirrored([&] {
-    mesh.Colored(kIvory).Box({1.68f, 2.3f, -2.3f}, {0.12f, 0.65f, 1.1f}).Box({1.75f, 0.6f, 2.52f}, {0.1f, 0.45f, 0.7f});
+    mesh.Colored(kIvory)
+        .Box({1.68f, 2.3f, -2.3f}, {0.12f, 0.65f, 1.1f})
+        .Box({1.75f, 0.6f, 2.52f}, {0.1f, 0.45f, 0.7f});
     mesh.Colored(kTrim).Beam({0.5f, 1.4f, -2}, {0.5f, 2.3f, -2.3f}, 0.18f);
     mesh.Beam({0.6f, 0.66f, 1.55f}, {1.3f, 0.66f, 1.55f}, 0.2f);
     AddSidePanel(mesh.Colored(kWhite), EllipseOutline({0.1f, 0.85f}, {0.5f, 0.17f}, 8), 1.68f);
@@ -148,15 +203,26 @@ void Racer(MeshBuilder& mesh, const CarModel&) {
 }
 
 void IceCreamVan(MeshBuilder& mesh, const CarModel& model) {
-  AddHull(mesh, {{-2.68f, 0.42f}, {2.68f, 0.42f}, {2.68f, 1.7f}, {0.5f, 1.85f}, {0.5f, 2.95f}, {-2.68f, 2.95f}}, 0.3f);
-  AddCabin(mesh, {.sill = 1.78f, .roof = 2.72f, .rear = 0.25f, .roofRear = 0.25f, .roofFront = 1.35f, .front = 1.95f, .rearWindow = false});
+  AddHull(mesh,
+          {{-2.68f, 0.42f}, {2.68f, 0.42f}, {2.68f, 1.7f}, {0.5f, 1.85f}, {0.5f, 2.95f}, {-2.68f, 2.95f}},
+          0.3f);
+  AddCabin(mesh, {.sill = 1.78f,
+                  .roof = 2.72f,
+                  .rear = 0.25f,
+                  .roofRear = 0.25f,
+                  .roofFront = 1.35f,
+                  .front = 1.95f,
+                  .rearWindow = false});
   AddGlass(mesh, 1.7f, 2.8f, [&] {
     mesh.Mirrored([&] { AddSidePanel(mesh, RectangleOutline({-1.1f, 2.1f}, {2.1f, 0.75f}), 1.68f); });
     AddEndPanel(mesh, Rounded(RectangleOutline({0, 2.2f}, {2, 0.7f}), 0.15f, 1), -2.71f, -1);
   });
   mesh.Mirrored([&] {
     for (int stripe = 0; stripe < 5; ++stripe) {
-      mesh.Colored(stripe % 2 ? kBrickRed : kWhite).At({1.75f, 2.62f, -2.06f + stripe * 0.48f}, {0, 0, -32}, [&] { mesh.Box(Vec3(0), {0.6f, 0.1f, 0.48f}); });
+      mesh.Colored(stripe % 2 ? kBrickRed : kWhite)
+          .At({1.75f, 2.62f, -2.06f + stripe * 0.48f}, {0, 0, -32}, [&] {
+            mesh.Box(Vec3(0), {0.6f, 0.1f, 0.48f});
+          });
     }
   });
   mesh.At({0, 3.05f, -2.2f}, {76, 0, 0}, [&] {
@@ -182,7 +248,8 @@ void Royal(MeshBuilder& mesh, const CarModel& model) {
     mesh.Painted().Lathe(Vec3(0), {{0.8f, 0.3f}, {0.95f, 0.85f}, {0.7f, 0.85f}}, 10);
     for (int point = 0; point < 5; ++point) {
       mesh.At(Vec3(0), {0, 72.f * point, 0}, [&] {
-        mesh.Painted().At({0.86f, 0.8f, 0}, {0, 0, -14}, {0.3f, 1, 1}, [&] { mesh.Cone(Vec3(0), 0.52f, 0.75f, 4); });
+        mesh.Painted().At({0.86f, 0.8f, 0}, {0, 0, -14}, {0.3f, 1, 1},
+                          [&] { mesh.Cone(Vec3(0), 0.52f, 0.75f, 4); });
         mesh.Glowing(kHeadlight).Sphere({1.04f, 1.55f, 0}, Vec3(0.15f), 5);
       });
     }
