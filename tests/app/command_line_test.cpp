@@ -15,9 +15,12 @@ using testing::HasSubstr;
 TEST(CommandLine, ABadOptionIsOneLineAndStatusTwo) {
   const test::TempDir folder;
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"tow-puzzle", "--size", "540"},        {"tow-puzzle", "--size", "0x0"},
-      {"tow-puzzle", "--seed", "one"},        {"tow-puzzle", "--script", "no-such.script"},
-      {"tow-puzzle", "--scene", "cutter"},    {"kesto-example", "--scene", "garden"},
+      {"tow-puzzle", "--size", "540"},
+      {"tow-puzzle", "--size", "0x0"},
+      {"tow-puzzle", "--seed", "one"},
+      {"tow-puzzle", "--script", "no-such.script"},
+      {"tow-puzzle", "--scene", "cutter"},
+      {"kesto-example", "--scene", "garden"},
       {"tow-puzzle", "--remote-config", "no-such.json"}};
   for (const auto& [program, option, value] : cases) {
     Process process(program, {"--headless", "--data-dir", folder.Path(), option, value});

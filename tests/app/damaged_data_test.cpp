@@ -76,7 +76,8 @@ TEST_F(DamagedData, EachValueCutShortOrOfAnotherType) {
 }
 
 TEST_F(DamagedData, AllValuesReplacedAtOnce) {
-  const PreferenceValue replacements[] = {INT_MAX, INT_MIN, 1e38f, "", "null", "{}", "[]", "-9223372036854775808"};
+  const PreferenceValue replacements[] = {INT_MAX, INT_MIN, 1e38f, "",
+                                          "null",  "{}",    "[]",  "-9223372036854775808"};
   for (const PreferenceValue& replacement : replacements) {
     PreferenceChanges damage;
     for (const auto& [key, value] : sound.Stored()) damage[key] = replacement;
@@ -92,7 +93,8 @@ void Distort(Json& value, Random& random) {
   }
   if (random.Value() > 0.25f) return;
   const auto extreme = [&]<class T>(T) {
-    return std::array{std::numeric_limits<T>::lowest(), T(-1), T(0), std::numeric_limits<T>::max()}[random.Range(0, 4)];
+    return std::array{std::numeric_limits<T>::lowest(), T(-1), T(0),
+                      std::numeric_limits<T>::max()}[random.Range(0, 4)];
   };
   if (value.is_boolean()) {
     value = !value.get<bool>();
@@ -143,7 +145,8 @@ TEST(DamagedExample, ALevelIsWonWithItsSaveFileCutShortOrItsNumbersAbsurd) {
       wait 1
       tap-object "CloseShop"
       tap-text "Tap to start"
-      )" + Join(std::vector<std::string>(kSlicesOfSecondLevel, "chop color\n"), "") + "wait-text \"+\"";
+      )" + Join(std::vector<std::string>(kSlicesOfSecondLevel, "chop color\n"), "") +
+                                 "wait-text \"+\"";
 
   const Installation cut = sound;
   const auto save = cut.DataDir() / example::KestoShopSaver::UnlockedItemsStorageKey;
@@ -156,7 +159,8 @@ TEST(DamagedExample, ALevelIsWonWithItsSaveFileCutShortOrItsNumbersAbsurd) {
 
   for (const PreferenceValue& number : {PreferenceValue(INT_MIN), {INT_MAX}, {"seven"}}) {
     const Installation game = sound;
-    game.Store({{"kesto-game-economics-module-coin-amount", number}, {"kesto-game-economics-setup-key", number}});
+    game.Store(
+        {{"kesto-game-economics-module-coin-amount", number}, {"kesto-game-economics-setup-key", number}});
     EXPECT_TRUE(game.Plays(shopAndWin)) << testing::PrintToString(number);
   }
 }
@@ -168,7 +172,8 @@ TEST_P(AbsurdRemoteValue, InEveryKeyLeavesTheGamePlayable) {
   Json remote;
   for (const auto& [name, variants] : settings.items()) {
     if (!name.ends_with("Variants")) continue;
-    for (const Json& variant : variants) remote[variant.at("key").get<std::string>()] = Json::parse(GetParam());
+    for (const Json& variant : variants)
+      remote[variant.at("key").get<std::string>()] = Json::parse(GetParam());
   }
   const Installation game;
   game.Store({{"Level", 2}});
@@ -176,14 +181,15 @@ TEST_P(AbsurdRemoteValue, InEveryKeyLeavesTheGamePlayable) {
   const std::string goOn = "watch-ad-if-shown\npause\nresume\nwait 5\n";
   // The second run begins with the values that the first has kept.
   for (const char* level : {"levels/03", "levels/04"}) {
-    EXPECT_TRUE(game.Plays(kReachLevel + WinningSteps(level) + goOn, {"--remote-config", game.DataDir() / "remote.json"}))
+    EXPECT_TRUE(game.Plays(kReachLevel + WinningSteps(level) + goOn,
+                           {"--remote-config", game.DataDir() / "remote.json"}))
         << level;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Served, AbsurdRemoteValue,
-                         testing::Values("0", "1", "-1", "1e-30", "2147483647", "-2147483648", "1e300", "\"NaN\"",
-                                         "\"99:99,-4,{\"", "null", "[{}]"));
+                         testing::Values("0", "1", "-1", "1e-30", "2147483647", "-2147483648", "1e300",
+                                         "\"NaN\"", "\"99:99,-4,{\"", "null", "[{}]"));
 
 }  // namespace
 }  // namespace kesto::test

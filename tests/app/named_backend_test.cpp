@@ -22,7 +22,8 @@ TEST(NamedBackend, GetsTheEventsOfAKilledGameFromItsNextRun) {
   const auto dataDir = folder.Path() / "game", certificate = folder.Path() / "backend.pem";
   WriteFileAtomically(certificate, access.trustedCertificates);
   const auto play = [&](std::string_view script) {
-    return test::StartPlaying("tow-puzzle", dataDir, script, {"--backend", access.domain, "--backend-ca", certificate},
+    return test::StartPlaying("tow-puzzle", dataDir, script,
+                              {"--backend", access.domain, "--backend-ca", certificate},
                               {"KESTO_API_KEY=" + access.apiKey});
   };
 
@@ -60,10 +61,11 @@ TEST(NamedBackend, NoKeyTokenOrSessionIdIsLeftReadable) {
   std::vector<std::string> texts;
   // The first run is given the tokens, and the second logs in with them.
   for (const char* level : {"levels/03", "levels/04"}) {
-    const auto run = test::StartPlaying(
-        "tow-puzzle", game.DataDir(),
-        test::kReachLevel + "wait-log \"Main finalized initialization.\"\n" + test::WinningSteps(level) + "pause",
-        {"--backend", access.domain, "--backend-ca", certificate}, {"KESTO_API_KEY=" + access.apiKey});
+    const auto run = test::StartPlaying("tow-puzzle", game.DataDir(),
+                                        test::kReachLevel + "wait-log \"Main finalized initialization.\"\n" +
+                                            test::WinningSteps(level) + "pause",
+                                        {"--backend", access.domain, "--backend-ca", certificate},
+                                        {"KESTO_API_KEY=" + access.apiKey});
     ASSERT_EQ(run->Wait(), 0) << run->Output();
     texts.push_back(run->Output());
   }
@@ -94,8 +96,9 @@ TEST(NamedBackend, RefusesOptionsThatCannotWork) {
   const test::TempDir folder;
   const auto notes = folder.Path() / "notes.txt";
   WriteFileAtomically(notes, "no certificate");
-  for (const Options& options : {Options{.backend = "https://example.com"}, Options{.backend = "user@example.com"},
-                                 Options{.backend = "localhost:1", .backendCa = notes}, Options{.backendCa = notes}}) {
+  for (const Options& options :
+       {Options{.backend = "https://example.com"}, Options{.backend = "user@example.com"},
+        Options{.backend = "localhost:1", .backendCa = notes}, Options{.backendCa = notes}}) {
     EXPECT_THROW(test::SdkWorld({.options = options}), ConfigError) << options.backend;
   }
 }

@@ -17,7 +17,8 @@ std::string RandomStep(Random& random, bool aimsAtControls) {
   const auto wait = [&](float longest) { return fmt::format("wait {:.2f}", random.Range(0.f, longest)); };
 
   const int roll = random.Range(0, 100);
-  if (roll < 50) return fmt::format("tap-any-{} {}", aimsAtControls ? "control" : "collider", random.Range(0, 1'000'000));
+  if (roll < 50)
+    return fmt::format("tap-any-{} {}", aimsAtControls ? "control" : "collider", random.Range(0, 1'000'000));
   if (roll < 60) return "tap " + point();
   if (roll < 66) return "drag " + point() + " " + point();
   if (roll < 68) return fmt::format("wheel {} {}", point(), random.Range(-9, 10));

@@ -41,7 +41,8 @@ class EventPage : public Test {
     TrackAnalyticsEventsRequestHandler batch(std::move(events));
     batch.SetRequestStatus(status);
     const bool succeeded = status == RequestStatus::SuccessCompleted;
-    (succeeded ? KestoPlatformClient::RequestSucceededEvent : KestoPlatformClient::RequestFailedEvent)->Raise(batch);
+    (succeeded ? KestoPlatformClient::RequestSucceededEvent : KestoPlatformClient::RequestFailedEvent)
+        ->Raise(batch);
   }
 
   std::vector<std::string> Rows() {

@@ -94,9 +94,13 @@ TEST_F(LogPage, FollowsTheNewestRowsUnlessTheReaderHasScrolledUp) {
 }
 
 TEST(TextSearch, IgnoresCaseBeyondAsciiAndSurvivesBrokenText) {
-  const std::tuple<const char*, const char*, bool> cases[] = {
-      {"Päivää", "PÄIVÄ", true}, {"paiva", "päivä", false}, {"a\xFF Err\xC3", "err", true}, {"", "", true}, {"", "a", false}};
-  for (const auto& [text, value, found] : cases) EXPECT_EQ(Extensions::CaseInsensitiveContains(text, value), found) << text;
+  const std::tuple<const char*, const char*, bool> cases[] = {{"Päivää", "PÄIVÄ", true},
+                                                              {"paiva", "päivä", false},
+                                                              {"a\xFF Err\xC3", "err", true},
+                                                              {"", "", true},
+                                                              {"", "a", false}};
+  for (const auto& [text, value, found] : cases)
+    EXPECT_EQ(Extensions::CaseInsensitiveContains(text, value), found) << text;
   EXPECT_FALSE(Extensions::CaseInsensitiveContains("Err", "err", StringComparison::Ordinal));
 }
 

@@ -65,7 +65,8 @@ TEST(AdNetworksPage, ListsEachNetworkOnceWithItsFirstAdType) {
   const SceneObject& rows = *PanelPart<AdNetworksPageElement>().content;
   EXPECT_THAT(TextsUnder(rows), IsEmpty());
   world.Step(2);
-  EXPECT_THAT(TextsUnder(rows), ElementsAre("    alpha Banner", "    Alpha Interstitial", "    beta Rewarded"));
+  EXPECT_THAT(TextsUnder(rows),
+              ElementsAre("    alpha Banner", "    Alpha Interstitial", "    beta Rewarded"));
 }
 
 TEST(RemotePage, EachGroupFollowsItsToggle) {

@@ -35,7 +35,8 @@ class ExampleWorld : public SdkWorld {
   static SdkSetup SetupOf(ExampleSetup example) {
     Json remote = AdWorld::Lenient({{"interstitialAfterLevel", 1000}});
     remote.update(example.remote);
-    SdkSetup setup{.assetPatches = example.assetPatches, .remoteValues = remote.dump(), .compose = ComposeExample};
+    SdkSetup setup{
+        .assetPatches = example.assetPatches, .remoteValues = remote.dump(), .compose = ComposeExample};
     setup.assetPatches[example::GameEconomicsData::kAsset] = example.addOn.dump();
     setup.options.app.assetOverlay = "example";
     return setup;

@@ -34,8 +34,12 @@ struct Node {
 class Search {
  public:
   Search(const tow::LevelData& level, SolverRules rules)
-      : _level(level), _rules(rules), _slots(level.Slots()), _carCount(level.CarCount()),
-        _goal(level.Goal()), _firstCounted(level.FirstCountedColumn()) {
+      : _level(level),
+        _rules(rules),
+        _slots(level.Slots()),
+        _carCount(level.CarCount()),
+        _goal(level.Goal()),
+        _firstCounted(level.FirstCountedColumn()) {
     for (const std::string& color : level.bag) _colors.push_back(tow::ColorIndexOf(color));
   }
 
@@ -110,7 +114,8 @@ class Search {
     for (size_t i = 0; i < _slots.size(); ++i) {
       const std::string& target = _slots[i].target;
       targets += !target.empty();
-      matches += target == tow::kAnyColor || (position.cars[i] >= 0 && _level.bag[position.cars[i]] == target);
+      matches +=
+          target == tow::kAnyColor || (position.cars[i] >= 0 && _level.bag[position.cars[i]] == target);
     }
     return _level.special ? matches > 0 : matches == targets;
   }

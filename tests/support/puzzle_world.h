@@ -49,8 +49,12 @@ class PuzzleWorld : public World {
   // How many haptics of that type have been played.
   int Haptics(std::string_view type) const;
   // Each throws for an unknown name.
-  tow::CarController& Car(const std::string& name) const { return *Ref<tow::CarController>(tow::FindCar(name)); }
-  tow::TowContainer& Slot(const std::string& name) const { return *Ref<tow::TowContainer>(tow::FindSlot(name)); }
+  tow::CarController& Car(const std::string& name) const {
+    return *Ref<tow::CarController>(tow::FindCar(name));
+  }
+  tow::TowContainer& Slot(const std::string& name) const {
+    return *Ref<tow::TowContainer>(tow::FindSlot(name));
+  }
 
  private:
   void BuildScene();

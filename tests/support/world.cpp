@@ -10,11 +10,11 @@
 
 #include "engine/base/text.h"
 #include "engine/script/script_player.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
 #include "example/cutter/cutter_steps.h"
 #include "game/puzzle/puzzle_steps.h"
 #include "services/mediation/test_ad_steps.h"
-#include "engine/storage/assets.h"
-#include "engine/storage/files.h"
 
 namespace kesto::test {
 namespace {

@@ -13,7 +13,8 @@ int main(int argc, char** argv) try {
   for (const char* asset : std::span(argv + 1, argc - 1)) {
     const auto level = LoadAsset<tow::LevelData>(asset);
     for (const tow::LevelData& deal : test::Deals(level)) {
-      if (!test::Solve(deal)) throw std::runtime_error(fmt::format("{} cannot be won with {}", asset, ToJson(deal.bag)));
+      if (!test::Solve(deal))
+        throw std::runtime_error(fmt::format("{} cannot be won with {}", asset, ToJson(deal.bag)));
     }
     const test::Solution moves = *test::Solve(level);
     fmt::print("# {}: {} moves\n{}", asset, moves.size(), test::ScriptOf(moves));

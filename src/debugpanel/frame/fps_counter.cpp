@@ -11,7 +11,8 @@ void SmoothedFrameTime::AddThisFrame() { _seconds += (Time().UnscaledDelta() - _
 
 void FPSCounter::OnUpdate() {
   _frameTime.AddThisFrame();
-  counterText->SetText(fmt::format("{:.1f} ms ({:.0f} fps)", _frameTime.Milliseconds(), _frameTime.FramesPerSecond()));
+  counterText->SetText(
+      fmt::format("{:.1f} ms ({:.0f} fps)", _frameTime.Milliseconds(), _frameTime.FramesPerSecond()));
 }
 
 void FPSCounter::OnFpsCounterClicked() {

@@ -33,7 +33,8 @@ class TabButtonElement : public Behaviour {
   Ref<ui::Label> caption;
   Ref<ui::Image> icon;
 
-  void Init(const TabPageConfiguration& config, OnTabSelected selected, OnTabExit exit, ui::ToggleGroup& group);
+  void Init(const TabPageConfiguration& config, OnTabSelected selected, OnTabExit exit,
+            ui::ToggleGroup& group);
   void OnValueChanged(bool on) const { (on ? _selected : _exit)(_tabName); }
 
  private:

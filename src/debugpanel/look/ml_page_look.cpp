@@ -75,7 +75,8 @@ Chart AddChart(Parent content) {
   Rect& pie = AddNode(box, "Pie").Sized(Vec2(kPieSize));
   SceneObject& wedgeArea = AddNode(pie, "Wedges").Object();
   Image& hub = AddPanel(pie, kSurface, kRound).Fill(kPieSize * 0.19f);
-  return {title, AddLabel(hub, "", kStrongText.WithSize(96).Aligned(kCenter).OneLine()).Fill(kGap), wedgeArea};
+  return {title, AddLabel(hub, "", kStrongText.WithSize(96).Aligned(kCenter).OneLine()).Fill(kGap),
+          wedgeArea};
 }
 
 template <class Panel>

@@ -74,7 +74,8 @@ void AddSearchField(Parent parent, LogPageElement& page) {
   field.EditEnded.Add(&page, &LogPageElement::OnSearchFilterEditEnd);
 
   Button& clear = AddDismissButton(field, "Clear Search").At(kMiddleRight).Hidden();
-  field.ValueChanged.Add(&clear, [&clear](const std::string& text) { clear.Object().SetActive(!text.empty()); });
+  field.ValueChanged.Add(&clear,
+                         [&clear](const std::string& text) { clear.Object().SetActive(!text.empty()); });
   clear.Clicked.Add(&page, [&page, &field] {
     field.SetText("");
     page.OnSearchFilterEditEnd("");

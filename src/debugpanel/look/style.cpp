@@ -34,7 +34,8 @@ LayoutGroup& AddBox(Parent parent) {
 }
 
 ScrollView& AddList(Parent parent, Sprite emptyIcon, std::string emptyHint) {
-  ScrollView& list = AddScrollView(AddNode(parent, "List"), kRowGap, kListPadding).Fill({0, -kThumbLane, 0, 0});
+  ScrollView& list =
+      AddScrollView(AddNode(parent, "List"), kRowGap, kListPadding).Fill({0, -kThumbLane, 0, 0});
   LayoutGroup& hint = AddColumn(list, kSpacing).At(kCenter, {0, 160}).Width(800).Named("Hint").Hidden();
   AddIcon(hint, std::move(emptyIcon), 200, kRaised);
   AddLabel(hint, std::move(emptyHint), kNoteText.WithSize(42).Aligned(kCenter));

@@ -7,8 +7,10 @@
 
 namespace kesto::debugpanel {
 
-inline constexpr Color kGround = Color::Hex(0x0B0B0C), kSurface = Color::Hex(0x1C1C1F), kRaised = Color::Hex(0x303036);
-inline constexpr Color kBright = Color::Hex(0xECEEF3), kMuted = Color::Hex(0x9398A5), kAccent = Color::Hex(0x52B1FF);
+inline constexpr Color kGround = Color::Hex(0x0B0B0C), kSurface = Color::Hex(0x1C1C1F),
+                       kRaised = Color::Hex(0x303036);
+inline constexpr Color kBright = Color::Hex(0xECEEF3), kMuted = Color::Hex(0x9398A5),
+                       kAccent = Color::Hex(0x52B1FF);
 
 inline constexpr ui::TextStyle kRowText{.size = 40, .color = kBright, .alignment = ui::kMiddleLeft};
 inline constexpr ui::TextStyle kNoteText = kRowText.WithSize(36).WithColor(kMuted);

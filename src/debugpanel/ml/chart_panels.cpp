@@ -40,8 +40,12 @@ std::string APHardcoreModel::FailureLine(const std::exception& failure) const {
 
 float APHighValueModel::Value() const { return Sdk().MLManager().HighValueUserModel().Probability(); }
 
-float APAdToleratorModel::Value() const { return Sdk().MLManager().AdToleratorModel().IsAdTolerator() ? 1 : 0; }
+float APAdToleratorModel::Value() const {
+  return Sdk().MLManager().AdToleratorModel().IsAdTolerator() ? 1 : 0;
+}
 
-float APSerialChurnerModel::Value() const { return Sdk().MLManager().SerialChurnerModel().IsSerialChurner() ? 1 : 0; }
+float APSerialChurnerModel::Value() const {
+  return Sdk().MLManager().SerialChurnerModel().IsSerialChurner() ? 1 : 0;
+}
 
 }  // namespace kesto::debugpanel

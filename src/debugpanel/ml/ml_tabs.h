@@ -59,9 +59,9 @@ class MLModel final : public MLTab {
   Ref<SceneObject> panels;
 
   // Sets `values` to the value and its rest, and adds a wedge for each, clockwise from the top.
-  static void CreatePieChard(std::array<float, 2>& values, float value, const ElementTemplate<ui::Image>& wedgeTemplate,
-                             SceneObject& wedgeArea, const std::array<Color, 2>& colors,
-                             std::vector<Ref<SceneObject>>& wedges);
+  static void CreatePieChard(std::array<float, 2>& values, float value,
+                             const ElementTemplate<ui::Image>& wedgeTemplate, SceneObject& wedgeArea,
+                             const std::array<Color, 2>& colors, std::vector<Ref<SceneObject>>& wedges);
 
   void Run() override { panels->SetActive(true); }
   void Dismiss() override { panels->SetActive(false); }

@@ -28,8 +28,9 @@ void ProfilePageElement::OnKestoSDKStarted() {
   const AdvertisingInfo& identity = KestoPlatform::AdvertisingInfo().value();
   const IAdSettings& ads = Sdk().AdManager().GetSettings();
   deviceInfoText->SetText(
-      fmt::format("IDFA:{}\nIsLimitAdTrackingEnabled:{}\nAdjust IAP Token:{}\nAdjust Subscription Token:{}", identity.IDFA,
-                  BoolText(identity.IsLimitAdTrackingEnabled), ads.GetAdjustIAPToken(), ads.GetAdjustSubscriptionToken()));
+      fmt::format("IDFA:{}\nIsLimitAdTrackingEnabled:{}\nAdjust IAP Token:{}\nAdjust Subscription Token:{}",
+                  identity.IDFA, BoolText(identity.IsLimitAdTrackingEnabled), ads.GetAdjustIAPToken(),
+                  ads.GetAdjustSubscriptionToken()));
 }
 
 void ProfilePageElement::OnUpdate() {

@@ -12,9 +12,11 @@ std::wstring LowerCase(std::string_view text) {
   const auto& decoder = std::use_facet<std::codecvt<wchar_t, char, std::mbstate_t>>(unicode);
   std::wstring wide(text.size(), L'\0');
   wchar_t* out = wide.data();
-  for (const char *in = text.data(), *end = in + text.size(); in < end;) {
+  for (const char* in = text.data(), *end = in + text.size(); in < end;) {
     std::mbstate_t state{};
-    if (decoder.in(state, in, end, in, out, wide.data() + wide.size(), out) != std::codecvt_base::ok && in < end) ++in;
+    if (decoder.in(state, in, end, in, out, wide.data() + wide.size(), out) != std::codecvt_base::ok &&
+        in < end)
+      ++in;
   }
   std::use_facet<std::ctype<wchar_t>>(unicode).tolower(wide.data(), out);
   wide.resize(out - wide.data());
@@ -23,7 +25,8 @@ std::wstring LowerCase(std::string_view text) {
 
 }  // namespace
 
-bool Extensions::CaseInsensitiveContains(std::string_view text, std::string_view value, StringComparison comparison) {
+bool Extensions::CaseInsensitiveContains(std::string_view text, std::string_view value,
+                                         StringComparison comparison) {
   if (comparison == StringComparison::Ordinal) return text.find(value) != text.npos;
   return LowerCase(text).find(LowerCase(value)) != std::wstring::npos;
 }

@@ -28,8 +28,8 @@ std::string FunctionAt(uintptr_t address) {
     if (name) *static_cast<std::string*>(out) = name;
   };
   backtrace_syminfo(Symbols(), address, note, IgnoreError, &symbol);
-  const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, nullptr),
-                                                        std::free);
+  const std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, nullptr), std::free);
   return readable ? readable.get() : symbol;
 }
 

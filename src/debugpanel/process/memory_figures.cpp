@@ -15,7 +15,8 @@ namespace {
 int64_t GraphicsMemory() {
   std::error_code noCards;
   for (const auto& card : std::filesystem::directory_iterator("/sys/class/drm", noCards)) {
-    if (const auto total = ReadFile(card.path() / "device/mem_info_vram_total")) return ParseLong(*total).value_or(0);
+    if (const auto total = ReadFile(card.path() / "device/mem_info_vram_total"))
+      return ParseLong(*total).value_or(0);
   }
   return 0;
 }

@@ -11,12 +11,20 @@ namespace kesto {
 namespace Utility = ContentItemUtility;
 
 ContentItemList GameModSettings::GetCurrencyItems() const { return Utility::GetCurrencyItems(ContentItems); }
-ContentItemList GameModSettings::GetInventoryItems() const { return Utility::GetInventoryItems(ContentItems); }
-ContentItemList GameModSettings::GetShopCategoryItems() const { return Utility::GetShopCategoryItems(ContentItems); }
+ContentItemList GameModSettings::GetInventoryItems() const {
+  return Utility::GetInventoryItems(ContentItems);
+}
+ContentItemList GameModSettings::GetShopCategoryItems() const {
+  return Utility::GetShopCategoryItems(ContentItems);
+}
 ContentItemList GameModSettings::GetUIPanelItems() const { return Utility::GetUIPanelItems(ContentItems); }
 ContentItemList GameModSettings::GetUIPopupItems() const { return Utility::GetUIPopupItems(ContentItems); }
-ContentItemList GameModSettings::GetUITemplateItems() const { return Utility::GetUITemplateItems(ContentItems); }
-ContentItemList GameModSettings::GetShopOfferItems() const { return Utility::GetShopOfferItems(ContentItems); }
+ContentItemList GameModSettings::GetUITemplateItems() const {
+  return Utility::GetUITemplateItems(ContentItems);
+}
+ContentItemList GameModSettings::GetShopOfferItems() const {
+  return Utility::GetShopOfferItems(ContentItems);
+}
 
 void GameModSettings::AddContentItem(ContentItemPtr newItem, ContentItemPtr originalItem) {
   if (!originalItem) {
@@ -42,12 +50,20 @@ int GameModSettings::GetNextItemID() {
   return ++_lastItemId;
 }
 
-ContentItemPtr GameModSettings::CreateShopCategoryItem() { return Utility::CreateShopCategoryItem(GetNextItemID(), ""); }
-ContentItemPtr GameModSettings::CreateShopOfferItem() { return Utility::CreateShopOfferItem(GetNextItemID()); }
-ContentItemPtr GameModSettings::CreateInventoryItem() { return Utility::CreateInventoryItem(GetNextItemID()); }
+ContentItemPtr GameModSettings::CreateShopCategoryItem() {
+  return Utility::CreateShopCategoryItem(GetNextItemID(), "");
+}
+ContentItemPtr GameModSettings::CreateShopOfferItem() {
+  return Utility::CreateShopOfferItem(GetNextItemID());
+}
+ContentItemPtr GameModSettings::CreateInventoryItem() {
+  return Utility::CreateInventoryItem(GetNextItemID());
+}
 ContentItemPtr GameModSettings::CreateCurrencyItem() { return Utility::CreateCurrencyItem(GetNextItemID()); }
 ContentItemPtr GameModSettings::CreateUIPanelItem() { return Utility::CreateUIPanelItem(GetNextItemID()); }
-ContentItemPtr GameModSettings::CreateUITemplateItem() { return Utility::CreateUITemplateItem(GetNextItemID()); }
+ContentItemPtr GameModSettings::CreateUITemplateItem() {
+  return Utility::CreateUITemplateItem(GetNextItemID());
+}
 ContentItemPtr GameModSettings::CreateUIPopupItem() { return Utility::CreateUIPopupItem(GetNextItemID()); }
 
 void GameModSettings::Describe(Fields& fields) {

@@ -15,9 +15,9 @@ namespace kesto {
 struct InputEvent {
   enum class Kind { Press, Move, Release, Wheel, Key, Text };
   Kind kind = Kind::Move;
-  Vec2 position{0};   // Of a pointer or wheel event, in screen pixels.
-  float notches = 0;  // Of the wheel; positive scrolls towards the top.
-  std::string text;   // A key's SDL name, or typed UTF-8.
+  Vec2 position{0};          // Of a pointer or wheel event, in screen pixels.
+  float notches = 0;         // Of the wheel; positive scrolls towards the top.
+  std::string text;          // A key's SDL name, or typed UTF-8.
   bool isSecondTap = false;  // A press that makes a double tap of the one before.
 };
 

@@ -103,7 +103,8 @@ bool Actor::Reshape(std::unique_ptr<Hull>& hull, bool triggers, Hull::Traits tra
   for (const Collider* collider : colliders) {
     if (collider->isTrigger != triggers) continue;
     const Vec3 scale = object.WorldScale();
-    _parts.push_back({collider->GetShape(), collider->center * scale, glm::abs(collider->HalfExtents() * scale)});
+    _parts.push_back(
+        {collider->GetShape(), collider->center * scale, glm::abs(collider->HalfExtents() * scale)});
   }
   if (_parts.empty() && traits.mass <= 0) {
     hull.reset();

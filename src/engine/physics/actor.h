@@ -35,7 +35,9 @@ class Hull {
   Hull(const Hull&) = delete;
   ~Hull();
 
-  bool Matches(const std::vector<Part>& parts, Traits traits) const { return traits == _traits && parts == _parts; }
+  bool Matches(const std::vector<Part>& parts, Traits traits) const {
+    return traits == _traits && parts == _parts;
+  }
   bool IsDynamic() const { return _traits.mass > 0; }
   btRigidBody& Body() const { return *_body; }
 

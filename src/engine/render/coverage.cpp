@@ -22,7 +22,8 @@ Bounds WorldBounds(const DrawItem& item, float margin) {
 }
 
 auto Setting(const View& view) {
-  return std::tie(view.size, view.background, view.viewProjection, view.lighting, view.toSun, view.shadowCenter, view.shadowRadius);
+  return std::tie(view.size, view.background, view.viewProjection, view.lighting, view.toSun,
+                  view.shadowCenter, view.shadowRadius);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace {
 // A resting rigid body trembles by far less than a pixel, and should not be redrawn for that.
 Mat4 Steadied(Mat4 matrix) {
   constexpr float kStepsPerUnit = 8192;
-  for (int column = 0; column < 4; ++column) matrix[column] = glm::round(matrix[column] * kStepsPerUnit) / kStepsPerUnit;
+  for (int column = 0; column < 4; ++column)
+    matrix[column] = glm::round(matrix[column] * kStepsPerUnit) / kStepsPerUnit;
   return matrix;
 }
 
@@ -32,11 +33,15 @@ void MeshRenderer::Submit(DrawList& list) const {
 void LineRenderer::Submit(DrawList& list) const {
   const float length = glm::distance(from, to);
   if (length == 0) return;
-  const Mat4 pose = glm::translate(Mat4(1), (from + to) / 2.f) * glm::mat4_cast(Quat(kUp, (to - from) / length));
-  list.push_back({CylinderMesh(), glm::scale(pose, {width, length, width}), {.color = color, .lit = false, .castsShadow = false}});
+  const Mat4 pose =
+      glm::translate(Mat4(1), (from + to) / 2.f) * glm::mat4_cast(Quat(kUp, (to - from) / length));
+  list.push_back({CylinderMesh(),
+                  glm::scale(pose, {width, length, width}),
+                  {.color = color, .lit = false, .castsShadow = false}});
 }
 
-MeshRenderer& AddMesh(SceneObject& parent, std::string name, MeshPtr mesh, Material material, Vec3 localPosition) {
+MeshRenderer& AddMesh(SceneObject& parent, std::string name, MeshPtr mesh, Material material,
+                      Vec3 localPosition) {
   SceneObject& child = parent.AddChild(std::move(name), localPosition);
   child.layer = parent.layer;
   return child.Add<MeshRenderer>(std::move(mesh), material);

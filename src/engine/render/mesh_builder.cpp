@@ -74,7 +74,8 @@ MeshBuilder& MeshBuilder::Use(Color color, float paint, float glow) {
 }
 
 MeshBuilder& MeshBuilder::At(Vec3 position, Vec3 euler, Vec3 scale, const Parts& parts) {
-  return Placed(glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(FromEuler(euler)), scale), parts);
+  return Placed(glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(FromEuler(euler)), scale),
+                parts);
 }
 
 MeshBuilder& MeshBuilder::Placed(const Mat4& placement, const Parts& parts) {
@@ -111,7 +112,8 @@ uint32_t MeshBuilder::AddVertex(Vec3 position, Vec3 normal) {
 
 // The vertex normals decide the winding, so that no shape has to mind mirroring.
 void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-  const Vertex &first = _geometry.vertices[a], &second = _geometry.vertices[b], &third = _geometry.vertices[c];
+  const Vertex &first = _geometry.vertices[a], &second = _geometry.vertices[b],
+               &third = _geometry.vertices[c];
   const Vec3 front = glm::cross(second.position - first.position, third.position - first.position);
   if (glm::dot(front, front) < 1e-12f) return;
   if (glm::dot(front, first.normal + second.normal + third.normal) < 0) std::swap(b, c);
@@ -154,8 +156,9 @@ MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, float bevel) {
 MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, float thickness) {
   const Vec3 along = glm::normalize(to - from);
   const Mat4 turn = glm::mat4_cast(LookRotation(along, std::abs(along.y) > 0.99f ? kForward : kUp));
-  return Placed(glm::translate(Mat4(1), (from + to) / 2.f) * turn,
-                [&] { Box(Vec3(0), {thickness, thickness, glm::distance(from, to)}); });
+  return Placed(glm::translate(Mat4(1), (from + to) / 2.f) * turn, [&] {
+    Box(Vec3(0), {thickness, thickness, glm::distance(from, to)});
+  });
 }
 
 MeshBuilder& MeshBuilder::Extrude(const Outline& side, float width, float bevel) {
@@ -167,7 +170,9 @@ MeshBuilder& MeshBuilder::Extrude(const Outline& side, float width, float bevel)
 MeshBuilder& MeshBuilder::Prism(const Outline& plan, float bottom, float top, float bevel) {
   const Outline outline = Anticlockwise(plan);
   const size_t count = outline.size();
-  const auto normalOf = [&](size_t edge) { return EdgeNormal(outline[edge % count], outline[(edge + 1) % count]); };
+  const auto normalOf = [&](size_t edge) {
+    return EdgeNormal(outline[edge % count], outline[(edge + 1) % count]);
+  };
 
   Outline inset;
   for (size_t i = 0; i < count; ++i) {

@@ -172,9 +172,10 @@ void AddScreenSteps(ScriptPlayer& player) {
   player.AddStep("wait-text", {"t", [](Arguments a) {
                                  return StepProgress([text = a.Text(0)] { return ui::IsTextVisible(text); });
                                }});
-  player.AddStep("wait-object", {"t", [](Arguments a) {
-                                   return StepProgress([name = a.Text(0)] { return Scene().FindByName(name) != nullptr; });
-                                 }});
+  player.AddStep("wait-object",
+                 {"t", [](Arguments a) {
+                    return StepProgress([name = a.Text(0)] { return Scene().FindByName(name) != nullptr; });
+                  }});
   player.AddStep("key", {"t", PressKey});
   player.AddStep("type", {"t", Type});
   player.AddStep("screenshot", Writing([](const std::string& file) { Screen().SaveScreenshot(file); }));

@@ -28,7 +28,8 @@ class Layers {
       Layer& layer = all.emplace_back(Layer{&object, placement});
       ForEachWidget(object, [&](Widget& widget) {
         layer.blocks |= placement.blocksInput && widget.BlocksPointer();
-        if (auto* image = dynamic_cast<Image*>(&widget)) layer.opaque |= placement.alpha == 1 && image->IsOpaque();
+        if (auto* image = dynamic_cast<Image*>(&widget))
+          layer.opaque |= placement.alpha == 1 && image->IsOpaque();
         if (auto* label = dynamic_cast<Label*>(&widget)) layer.label = label;
       });
     });
@@ -52,7 +53,8 @@ class Layers {
   bool IsCovered(const Layer& layer, Vec2 point) const {
     const SceneObject* control = PressHandlerOf(layer.object);
     const SceneObject& owner = control ? *control : *layer.object;
-    return AnyAbove(layer, point, [&](const Layer& above) { return above.blocks && !above.object->IsUnder(owner); });
+    return AnyAbove(layer, point,
+                    [&](const Layer& above) { return above.blocks && !above.object->IsUnder(owner); });
   }
 
   std::vector<Layer> all;

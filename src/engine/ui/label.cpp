@@ -68,13 +68,15 @@ void Label::Changed() {
 
 Label::Measures& Label::Measured() const {
   if (!_measures)
-    _measures = std::make_unique<Measures>(Measures{ShapeText(_text, _style.richText, LetterSpacing(_style))});
+    _measures =
+        std::make_unique<Measures>(Measures{ShapeText(_text, _style.richText, LetterSpacing(_style))});
   return *_measures;
 }
 
 float Label::PreferredWidth() {
   Measures& measures = Measured();
-  if (!measures.width) measures.width = Extent(BreakLines(measures.shaped.letters, kUnlimited)).x * _style.size;
+  if (!measures.width)
+    measures.width = Extent(BreakLines(measures.shaped.letters, kUnlimited)).x * _style.size;
   return *measures.width;
 }
 

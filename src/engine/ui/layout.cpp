@@ -101,7 +101,8 @@ const std::vector<LayoutGroup::Slot>& LayoutGroup::Arrange(Vec2 size) {
   _slots.clear();
   for (Rect* rect : children) {
     const bool free = rect->IgnoresLayout();
-    _slots.push_back({rect, free ? rect->BoxWithin(size) : (box++)->Moved({_padding.left, _padding.bottom}), free});
+    _slots.push_back(
+        {rect, free ? rect->BoxWithin(size) : (box++)->Moved({_padding.left, _padding.bottom}), free});
   }
   _arrangedFor = size;
   return _slots;
@@ -114,7 +115,8 @@ float HorizontalLayout::ContentWidth(const Items& items) const {
 }
 
 std::vector<float> HorizontalLayout::Widths(const Items& items, float width) const {
-  return Share(items, kHorizontal, width - Gaps(items.size()), [](Rect& item) { return item.PreferredWidth(); });
+  return Share(items, kHorizontal, width - Gaps(items.size()),
+               [](Rect& item) { return item.PreferredWidth(); });
 }
 
 float HorizontalLayout::ContentHeight(const Items& items, float width) const {

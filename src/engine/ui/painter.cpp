@@ -14,7 +14,8 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 }
 
 bool IsWithinAngles(Vec2 offset, float fromDegrees, float toDegrees) {
-  return glm::mod(glm::degrees(std::atan2(offset.x, -offset.y)) - fromDegrees, 360.f) <= toDegrees - fromDegrees;
+  return glm::mod(glm::degrees(std::atan2(offset.x, -offset.y)) - fromDegrees, 360.f) <=
+         toDegrees - fromDegrees;
 }
 
 Box Around(Vec2 center, Vec2 reach) { return {center - reach, center + reach}; }
@@ -63,7 +64,8 @@ Shape Circle(Vec2 center, float radius) {
 
 Shape Ellipse(Vec2 center, Vec2 radii) {
   return {[=](Vec2 p) {
-            const float level = glm::length((p - center) / radii), slope = glm::length((p - center) / (radii * radii));
+            const float level = glm::length((p - center) / radii),
+                        slope = glm::length((p - center) / (radii * radii));
             return slope > 0 ? level * (level - 1) / slope : -std::min(radii.x, radii.y);
           },
           Around(center, radii)};
@@ -80,7 +82,8 @@ Shape RoundedBox(Vec2 min, Vec2 max, float radius) {
 }
 
 Shape Line(Vec2 from, Vec2 to, float width) {
-  return Shape{[=](Vec2 p) { return DistanceToSegment(p, from, to); }, Both({from, from}, {to, to})}.Grown(width / 2);
+  return Shape{[=](Vec2 p) { return DistanceToSegment(p, from, to); }, Both({from, from}, {to, to})}.Grown(
+      width / 2);
 }
 
 Shape Polygon(std::vector<Vec2> corners) {
@@ -92,7 +95,8 @@ Shape Polygon(std::vector<Vec2> corners) {
             Vec2 from = corners.back();
             for (Vec2 to : corners) {
               nearest = std::min(nearest, DistanceToSegment(p, from, to));
-              if ((from.y > p.y) != (to.y > p.y)) inside ^= p.x < Lerp(from.x, to.x, (p.y - from.y) / (to.y - from.y));
+              if ((from.y > p.y) != (to.y > p.y))
+                inside ^= p.x < Lerp(from.x, to.x, (p.y - from.y) / (to.y - from.y));
               from = to;
             }
             return inside ? -nearest : nearest;
@@ -110,7 +114,8 @@ Shape Star(Vec2 center, float outerRadius, float innerRadius, int points) {
 Shape Wedge(Vec2 center, float radius, float fromDegrees, float toDegrees) {
   const Vec2 first = center + Direction(fromDegrees) * radius, last = center + Direction(toDegrees) * radius;
   return {[=](Vec2 p) {
-            const float toSides = std::min(DistanceToSegment(p, center, first), DistanceToSegment(p, center, last));
+            const float toSides =
+                std::min(DistanceToSegment(p, center, first), DistanceToSegment(p, center, last));
             if (!IsWithinAngles(p - center, fromDegrees, toDegrees)) return toSides;
             return std::max(glm::distance(p, center) - radius, -toSides);
           },
@@ -120,7 +125,8 @@ Shape Wedge(Vec2 center, float radius, float fromDegrees, float toDegrees) {
 Shape Arc(Vec2 center, float radius, float fromDegrees, float toDegrees, float width) {
   const Vec2 first = center + Direction(fromDegrees) * radius, last = center + Direction(toDegrees) * radius;
   const auto toCurve = [=](Vec2 p) {
-    if (IsWithinAngles(p - center, fromDegrees, toDegrees)) return std::abs(glm::distance(p, center) - radius);
+    if (IsWithinAngles(p - center, fromDegrees, toDegrees))
+      return std::abs(glm::distance(p, center) - radius);
     return std::min(glm::distance(p, first), glm::distance(p, last));
   };
   return Shape{toCurve, Around(center, Vec2(radius))}.Grown(width / 2);
@@ -141,7 +147,8 @@ Painter& Painter::Paint(const Shape& shape, Color top, Color bottom, float blur)
     for (int x = first.x; x < end.x; ++x) {
       float coverage = Clamp01(0.5f - shape.distance({(x + 0.5f) / _pixelsPerUnit, unitY}) / edge);
       if (blur > 0) coverage = glm::smoothstep(0.f, 1.f, coverage);
-      if (coverage * color.a > 0) _bitmap.Set(x, y, Over(color.WithAlpha(coverage * color.a), _bitmap.At(x, y)));
+      if (coverage * color.a > 0)
+        _bitmap.Set(x, y, Over(color.WithAlpha(coverage * color.a), _bitmap.At(x, y)));
     }
   }
   return *this;

@@ -40,7 +40,9 @@ void Send(const Ref<SceneObject>& target, Method method, Argument argument) {
 
 }  // namespace
 
-SceneObject* PressHandlerOf(SceneObject* object) { return NearestHandler(object, std::mem_fn(&Widget::HandlesPress)); }
+SceneObject* PressHandlerOf(SceneObject* object) {
+  return NearestHandler(object, std::mem_fn(&Widget::HandlesPress));
+}
 
 PointerRouter::PointerRouter() { Input().Dispatched.Add(this, &PointerRouter::Route); }
 

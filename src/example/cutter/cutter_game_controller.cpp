@@ -114,7 +114,9 @@ void CutterGameController::OnLevelPassed() {
   player.SaveAndRequestData();
 }
 
-void CutterGameController::OnWatchRewardedAd(const std::string&, const std::string&, bool) { _rewardedAdWatched = true; }
+void CutterGameController::OnWatchRewardedAd(const std::string&, const std::string&, bool) {
+  _rewardedAdWatched = true;
+}
 
 void CutterGameController::OnLevelProgressed(const EventData& data) {
   _progression = static_cast<float>(KestoExtensions::FromInvariantStringToDouble(data.at(1)));

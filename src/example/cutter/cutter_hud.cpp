@@ -22,7 +22,8 @@ class CutterHud final : public Behaviour {
  private:
   void OnStart() override {
     Sdk().GameStateManager().SubscribeStateChange({this, [this](GameState) { ShowState(); }});
-    Sdk().GameEventManager().SubscribeGameEvent(GameEventType::OnLevelProgress, {this, &CutterHud::OnProgress});
+    Sdk().GameEventManager().SubscribeGameEvent(GameEventType::OnLevelProgress,
+                                                {this, &CutterHud::OnProgress});
     ShowState();
   }
 
@@ -59,7 +60,8 @@ void BuildCutterHud() {
   hud.progress = bar.part;
   AddCoinCounter(*hud.status).At(kTopRight, {-kMargin, -kMargin - 12});
 
-  hud.title = AddNode(area, "Title").Sized({600, 440}).At(kCenter, {-255, 350}).Object().SetLocalEuler({0, 0, 6});
+  hud.title =
+      AddNode(area, "Title").Sized({600, 440}).At(kCenter, {-255, 350}).Object().SetLocalEuler({0, 0, 6});
   AddLabel(*hud.title, "Jelly", kHeroText.WithSize(200).WithColor(Color::Hex(0xFF7EB6)).OneLine()).At(kTop);
   AddLabel(*hud.title, "Chop", kHeroText.WithSize(200).WithColor(kYellow).OneLine()).At(kBottom, {0, -20});
 

@@ -15,7 +15,8 @@
 namespace kesto::example {
 namespace {
 
-constexpr char kWhiteZone[] = "cutter/White Zone", kColorZone[] = "cutter/Color Zone", kCutEffect[] = "cutter/Cut Effect";
+constexpr char kWhiteZone[] = "cutter/White Zone", kColorZone[] = "cutter/Color Zone",
+               kCutEffect[] = "cutter/Cut Effect";
 
 void RegisterZone(const char* name, CutZone::ZoneType type, void (*dress)(SceneObject&)) {
   Scene().RegisterTemplate(name, [type, dress](SceneObject& zone) {

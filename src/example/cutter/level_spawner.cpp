@@ -16,7 +16,9 @@ void LevelSpawner::OnWake() {
   Instance = this;
 }
 
-void LevelSpawner::OnStart() { Sdk().GameStateManager().SubscribeStateChange({this, &LevelSpawner::HandleOnStateChanged}); }
+void LevelSpawner::OnStart() {
+  Sdk().GameStateManager().SubscribeStateChange({this, &LevelSpawner::HandleOnStateChanged});
+}
 
 void LevelSpawner::HandleOnStateChanged(GameState state) {
   if (state == GameState::CoreGame) {

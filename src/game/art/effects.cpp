@@ -8,9 +8,11 @@ namespace kesto::tow::art {
 ParticleSystem& AddExhaust(SceneObject& car) {
   SceneObject& pipe = car.AddChild("Exhaust", {0.8f, -0.3f, -2.9f}).SetLocalEuler({0, 180, 0});
   return pipe.Add<ParticleSystem>(ParticleSystem::Settings{
-      .mesh = SharedMesh("smoke", [](MeshBuilder& mesh) {
-        mesh.Deformed([](Vertex& vertex) { vertex.glow = 0.55f; }, [&] { mesh.Sphere(Vec3(0), Vec3(0.5f), 8); });
-      }),
+      .mesh = SharedMesh("smoke",
+                         [](MeshBuilder& mesh) {
+                           mesh.Deformed([](Vertex& vertex) { vertex.glow = 0.55f; },
+                                         [&] { mesh.Sphere(Vec3(0), Vec3(0.5f), 8); });
+                         }),
       .colors = {kWhite, kChrome},
       .rate = 16,
       .lifetime = {0.35f, 0.6f},
@@ -23,10 +25,15 @@ ParticleSystem& AddExhaust(SceneObject& car) {
 
 std::vector<ParticleSystem*> AddConfetti(SceneObject& parent) {
   const ParticleSystem::Settings confetti{
-      .mesh = SharedMesh("confetti", [](MeshBuilder& mesh) {
-        mesh.Deformed([](Vertex& vertex) { vertex.glow = 0.7f; }, [&] { mesh.Box(Vec3(0), {1, 0.06f, 0.6f}); });
-      }),
-      .colors = {Color::Hex(0x22D3F5), Color::Hex(0x6BE34A), Color::Hex(0xFF8A24), Color::Hex(0xFF5FAE), kSignalYellow, kWhite},
+      .mesh = SharedMesh("confetti",
+                         [](MeshBuilder& mesh) {
+                           mesh.Deformed([](Vertex& vertex) { vertex.glow = 0.7f; },
+                                         [&] {
+                                           mesh.Box(Vec3(0), {1, 0.06f, 0.6f});
+                                         });
+                         }),
+      .colors = {Color::Hex(0x22D3F5), Color::Hex(0x6BE34A), Color::Hex(0xFF8A24), Color::Hex(0xFF5FAE),
+                 kSignalYellow, kWhite},
       .burst = 70,
       .lifetime = {2.2f, 3.4f},
       .speed = {40, 125},
@@ -39,7 +46,8 @@ std::vector<ParticleSystem*> AddConfetti(SceneObject& parent) {
   std::vector<ParticleSystem*> cannons;
   for (const float side : {-1.f, 1.f}) {
     const Vec3 position = FromEuler({0, kViewEuler.y, 0}) * Vec3(4 + 17 * side, 0, -12);
-    SceneObject& cannon = parent.AddChild("Confetti").SetPosition(position).SetEuler({-68, kViewEuler.y - 80 * side, 0});
+    SceneObject& cannon =
+        parent.AddChild("Confetti").SetPosition(position).SetEuler({-68, kViewEuler.y - 80 * side, 0});
     cannons.push_back(&cannon.Add<ParticleSystem>(confetti));
   }
   return cannons;

@@ -45,9 +45,11 @@ Routine CarMover::Move(float time) {
         .OnComplete({this, &CarMover::SpawnCar});
   } else {
     TweenMove(car->Object(), carPositions.at(i++)->Position(), tweenDuration).OnComplete({this, [this, car] {
-      car->ShowRolling(false);
-      StartRoutine(Move(0));
-    }});
+                                                                                            car->ShowRolling(
+                                                                                                false);
+                                                                                            StartRoutine(
+                                                                                                Move(0));
+                                                                                          }});
   }
 }
 

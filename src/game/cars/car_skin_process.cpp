@@ -22,7 +22,8 @@ void CarSkinProcess::CheckSkin() {
 MeshRenderer& CarSkinProcess::Spawn(SceneObject& car) {
   CheckSkin();
   const std::string& body = _crashed ? _skin.crashMesh : _skin.carMesh;
-  _body = Scene().Instantiate(body, &car).SetLocalPosition(_skin.localCarMeshSpawnPosition).Get<MeshRenderer>();
+  _body =
+      Scene().Instantiate(body, &car).SetLocalPosition(_skin.localCarMeshSpawnPosition).Get<MeshRenderer>();
   if (!_body) throw ConfigError("catalogues/cars.json: the template \"" + body + "\" is not a mesh");
   SetMaterial(_crashed ? _skin.crashMeshMaterial : _skin.normalMaterial.front());
   if (!_crashed) {

@@ -31,7 +31,8 @@ void CustomizationPanelController::OnWake() {
 }
 
 void CustomizationPanelController::OnStart() {
-  std::erase_if(identites, [&](const auto& cell) { return std::ranges::count(manager->choosenIds, cell->ID) > 0; });
+  std::erase_if(identites,
+                [&](const auto& cell) { return std::ranges::count(manager->choosenIds, cell->ID) > 0; });
   taken = true;
   manager->FillPanel(*this);
 }

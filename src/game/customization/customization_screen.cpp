@@ -12,10 +12,10 @@
 #include "game/customization/customization_spawner.h"
 #include "game/customization/customization_ui_manager.h"
 #include "game/framework/stored_index.h"
+#include "game/panels/look/parts.h"
 #include "game/scenery/environment_catalogue.h"
 #include "game/shop/item_keys.h"
 #include "game/shop/look/item_pictures.h"
-#include "game/panels/look/parts.h"
 #include "game/shop/look/store_parts.h"
 
 namespace kesto::tow {
@@ -116,7 +116,8 @@ Turntable& AddTurntable(SceneObject& root, Parent view) {
   camera.layers = MaskOf(kTurntableLayer);
 
   AddRays(view, 1300, kWhite.WithAlpha(0.25f));
-  AddImage(view, camera.RenderToTexture(kPodiumPictureWidth, kPodiumPictureHeight), Vec2(0)).Fill({60, 60, 0, 40});
+  AddImage(view, camera.RenderToTexture(kPodiumPictureWidth, kPodiumPictureHeight), Vec2(0))
+      .Fill({60, 60, 0, 40});
   auto& turntable = view.object.Add<Turntable>();
   turntable.caption = AddNamePlate(view, "", 50, 10);
   turntable.spawner = stage.AddChild("Spawner").Add<CustomizationSpawner>();
@@ -135,7 +136,8 @@ void AddTabsAndDots(CustomizationUIManager& pages) {
     button->label = AddLabel(*button, "", kHeadingText.WithSize(52).OneLine()).Fill({kGap, kGap, 0, 10});
 
     Image& socket = AddPanel(dots, kWhite.WithAlpha(0.3f), kRound).Sized(Vec2(30)).Named("Dot");
-    pages.dots.emplace_back(socket.Object().Add<DotController>())->dot = AddPanel(socket, kWhite, kRound).Object();
+    pages.dots.emplace_back(socket.Object().Add<DotController>())->dot =
+        AddPanel(socket, kWhite, kRound).Object();
   }
 }
 
@@ -170,7 +172,8 @@ CustomizationManager& BuildCustomizationScreen() {
   pages.panel = kPageTemplate;
   AddTabsAndDots(pages);
   AddStoreTitle(canvas, "Customize");
-  pages.closeButton = AddIconButton(canvas, "close", kRed).At(kTopLeft, {kMargin, -kMargin}).Named("CloseCustomization");
+  pages.closeButton =
+      AddIconButton(canvas, "close", kRed).At(kTopLeft, {kMargin, -kMargin}).Named("CloseCustomization");
   return manager;
 }
 

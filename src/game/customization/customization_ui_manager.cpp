@@ -13,7 +13,9 @@ void ButonPanel::DisableButtons() {
   for (const auto& button : buttons) button->Object().SetActive(false);
 }
 
-void CustomizationUIManager::OnStart() { closeButton->Clicked.Add(this, &CustomizationUIManager::CloseAndRestart); }
+void CustomizationUIManager::OnStart() {
+  closeButton->Clicked.Add(this, &CustomizationUIManager::CloseAndRestart);
+}
 
 void CustomizationUIManager::CreatePanels(int count) {
   for (int i = 0; i < count; ++i) {

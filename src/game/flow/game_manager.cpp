@@ -97,7 +97,8 @@ Routine GameManager::LevelCompleted() {
   _fxController->PlayConfetti();
   if (_level == kRateUsLevel) _rateUsController->SetPanelActive(true);
   if (SceneObject* puzzleCanvas = Scene().FindByTag("PuzzleCanvas")) puzzleCanvas->SetActive(false);
-  _isSpecial ? Reports().NewTrackingEvent("SpecialLevelCompleted") : Reports().FinishLevel(true, _level, 0, 100);
+  _isSpecial ? Reports().NewTrackingEvent("SpecialLevelCompleted")
+             : Reports().FinishLevel(true, _level, 0, 100);
 
   co_await Seconds(2);
   _uiManager->SetGamePanelActive(false);

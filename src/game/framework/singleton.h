@@ -23,7 +23,8 @@ class Singleton : public BaseBehaviour {
       const std::vector<T*> found = Scene().FindAll<T>();
       // The new T wakes only once it is the instance.
       const DeferredWake later;
-      _instance = found.empty() ? &Scene().Create("(singleton) " + TypeName(typeid(T))).template Add<T>() : found.front();
+      _instance = found.empty() ? &Scene().Create("(singleton) " + TypeName(typeid(T))).template Add<T>()
+                                : found.front();
       if (found.size() < 2) _instance->Object().KeepAcrossScenes();
     }
     return _instance.Get();

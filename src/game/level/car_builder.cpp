@@ -44,7 +44,9 @@ void AddRayPoints(CarController& car) {
 
 void AddAnimator(CarController& car) {
   const auto pitch = [&car](float degrees) { car.carMesh->Object().SetLocalEuler({degrees, 0, 0}); };
-  const auto rock = [pitch](float t) { pitch(7 * std::sin(t * 4 * std::numbers::pi_v<float>) * (1 - t) * (1 - t)); };
+  const auto rock = [pitch](float t) {
+    pitch(7 * std::sin(t * 4 * std::numbers::pi_v<float>) * (1 - t) * (1 - t));
+  };
   auto& animator = car.Object().AddChild("Animator").Add<Animator>();
   animator.AddParameter("Idle", Animator::ParameterKind::Bool);
   animator.AddState({.name = "Level"});

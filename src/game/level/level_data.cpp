@@ -37,7 +37,8 @@ void CheckDecks(const LevelData& level, Fields& fields) {
       continue;
     }
     fields.Check(lower == Fixed, "lower", "may hold only Fixed slots and elevators after the bridge");
-    fields.Check(upper == None || upper == Fixed || upper == Ramp, "upper", "has a slot that cannot be there");
+    fields.Check(upper == None || upper == Fixed || upper == Ramp, "upper",
+                 "has a slot that cannot be there");
     fields.Check(upper != Ramp || level.KindAt(Deck::Upper, column - 1) != Ramp, "upper",
                  "must not have one ramp right behind another");
   }
@@ -69,7 +70,8 @@ void CheckJudgedSlots(const LevelData& level, Fields& fields) {
   const auto movesAndIsJudged = [](const SlotData& slot) { return slot.Moves() && slot.HasTarget(); };
   fields.Check(level.special || std::ranges::none_of(slots, &SlotData::Moves) ||
                    std::ranges::any_of(slots, movesAndIsJudged),
-               "upperTargets", "or lowerTargets must judge a ramp or an elevator, or there is no rotate button");
+               "upperTargets",
+               "or lowerTargets must judge a ramp or an elevator, or there is no rotate button");
 }
 
 void CheckCars(const LevelData& level, Fields& fields) {

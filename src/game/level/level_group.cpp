@@ -66,7 +66,8 @@ void AddQueue(SceneObject& root, const std::vector<Ref<CarController>>& cars) {
   auto& mover = queue.Add<CarMover>();
   mover.cars = cars;
   // The front car has left for the pick position by the time the others move up.
-  for (int i = 0; i < std::ssize(cars); ++i) mover.carPositions.push_back(queue.AddChild("Place", QueuePlace(i - 1)));
+  for (int i = 0; i < std::ssize(cars); ++i)
+    mover.carPositions.push_back(queue.AddChild("Place", QueuePlace(i - 1)));
   for (const Vec3 point : kQueueRoute) mover.lastPath.push_back(queue.AddChild("Route", point));
   queue.AddChild("Spawn Point", kSpawnPoint).tag = "CarSpawnPos";
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/level/level_data.h"
 #include "engine/scene/scene_object.h"
+#include "game/level/level_data.h"
 
 namespace kesto::tow {
 

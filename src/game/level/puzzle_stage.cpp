@@ -23,7 +23,8 @@ DevModController::CameraPreset Preset(float pitch, float yaw, std::optional<floa
 
 void BuildPuzzleStage() {
   art::BuildStage();
-  Scene().Create("Input").Add<ClickManager>().layerMask = MaskOf(layout::kSlotLayer) | MaskOf(layout::kCarLayer);
+  Scene().Create("Input").Add<ClickManager>().layerMask =
+      MaskOf(layout::kSlotLayer) | MaskOf(layout::kCarLayer);
   Scene().Create("Haptics").Add<HapticManager>();
   Scene().Create("Mods").Add<ModManager>();
 

@@ -28,7 +28,8 @@ void CollectRuns(const std::vector<SlotData>& slots, unsigned turned, std::set<R
 
 }  // namespace
 
-std::vector<Paths> Routes(const std::vector<SlotData>& slots, const std::vector<Ref<TowContainer>>& containers) {
+std::vector<Paths> Routes(const std::vector<SlotData>& slots,
+                          const std::vector<Ref<TowContainer>>& containers) {
   unsigned movable = 0;
   for (size_t i = 0; i < slots.size(); ++i) movable |= slots[i].Moves() << i;
   std::set<Run> runs;
@@ -47,7 +48,8 @@ std::vector<Paths> Routes(const std::vector<SlotData>& slots, const std::vector<
       }
     }
   }
-  std::ranges::stable_sort(routes, std::greater(), [](const Paths& route) { return route._towContainers.size(); });
+  std::ranges::stable_sort(routes, std::greater(),
+                           [](const Paths& route) { return route._towContainers.size(); });
   return routes;
 }
 

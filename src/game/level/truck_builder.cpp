@@ -14,7 +14,8 @@ namespace {
 
 using namespace layout;
 
-// A car stops at the narrowest crack, so floors overlap; further at the front, where a raised ramp falls short.
+// A car stops at the narrowest crack, so floors overlap; further at the front, where a raised ramp falls
+// short.
 constexpr float kRearOverlap = 0.05f, kFrontOverlap = 0.25f;
 // A hinged slot is turned so that its local x runs back from the hinge; it then tilts about its local z.
 constexpr float kHingedYaw = 90;
@@ -43,7 +44,8 @@ void BuildFlat(TowContainer& slot, const SlotData& data) {
 // `stop` is measured back from the hinge.
 void BuildHinged(TowContainer& slot, const SlotData& data, Span floor, float stop) {
   SceneObject& object = slot.Object();
-  object.SetLocalPosition({0, HeightOf(data.deck), ColumnFront(data.column)}).SetLocalEuler(slot.baseRotation);
+  object.SetLocalPosition({0, HeightOf(data.deck), ColumnFront(data.column)})
+      .SetLocalEuler(slot.baseRotation);
   slot.model->SetLocalEuler({0, -kHingedYaw, 0});
   slot.groundCollider = object.Add<BoxCollider>(Vec3(floor.length, kFloorThickness, kFloorWidth),
                                                 Vec3(floor.center, -kFloorThickness / 2, 0));
@@ -65,7 +67,8 @@ void BuildBridge(TowContainer& slot, const SlotData& data) {
   slot.backBridge = true;
   slot.baseRotation = {0, kHingedYaw, -kBridgeAngle};
   slot.targetRotation = {0, kHingedYaw, 90};
-  BuildHinged(slot, data, {kBridgeLength, kBridgeLength / 2}, -kBridgeStop / std::cos(glm::radians(kBridgeAngle)));
+  BuildHinged(slot, data, {kBridgeLength, kBridgeLength / 2},
+              -kBridgeStop / std::cos(glm::radians(kBridgeAngle)));
 }
 
 TowContainer& AddSlot(SceneObject& truck, const SlotData& data) {
@@ -98,7 +101,9 @@ TowContainer& AddSlot(SceneObject& truck, const SlotData& data) {
 void AddLoadVolume(SceneObject& truck, const LevelData& level) {
   const float rear = ColumnCenter(level.FirstCountedColumn()) + 0.6f, front = ColumnFront(level.Columns());
   const float height = kUpperDeck + kCarHeight - kLowerDeck;
-  truck.Add<BoxCollider>(Vec3(kCarWidth, height, front - rear), Vec3(0, kLowerDeck + height / 2, (rear + front) / 2))
+  truck
+      .Add<BoxCollider>(Vec3(kCarWidth, height, front - rear),
+                        Vec3(0, kLowerDeck + height / 2, (rear + front) / 2))
       .isTrigger = true;
 }
 
@@ -112,8 +117,8 @@ std::vector<Ref<TowContainer>> AddTruck(SceneObject& parent, const LevelData& le
   std::vector<Ref<TowContainer>> slots;
   for (const SlotData& data : level.Slots()) slots.push_back(AddSlot(truck, data));
   for (int column = 2; column <= level.Columns() + 1; ++column) {
-    const bool isGap =
-        level.KindAt(Deck::Upper, column) == SlotKind::None && level.KindAt(Deck::Lower, column) != SlotKind::Elevator;
+    const bool isGap = level.KindAt(Deck::Upper, column) == SlotKind::None &&
+                       level.KindAt(Deck::Lower, column) != SlotKind::Elevator;
     if (isGap) AddGapBarrier(truck, {0, kUpperDeck, ColumnCenter(column)});
   }
   return slots;

@@ -85,7 +85,8 @@ void SkinRewardedController::WearSkin() {
 }
 
 void SkinRewardedUI::OnStart() {
-  rewardedButton->Clicked.Add(Object().GetInParents<SkinRewardedController>(), &SkinRewardedController::ClickButton);
+  rewardedButton->Clicked.Add(Object().GetInParents<SkinRewardedController>(),
+                              &SkinRewardedController::ClickButton);
   noThanksButton->Clicked.Add(this, &SkinRewardedUI::NoThanks);
 }
 

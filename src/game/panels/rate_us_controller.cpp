@@ -7,7 +7,8 @@ namespace kesto::tow {
 
 void RateUsController::OnStart() {
   yesButton->Clicked.Add(this, &RateUsController::OpenStorePage);
-  for (const auto& button : {yesButton, noButton}) button->Clicked.Add(this, [this] { SetPanelActive(false); });
+  for (const auto& button : {yesButton, noButton})
+    button->Clicked.Add(this, [this] { SetPanelActive(false); });
 }
 
 void RateUsController::OpenStorePage() const { ThisDevice().OpenUrl(googlePlayURL); }

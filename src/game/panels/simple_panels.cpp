@@ -28,6 +28,8 @@ void PausePanel::Continue() {
   SetActive(false);
 }
 
-void PausePanel::OpenPrivacy() { Sdk().UIManager().OpenConsentManagementPopup(ConsentChangeReason::UserInitiated); }
+void PausePanel::OpenPrivacy() {
+  Sdk().UIManager().OpenConsentManagementPopup(ConsentChangeReason::UserInitiated);
+}
 
 }  // namespace kesto::tow

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/base/run_local.h"
 #include "engine/base/listener_list.h"
+#include "engine/base/run_local.h"
 #include "game/panels/ui_abstract.h"
 
 namespace kesto::tow {

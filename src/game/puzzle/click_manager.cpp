@@ -115,8 +115,7 @@ bool ClickManager::CarsMoving(const std::vector<Ref<CarController>>& cars) {
 }
 
 bool ClickManager::IsAtRest() const {
-  return _carManager && !_carManager->CarsMoving() && !_tow && _carMover->IsSettled() &&
-         FloorsAreAtRest();
+  return _carManager && !_carManager->CarsMoving() && !_tow && _carMover->IsSettled() && FloorsAreAtRest();
 }
 
 }  // namespace kesto::tow

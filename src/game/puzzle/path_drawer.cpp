@@ -14,7 +14,8 @@ bool Paths::IsBlocked() const {
     if (slot->rotatable && !slot->backBridge) return slot->rotateRamp != open;
     return slot->elevator && slot->ElevatorRamp != open;
   };
-  return std::ranges::any_of(_towContainers, blocks) || std::ranges::any_of(rampsAbove, &TowContainer::rotateRamp);
+  return std::ranges::any_of(_towContainers, blocks) ||
+         std::ranges::any_of(rampsAbove, &TowContainer::rotateRamp);
 }
 
 void PathDrawer::ChoosePath(const CarController& carController) {

@@ -19,7 +19,9 @@ void TruckManager::OnTriggerStay(SceneObject& other) {
   if (car && std::ranges::count(_carControllers, car) == 0) _carControllers.push_back(car);
 }
 
-void TruckManager::OnTriggerExit(SceneObject& other) { std::erase(_carControllers, other.Get<CarController>()); }
+void TruckManager::OnTriggerExit(SceneObject& other) {
+  std::erase(_carControllers, other.Get<CarController>());
+}
 
 void TruckManager::OnUpdate() {
   if (std::ssize(_carControllers) != goal || !AcceptsLoad()) return;

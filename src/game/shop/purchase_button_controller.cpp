@@ -30,7 +30,9 @@ void PurchaseButtonController::PurchaseButtonCheck() {
   CheckCoin();
 }
 
-void PurchaseButtonController::CheckCoin() { buyButton->interactable = _shopUIManager->currentTab->CanPurchase(); }
+void PurchaseButtonController::CheckCoin() {
+  buyButton->interactable = _shopUIManager->currentTab->CanPurchase();
+}
 
 void PurchaseButtonController::Buy() {
   click->Raise();

@@ -3,9 +3,9 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/painter.h"
 #include "game/panels/look/panel_looks.h"
+#include "game/panels/look/parts.h"
 #include "game/panels/no_ads_panel.h"
 #include "game/scenery/dev_mod_controller.h"
-#include "game/panels/look/parts.h"
 #include "game/shop/look/store_parts.h"
 #include "game/shop/look/tab_page.h"
 #include "game/shop/purchase_button_controller.h"
@@ -79,7 +79,8 @@ void BuildShopScene(bool isCreativeBuild) {
   AddTabs(shop, pages);
   AddPurchaseButtons(safe);
   shop.tabText = AddStoreTitle(canvas, "");
-  shop.returnGame = AddIconButton(canvas, "arrow-left").At(kTopLeft, {kMargin, -kMargin}).Named("ReturnButton");
+  shop.returnGame =
+      AddIconButton(canvas, "arrow-left").At(kTopLeft, {kMargin, -kMargin}).Named("ReturnButton");
 
   shop.ignorePanel = AddBlocker(canvas).Hidden().Object();
   shop.noAdsPanel = AddNoAdsPanel(canvas);

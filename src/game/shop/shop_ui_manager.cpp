@@ -22,7 +22,9 @@ void TabButtons::ChangeImage(bool isSelected) {
   TweenScale(Object(), _defScale * (isSelected ? 1.1f : 1), 0.25f);
 }
 
-void ShopUIManager::OnWake() { _purchaseButtonController = Object().GetInChildren<PurchaseButtonController>(); }
+void ShopUIManager::OnWake() {
+  _purchaseButtonController = Object().GetInChildren<PurchaseButtonController>();
+}
 
 void ShopUIManager::OnEnable() { CoinManager::uiAction->Raise(true); }
 

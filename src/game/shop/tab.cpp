@@ -64,7 +64,9 @@ bool TabAbstract::AllButtonUnlock() const {
   return std::ranges::none_of(allButtons, [](const auto& button) { return button->IsLock(); });
 }
 
-bool TabAbstract::CanPurchase() const { return CoinManager::GetCoin() >= purchaseValue && !AllButtonUnlock(); }
+bool TabAbstract::CanPurchase() const {
+  return CoinManager::GetCoin() >= purchaseValue && !AllButtonUnlock();
+}
 
 void TabAbstract::ClickPurchase() {
   if (!CanPurchase() || _shopUIManager->ignorePanel->IsActiveSelf()) return;

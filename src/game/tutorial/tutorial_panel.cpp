@@ -75,9 +75,7 @@ void TutorialPanel::CarPassive() {
   if (IsSecondLevel()) FindCar(cars.at(index < kTurns ? 1 : 0))->PassiveCar(false);
 }
 
-void TutorialPanel::ChooseCar() {
-  PointAtCar(LessonCar());
-}
+void TutorialPanel::ChooseCar() { PointAtCar(LessonCar()); }
 
 Routine TutorialPanel::ChooseCarL2(int i, float time) {
   co_await Seconds(time);

@@ -22,7 +22,8 @@ struct DetailType {
 // Handed to a detail's Describe, refuses the times that would overflow a duration.
 struct TimeCheck {
   void operator()(std::string_view name, int64_t value) const {
-    if (name.ends_with("At") && !IsWithinCalendar(value)) throw JsonError(fmt::format("{} is not a time", name));
+    if (name.ends_with("At") && !IsWithinCalendar(value))
+      throw JsonError(fmt::format("{} is not a time", name));
   }
   void operator()(std::string_view name, const std::vector<int64_t>& values) const {
     for (const int64_t value : values) (*this)(name, value);

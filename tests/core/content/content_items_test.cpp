@@ -54,7 +54,8 @@ TEST(ContentItem, ACopySharesTagsButNotDetails) {
 }
 
 TEST(ContentItem, AnUnknownDetailTypeIsNamed) {
-  EXPECT_THAT([] { FromJson<ContentItemPtr>(R"({"itemDetails": [{"type": "Prize"}]})"); }, ThrowsMessage<JsonError>(HasSubstr("\"Prize\"")));
+  EXPECT_THAT([] { FromJson<ContentItemPtr>(R"({"itemDetails": [{"type": "Prize"}]})"); },
+              ThrowsMessage<JsonError>(HasSubstr("\"Prize\"")));
 }
 
 TEST(ContentItemDetail, ValidityNamesTheFault) {
@@ -71,11 +72,17 @@ TEST(ContentItemDetail, ValidityNamesTheFault) {
       {R"("type": "UIPanelDetail", "endPercentage": 2)", NoVisibleStates}};
   for (const auto& [json, code] : cases) EXPECT_EQ(ErrorOf(json), code) << json;
 
-  const std::tuple<float, float, DetailErrorCode> spans[] = {
-      {0, 1, None}, {0.5f, 0.5f, StartBiggerThanEnd}, {1.5f, 0.3f, StartOverflows}, {-1, 0.3f, StartUnderflows}, {-1, 1.2f, EndOverflows}, {1.5f, -1, EndUnderflows}};
+  const std::tuple<float, float, DetailErrorCode> spans[] = {{0, 1, None},
+                                                             {0.5f, 0.5f, StartBiggerThanEnd},
+                                                             {1.5f, 0.3f, StartOverflows},
+                                                             {-1, 0.3f, StartUnderflows},
+                                                             {-1, 1.2f, EndOverflows},
+                                                             {1.5f, -1, EndUnderflows}};
   for (const auto& [start, end, code] : spans) {
     EXPECT_EQ(ErrorOf(fmt::format(R"("type": "UIPanelDetail", "visibleStates": ["MainMenu"], )"
-                                  R"("startPercentage": {}, "endPercentage": {})", start, end)), code);
+                                  R"("startPercentage": {}, "endPercentage": {})",
+                                  start, end)),
+              code);
   }
 }
 
@@ -87,7 +94,8 @@ TEST(ContentItemDetail, RewardsAndCategoriesAreLookedUpInTheCatalogue) {
        "itemDetails": [{"type": "ShopCategoryDetail", "categoryId": 3}]},
       {"itemID": 903, "itemName": "Gem", "itemTags": ["cdt_currency"]}]})"}}});
 
-  const std::pair<std::string, DetailErrorCode> rewards[] = {{"Cap", None}, {"Gem", None}, {"Hats", InvalidRewardId}, {"Nothing", InvalidRewardId}};
+  const std::pair<std::string, DetailErrorCode> rewards[] = {
+      {"Cap", None}, {"Gem", None}, {"Hats", InvalidRewardId}, {"Nothing", InvalidRewardId}};
   for (const auto& [name, code] : rewards) {
     EXPECT_EQ(ErrorOf(R"("type": "RewardDetail", "rewardedItemName": ")" + name + '"'), code) << name;
   }
@@ -117,7 +125,8 @@ TEST(ContentItemUtility, FiltersKeepTheOrderOfTheList) {
 TEST(PayoutContentItem, TheExpectedValueIsTruncatedTowardsZeroAndDoesNotWrap) {
   const std::pair<int, int> cases[] = {{3, 7}, {-3, -7}, {800'000'000, 2'000'000'000}};
   for (const auto& [unitValue, expected] : cases) {
-    EXPECT_EQ((PayoutContentItem{.MinAmount = 1, .MaxAmount = 4, .UnitValue = unitValue}.GetExpectedValue()), expected);
+    EXPECT_EQ((PayoutContentItem{.MinAmount = 1, .MaxAmount = 4, .UnitValue = unitValue}.GetExpectedValue()),
+              expected);
   }
 }
 

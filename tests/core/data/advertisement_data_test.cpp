@@ -25,8 +25,10 @@ class AdStatistics : public testing::Test {
 
 TEST_F(AdStatistics, RevenueIsKeptAsABucket) {
   const std::tuple<AdvertisementData::AdType, double, int> cases[] = {
-      {InterstitialAd, 0.0175, 20}, {InterstitialAd, 0.0125, 10}, {RewardedAd, 0.03, 30}, {BannerAd, 0.0012, 125},
-      {BannerAd, 0.0000624, 0}, {BannerAd, 0, -1}, {RewardedAd, -1, 0}, {RewardedAd, std::numeric_limits<double>::infinity(), 0},
+      {InterstitialAd, 0.0175, 20}, {InterstitialAd, 0.0125, 10},
+      {RewardedAd, 0.03, 30},       {BannerAd, 0.0012, 125},
+      {BannerAd, 0.0000624, 0},     {BannerAd, 0, -1},
+      {RewardedAd, -1, 0},          {RewardedAd, std::numeric_limits<double>::infinity(), 0},
       {BannerAd, 1e12, 2147483625}};
   for (const auto& [type, revenue, bucket] : cases) {
     Ads().SetLastApproxPrice(type, revenue);
@@ -35,9 +37,11 @@ TEST_F(AdStatistics, RevenueIsKeptAsABucket) {
 }
 
 TEST_F(AdStatistics, TheClickThroughRatioIsRoundedDownToItsBucket) {
-  const std::tuple<int, int, float> cases[] = {{1, 51, 0}, {1, 50, 0.02f}, {1, 40, 0.02f}, {3, 10, 0.3f}, {6, 10, 0.5f}, {2, 1, 0.5f}, {1, 0, 0}};
+  const std::tuple<int, int, float> cases[] = {{1, 51, 0},    {1, 50, 0.02f}, {1, 40, 0.02f}, {3, 10, 0.3f},
+                                               {6, 10, 0.5f}, {2, 1, 0.5f},   {1, 0, 0}};
   for (const auto& [clicked, seen, bucket] : cases) {
-    for (auto* container : {&Sdk().MLManager().InterstitialAdCollectionContainer(), &Sdk().MLManager().BannerAdCollectionContainer()}) {
+    for (auto* container : {&Sdk().MLManager().InterstitialAdCollectionContainer(),
+                            &Sdk().MLManager().BannerAdCollectionContainer()}) {
       std::deque<CollectionEntry> entries(100);
       for (int i = 0; i < 100; ++i) {
         AdvertisementDetail& ad = *entries[i].AddDetail(AdvertisementDetail());

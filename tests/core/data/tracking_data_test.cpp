@@ -5,11 +5,11 @@
 
 #include "core/data/advertisement_data.h"
 #include "core/data/game_data.h"
-#include "support/event_recorder.h"
 #include "core/modules/data_module.h"
 #include "core/modules/machine_learning_module.h"
 #include "engine/runtime/device.h"
 #include "playermodel/store/collection_container.h"
+#include "support/event_recorder.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -50,8 +50,9 @@ TEST_F(Tracking, TheFirstContinueStartsASessionAndSignsUp) {
   tracking.ProcessAppContinue();
   EXPECT_GE(tracking.SessionID(), kStart * 10'000);
   EXPECT_LE(tracking.SessionID(), kStart * 10'000 + 9998);
-  EXPECT_THAT(events.Take(), ElementsAre(format("OnSessionStart: 1.13.0,{},{},True,0", tracking.SessionID(), kStart),
-                                         format("SignUp: {},{}", ThisDevice().applicationVersion, ThisDevice().model)));
+  EXPECT_THAT(events.Take(),
+              ElementsAre(format("OnSessionStart: 1.13.0,{},{},True,0", tracking.SessionID(), kStart),
+                          format("SignUp: {},{}", ThisDevice().applicationVersion, ThisDevice().model)));
   EXPECT_TRUE(world.Logged("[ML] Session Update Last Entry Does Not Exist"));
 }
 
@@ -73,16 +74,18 @@ TEST_F(Tracking, APauseOfMoreThanTenMinutesEndsTheSession) {
   At(1'240'001);
   tracking.ProcessAppContinue();
 
-  EXPECT_THAT(events.Take(),
-              ElementsAre(format("OnSessionPause: 1.13.0,{},{},30000,0", first, kStart + 30'000),
-                          format("OnSessionContinue: 1.13.0,{},{},30000,False,0", first, kStart + 630'000),
-                          format("OnSessionPause: 1.13.0,{},{},40000,0", first, kStart + 640'000),
-                          format("OnSessionEnd: 1.13.0,{},{},40000,0", first, kStart + 640'000),
-                          format("OnSessionStart: 1.13.0,{},{},False,0", tracking.SessionID(), kStart + 1'240'001)));
+  EXPECT_THAT(
+      events.Take(),
+      ElementsAre(format("OnSessionPause: 1.13.0,{},{},30000,0", first, kStart + 30'000),
+                  format("OnSessionContinue: 1.13.0,{},{},30000,False,0", first, kStart + 630'000),
+                  format("OnSessionPause: 1.13.0,{},{},40000,0", first, kStart + 640'000),
+                  format("OnSessionEnd: 1.13.0,{},{},40000,0", first, kStart + 640'000),
+                  format("OnSessionStart: 1.13.0,{},{},False,0", tracking.SessionID(), kStart + 1'240'001)));
   EXPECT_GT(tracking.SessionID(), first);
   EXPECT_FALSE(tracking.IsFirstSession());
   EXPECT_EQ(tracking.InterstitialCountForCurrentSession(), 0);
-  EXPECT_FALSE(LoadRecord<AdvertisementData>("advertisement_data")->HasLastApproxPrice(AdvertisementData::AdType::BannerAd));
+  EXPECT_FALSE(LoadRecord<AdvertisementData>("advertisement_data")
+                   ->HasLastApproxPrice(AdvertisementData::AdType::BannerAd));
 }
 
 TEST_F(Tracking, ARepeatedCallIsRepairedWithoutCountingTheGap) {
@@ -91,14 +94,17 @@ TEST_F(Tracking, ARepeatedCallIsRepairedWithoutCountingTheGap) {
   events.Take();
   At(700'000);
   tracking.ProcessAppContinue();
-  EXPECT_THAT(events.Take(), ElementsAre(format("OnSessionPause: 1.13.0,{},{},0,0", id, kStart + 700'000), StartsWith("OnSessionContinue")));
+  EXPECT_THAT(events.Take(), ElementsAre(format("OnSessionPause: 1.13.0,{},{},0,0", id, kStart + 700'000),
+                                         StartsWith("OnSessionContinue")));
 
   tracking.ProcessAppPause();
   events.Take();
   At(1'400'000);
   tracking.ProcessAppPause();
-  EXPECT_THAT(events.Take(), ElementsAre(StartsWith("OnSessionContinue"), format("OnSessionPause: 1.13.0,{},{},0,0", id, kStart + 1'400'000)));
-  EXPECT_THAT(world.Errors(), ElementsAre("Consecutive App Continue Requested For Tracking Data", "Consecutive App Pause Requested For Tracking Data"));
+  EXPECT_THAT(events.Take(), ElementsAre(StartsWith("OnSessionContinue"),
+                                         format("OnSessionPause: 1.13.0,{},{},0,0", id, kStart + 1'400'000)));
+  EXPECT_THAT(world.Errors(), ElementsAre("Consecutive App Continue Requested For Tracking Data",
+                                          "Consecutive App Pause Requested For Tracking Data"));
 }
 
 TEST_F(Tracking, TheDayCounterStartsOverWithTheFirstInterstitialAfterMidnight) {
@@ -134,8 +140,10 @@ TEST_F(Tracking, StateUpdatesDescribeTheLastEntryOfTheHistory) {
 
   tracking.DispatchLevelStateUpdate();
   tracking.ProcessAppPause();
-  EXPECT_THAT(events.Take(), ElementsAre(format("OnLevelStateUpdate: 4,3,{},-1,Running,3000,0,2000,5000", kStart), StartsWith("OnSessionPause"),
-                                         format("OnSessionStateUpdate: 77,{},-1,5000,0,0,5000,1", kStart)));
+  EXPECT_THAT(events.Take(),
+              ElementsAre(format("OnLevelStateUpdate: 4,3,{},-1,Running,3000,0,2000,5000", kStart),
+                          StartsWith("OnSessionPause"),
+                          format("OnSessionStateUpdate: 77,{},-1,5000,0,0,5000,1", kStart)));
 }
 
 TEST(Sessions, ALaterRunContinuesOrRenewsTheStoredOne) {
@@ -151,8 +159,10 @@ TEST(Sessions, ALaterRunContinuesOrRenewsTheStoredOne) {
     return events.Take();
   };
 
-  EXPECT_THAT(eventsAfter(590), ElementsAre(testing::MatchesRegex(format("OnSessionContinue: 1.13.0,{},.*,True,1", id))));
-  EXPECT_THAT(eventsAfter(610), ElementsAre(StartsWith(format("OnSessionEnd: 1.13.0,{},", id)), StartsWith("OnSessionStart")));
+  EXPECT_THAT(eventsAfter(590),
+              ElementsAre(testing::MatchesRegex(format("OnSessionContinue: 1.13.0,{},.*,True,1", id))));
+  EXPECT_THAT(eventsAfter(610),
+              ElementsAre(StartsWith(format("OnSessionEnd: 1.13.0,{},", id)), StartsWith("OnSessionStart")));
 }
 
 }  // namespace

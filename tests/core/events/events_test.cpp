@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "support/event_recorder.h"
 #include "core/events/game_event_dispatcher.h"
 #include "core/events/game_event_manager.h"
 #include "core/states/game_state_manager.h"
+#include "support/event_recorder.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -23,16 +23,23 @@ const IntegrationEvents::Parameters kHard = {{"mode", "hard"}};
 const Report kReports[] = {
     {[](auto& api) { api.StartLevel(3, 0, kHard); }, "OnLevelStarted: 3,0,mode,hard", true},
     {[](auto& api) { api.SetLevelProgress(3, 0.1f); }, "OnLevelProgress: 3,0.1"},
-    {[](auto& api) { api.TrackLevelProgress(3, 1, kHard); }, "OnTriggerTrackLevelProgress: 3,1,mode,hard", true},
-    {[](auto& api) { api.ResumeLevel(5, 0.25f, IntegrationEvents::ResumeLevelSource::GameCoin); }, "OnLevelResumed: 5,0.25,GameCoin", true},
+    {[](auto& api) { api.TrackLevelProgress(3, 1, kHard); }, "OnTriggerTrackLevelProgress: 3,1,mode,hard",
+     true},
+    {[](auto& api) { api.ResumeLevel(5, 0.25f, IntegrationEvents::ResumeLevelSource::GameCoin); },
+     "OnLevelResumed: 5,0.25,GameCoin", true},
     {[](auto& api) { api.FinishLevel(true, 12, 340, 0.75f); }, "OnLevelPassed: 12,340", true},
     {[](auto& api) { api.FinishLevel(false, 12, 340, 0.75f); }, "OnLevelFailed: 12,0.75", true},
     {[](auto& api) { api.NewTrackingEvent("tutorial"); }, "OnCustomTrackingEvent: tutorial"},
-    {[](auto& api) { api.IAPRequest("EUR", 1.99f, "gems", "g1", "shop"); }, "OnIAPRequest: EUR,1.99,gems,g1,shop"},
-    {[](auto& api) { api.IAPResponse("r", "EUR", 2, "gems", "g1", "shop", true); }, "OnIAPResponse: r,EUR,2,gems,g1,shop,True"},
-    {[](auto& api) { api.IAPResponse("r", "EUR", 2, "gems", "g1", "shop", false); }, "OnIAPResponse: No_Receipt,EUR,2,gems,g1,shop,False"},
-    {[](auto& api) { api.SubscriptionRequest("USD", 5, "vip", "v1"); }, "OnSubscriptionRequest: USD,5,vip,v1"},
-    {[](auto& api) { api.SubscriptionResponse("r", "USD", 5, "vip", "v1", false); }, "OnSubscriptionResponse: No_Receipt,USD,5,vip,v1,False"},
+    {[](auto& api) { api.IAPRequest("EUR", 1.99f, "gems", "g1", "shop"); },
+     "OnIAPRequest: EUR,1.99,gems,g1,shop"},
+    {[](auto& api) { api.IAPResponse("r", "EUR", 2, "gems", "g1", "shop", true); },
+     "OnIAPResponse: r,EUR,2,gems,g1,shop,True"},
+    {[](auto& api) { api.IAPResponse("r", "EUR", 2, "gems", "g1", "shop", false); },
+     "OnIAPResponse: No_Receipt,EUR,2,gems,g1,shop,False"},
+    {[](auto& api) { api.SubscriptionRequest("USD", 5, "vip", "v1"); },
+     "OnSubscriptionRequest: USD,5,vip,v1"},
+    {[](auto& api) { api.SubscriptionResponse("r", "USD", 5, "vip", "v1", false); },
+     "OnSubscriptionResponse: No_Receipt,USD,5,vip,v1,False"},
 };
 
 TEST(IntegrationEvents, EachReportHasItsLayout) {

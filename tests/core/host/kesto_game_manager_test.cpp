@@ -2,16 +2,16 @@
 
 #include <gmock/gmock.h>
 
-#include "support/event_recorder.h"
 #include "core/modules/ab_testing_module.h"
+#include "core/modules/ad_module.h"
 #include "core/modules/analytics_module.h"
 #include "core/modules/attribution_module.h"
-#include "core/modules/ad_module.h"
 #include "core/modules/data_module.h"
 #include "core/modules/machine_learning_module.h"
 #include "core/modules/ui_module.h"
 #include "core/states/game_state_manager.h"
 #include "platform/kesto_platform.h"
+#include "support/event_recorder.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -74,21 +74,26 @@ TEST(Host, ModulesHearOfTheApplicationOnlyOnceStarted) {
 
 TEST(Host, ModulesCompleteInTheOrderTheyRelyOn) {
   SdkWorld world;
-  const std::map<std::string, IModule*> modules = {
-      {"history", &Sdk().MLManager()},          {"data", &Sdk().DataManager()},
-      {"ui", &Sdk().UIManager()},               {"ads", &Sdk().AdManager()},
-      {"analytics", &Sdk().AnalyticsManager()}, {"attribution", &Sdk().AttributionManager()},
-      {"remote", &Sdk().ABTestingManager()},    {"consent", &Sdk().ConsentManager()}};
+  const std::map<std::string, IModule*> modules = {{"history", &Sdk().MLManager()},
+                                                   {"data", &Sdk().DataManager()},
+                                                   {"ui", &Sdk().UIManager()},
+                                                   {"ads", &Sdk().AdManager()},
+                                                   {"analytics", &Sdk().AnalyticsManager()},
+                                                   {"attribution", &Sdk().AttributionManager()},
+                                                   {"remote", &Sdk().ABTestingManager()},
+                                                   {"consent", &Sdk().ConsentManager()}};
   std::map<std::string, size_t> place;
   for (const auto& [name, module] : modules) {
     module->InitCompleted.Add([&place, name = name] { place.emplace(name, place.size()); });
   }
   world.RunUntilStarted();
 
-  const std::pair<const char*, const char*> orders[] = {
-      {"history", "ads"},      {"data", "analytics"},     {"ui", "analytics"},      {"ads", "analytics"},
-      {"analytics", "remote"}, {"attribution", "remote"}, {"analytics", "consent"}, {"attribution", "consent"}};
-  for (const auto& [first, second] : orders) EXPECT_LT(place.at(first), place.at(second)) << first << " " << second;
+  const std::pair<const char*, const char*> orders[] = {{"history", "ads"},       {"data", "analytics"},
+                                                        {"ui", "analytics"},      {"ads", "analytics"},
+                                                        {"analytics", "remote"},  {"attribution", "remote"},
+                                                        {"analytics", "consent"}, {"attribution", "consent"}};
+  for (const auto& [first, second] : orders)
+    EXPECT_LT(place.at(first), place.at(second)) << first << " " << second;
 }
 
 TEST(Host, BecomesPlayableWithoutANetworkAndStartsOnceThereIsOne) {
@@ -131,7 +136,8 @@ TEST(Host, StopsWhenAModuleHasNoSettingsForItsContext) {
 TEST(Host, JudgesTheAdvertisingIdAndReportsItOnceAnalyticsIsReady) {
   SdkWorld world;
   test::EventRecorder events({GameEventType::IDFAResponse});
-  const std::pair<std::string, bool> cases[] = {{"00-0a", true}, {"", false}, {"0-9", true}, {"0000-0000", false}};
+  const std::pair<std::string, bool> cases[] = {
+      {"00-0a", true}, {"", false}, {"0-9", true}, {"0000-0000", false}};
   for (const auto& [id, usable] : cases) {
     KestoPlatform::IDFAResponseReceived->Raise(id, usable, "why");
     EXPECT_EQ(Sdk().IdfaReceived(), usable) << id;

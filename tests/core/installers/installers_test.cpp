@@ -34,14 +34,18 @@ TEST(ContextSelector, DebugBeatsCurrentWhichBeatsDefault) {
     RuntimePlatform platform;
     Options defaults, possible, debug;
     const char *module, *selected;
-  } cases[] = {
-      {Android, {{"screen", "AndroidDefault"}}, {{"screen", "AndroidDefault"}}, {{"screen", "IOS_X"}}, "screen", "IOS_X"},
-      {Android, {{"screen", "Galaxy_S10"}}, {{"screen", "IOSDefault"}}, {}, "screen", "Galaxy_S10"},
-      {Android, {{"phone", "Android"}}, {{"phone", "IOS"}}, {}, "phone", "Android"},
-      {IPhone, {{"phone", "Android"}}, {{"phone", "IOS"}, {"phone", "Android"}}, {}, "phone", "IOS"},
-      {Desktop, {}, {{"phone", "IOS"}, {"phone", "Android"}}, {}, "phone", ""},
-      {Android, {{"phone", "Base"}}, {}, {{"phone", "android"}}, "phone", ""},
-      {Android, {{"unknown", "Base"}}, {{"unknown", "Base"}}, {}, "unknown", ""}};
+  } cases[] = {{Android,
+                {{"screen", "AndroidDefault"}},
+                {{"screen", "AndroidDefault"}},
+                {{"screen", "IOS_X"}},
+                "screen",
+                "IOS_X"},
+               {Android, {{"screen", "Galaxy_S10"}}, {{"screen", "IOSDefault"}}, {}, "screen", "Galaxy_S10"},
+               {Android, {{"phone", "Android"}}, {{"phone", "IOS"}}, {}, "phone", "Android"},
+               {IPhone, {{"phone", "Android"}}, {{"phone", "IOS"}, {"phone", "Android"}}, {}, "phone", "IOS"},
+               {Desktop, {}, {{"phone", "IOS"}, {"phone", "Android"}}, {}, "phone", ""},
+               {Android, {{"phone", "Base"}}, {}, {{"phone", "android"}}, "phone", ""},
+               {Android, {{"unknown", "Base"}}, {{"unknown", "Base"}}, {}, "unknown", ""}};
   for (const auto& c : cases) {
     test::World world;
     ThisDevice().platform = c.platform;

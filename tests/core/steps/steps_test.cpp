@@ -74,7 +74,8 @@ TEST(StepGraph, RefusesABadGraphAndNamesTheCulprit) {
 TEST(FirebaseStep, AFailedCheckLetsStartUpGoOn) {
   SdkWorld world({.assetPatches = {{"services/firebase_app", R"({"status": "UnavailableMissing"})"}}});
   world.RunUntilStarted();
-  EXPECT_TRUE(world.Logged("Could not resolve all Firebase dependencies: UnavailableMissing", LogType::Error));
+  EXPECT_TRUE(
+      world.Logged("Could not resolve all Firebase dependencies: UnavailableMissing", LogType::Error));
   EXPECT_FALSE(world.Logged("Firebase SDK Initialized"));
 }
 
@@ -92,7 +93,8 @@ TEST(PlatformStep, SurvivesAnUnreadableInstallTimeAndBuildNumber) {
                   .beforeStart = [] { Prefs().SetString("kesto_install_time", "soon"); }});
   world.RunUntilStarted();
   EXPECT_TRUE(world.Logged("Could not fetch build number.", LogType::Warning));
-  EXPECT_TRUE(world.Logged("\"kesto_install_time\" can not be parsed. Current string: soon.", LogType::Error));
+  EXPECT_TRUE(
+      world.Logged("\"kesto_install_time\" can not be parsed. Current string: soon.", LogType::Error));
 }
 
 }  // namespace

@@ -19,9 +19,18 @@ using testing::IsEmpty;
 struct Referee : GenericSingletonClass<Referee> {};
 
 TEST(KestoExtensions, FractionsAreRoundedAndNeverUseAnExponent) {
-  const std::pair<float, const char*> floats[] = {
-      {0.f, "0"}, {-0.f, "0"}, {1, "1"}, {100, "100"}, {0.1f, "0.1"}, {-2.25f, "-2.25"}, {1.f / 3, "0.3333333"},
-      {12345678.f, "12345680"}, {9.9999999f, "10"}, {1.5e-9f, "0.0000000015"}, {NAN, "NaN"}, {-INFINITY, "-Infinity"}};
+  const std::pair<float, const char*> floats[] = {{0.f, "0"},
+                                                  {-0.f, "0"},
+                                                  {1, "1"},
+                                                  {100, "100"},
+                                                  {0.1f, "0.1"},
+                                                  {-2.25f, "-2.25"},
+                                                  {1.f / 3, "0.3333333"},
+                                                  {12345678.f, "12345680"},
+                                                  {9.9999999f, "10"},
+                                                  {1.5e-9f, "0.0000000015"},
+                                                  {NAN, "NaN"},
+                                                  {-INFINITY, "-Infinity"}};
   for (const auto& [number, text] : floats) EXPECT_EQ(ToInvariantFixedPointString(number), text);
   EXPECT_EQ(ToInvariantFixedPointString(0.1 + 0.2), "0.3");
   EXPECT_EQ(ToInvariantFixedPointString(2.0 / 3), "0.666666666666667");
@@ -38,7 +47,8 @@ TEST(KestoExtensions, NumbersAreReadWithCommasAsGroupSeparators) {
 }
 
 TEST(KestoExtensions, TimerTextsBeginWithTheLargestUnit) {
-  const std::pair<float, const char*> cases[] = {{0, "0 s"}, {59.2f, "1 m 0 s"}, {3600, "1 h 0 m 0 s"}, {86'400 + 184, "1 d 0 h 3 m 4 s"}};
+  const std::pair<float, const char*> cases[] = {
+      {0, "0 s"}, {59.2f, "1 m 0 s"}, {3600, "1 h 0 m 0 s"}, {86'400 + 184, "1 d 0 h 3 m 4 s"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(GetTimerText(seconds), text);
   EXPECT_EQ(ToString(ToDateTime(86'401'999)), "1970-01-02 00:00:01");
 }

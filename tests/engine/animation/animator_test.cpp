@@ -15,9 +15,11 @@ TEST(Animator, ATriggerPlaysAClipOnceAndABoolHoldsItsEnd) {
   animator.AddParameter("Cut", Animator::ParameterKind::Trigger);
   animator.AddParameter("Stuck", Animator::ParameterKind::Bool);
   animator.AddState({.name = "Rest"});
-  animator.AddState({"Swing", 0.5f, false, [&](float t) { progress = t; }, [&] { hooks += '<'; }, [&] { hooks += '>'; }});
+  animator.AddState(
+      {"Swing", 0.5f, false, [&](float t) { progress = t; }, [&] { hooks += '<'; }, [&] { hooks += '>'; }});
   animator.AddTransition({.from = "Rest", .to = "Swing", .parameter = "Cut"});
-  animator.AddTransition({.from = "Swing", .to = "Rest", .parameter = "Stuck", .value = false, .afterClip = true});
+  animator.AddTransition(
+      {.from = "Swing", .to = "Rest", .parameter = "Stuck", .value = false, .afterClip = true});
 
   animator.SetTrigger("Cut");
   world.Step(7);

@@ -22,8 +22,9 @@ TEST(EnumNames, SkipValuesWithoutAName) {
 }
 
 TEST(Text, ANumberMustFillTheTextAndFit) {
-  const std::pair<const char*, std::optional<int>> cases[] = {
-      {" 12 ", 12}, {"+3", 3}, {"-3", -3}, {"+-3", {}}, {"1x", {}}, {"1.0", {}}, {"", {}}, {"2147483648", {}}};
+  const std::pair<const char*, std::optional<int>> cases[] = {{" 12 ", 12}, {"+3", 3},         {"-3", -3},
+                                                              {"+-3", {}},  {"1x", {}},        {"1.0", {}},
+                                                              {"", {}},     {"2147483648", {}}};
   for (const auto& [text, number] : cases) EXPECT_EQ(ParseInt(text), number) << text;
 }
 

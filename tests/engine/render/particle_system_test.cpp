@@ -9,8 +9,11 @@ namespace {
 
 TEST(ParticleSystem, BurstFliesWithinItsConeAndDies) {
   test::World world;
-  auto& system = Scene().Create("Burst").SetEuler({-90, 0, 0}).Add<ParticleSystem>(
-      ParticleSystem::Settings{.burst = 40, .speed = {10, 10}, .spread = 30});
+  auto& system =
+      Scene()
+          .Create("Burst")
+          .SetEuler({-90, 0, 0})
+          .Add<ParticleSystem>(ParticleSystem::Settings{.burst = 40, .speed = {10, 10}, .spread = 30});
   system.Play();
   world.Step(15);
   DrawList drawn;

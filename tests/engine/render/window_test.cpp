@@ -26,7 +26,8 @@ class WindowedRun : public testing::Test {
     app.Frame();
   }
   void SendToWindow(SDL_WindowEventID what, int width = 0, int height = 0) {
-    Send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what), .data1 = width, .data2 = height}});
+    Send({.window = {
+              .type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what), .data1 = width, .data2 = height}});
   }
 
   test::TempDir folder;

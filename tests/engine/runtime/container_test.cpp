@@ -23,7 +23,8 @@ TEST(Container, BindsAndUnbindsOneInstanceUnderAllItsTypes) {
   EXPECT_EQ(&container.Resolve<ILamp>(), static_cast<ILamp*>(&lorry));
   container.Unbind<Lorry>();
   EXPECT_FALSE(container.TryResolve<IHorn>());
-  EXPECT_THAT([&] { container.Resolve<ILamp>(); }, testing::ThrowsMessage<ConfigError>(testing::HasSubstr("ILamp")));
+  EXPECT_THAT([&] { container.Resolve<ILamp>(); },
+              testing::ThrowsMessage<ConfigError>(testing::HasSubstr("ILamp")));
 }
 
 TEST(Worker, FinishesItsTasksInOrderBeforeTheSceneGoes) {
@@ -32,7 +33,8 @@ TEST(Worker, FinishesItsTasksInOrderBeforeTheSceneGoes) {
   std::string done;
   Worker worker;
   worker.Post([] { throw std::runtime_error("first task"); });
-  for (const char letter : {'a', 'b'}) worker.Post([&, letter] { done += object && !IsMainThread() ? letter : '?'; });
+  for (const char letter : {'a', 'b'})
+    worker.Post([&, letter] { done += object && !IsMainThread() ? letter : '?'; });
   world.Quit();
   EXPECT_EQ(done, "ab");
   EXPECT_TRUE(world.Logged("first task", LogType::Exception));

@@ -64,7 +64,8 @@ TEST_F(LifeCycle, RunsInTheDocumentedOrder) {
   EXPECT_EQ(TakeCalls(), "a.blur b.blur a.pause b.pause");
   App().SetPaused(false);
   world.Quit();
-  EXPECT_EQ(TakeCalls(), "a.focus b.focus a.resume b.resume a.quit b.quit a.disable a.destroy b.disable b.destroy");
+  EXPECT_EQ(TakeCalls(),
+            "a.focus b.focus a.resume b.resume a.quit b.quit a.disable a.destroy b.disable b.destroy");
 }
 
 TEST_F(LifeCycle, WakesOnFirstActivationAndStartsOnFirstEnabling) {

@@ -64,7 +64,8 @@ TEST(StoredRecord, ADamagedOneIsKeptAside) {
 TEST(Assets, AnOverlayWinsAndErrorsNameFileAndField) {
   test::World world({}, {.assetOverlay = "example"});
   EXPECT_EQ(ThisDevice().productName, "Kesto Example");
-  EXPECT_THAT([] { LoadAsset<Deck>("no/such"); }, ThrowsMessage<ConfigError>(HasSubstr("assets/no/such.json")));
+  EXPECT_THAT([] { LoadAsset<Deck>("no/such"); },
+              ThrowsMessage<ConfigError>(HasSubstr("assets/no/such.json")));
 
   world.Config().assetPatches["settings/device"] = R"({"modle": "x"})";
   EXPECT_THAT([&] { world.Restart(); },

@@ -37,7 +37,8 @@ TEST(Preferences, KeepTheirTypesAcrossARestart) {
   Prefs().DeleteAll();
   Prefs().SetInt("after", 1);
   App().SetPaused(true);
-  EXPECT_EQ(test::ReadStoredPreferences(world.DataDir()), (std::map<std::string, std::string>{{"after", "1"}}));
+  EXPECT_EQ(test::ReadStoredPreferences(world.DataDir()),
+            (std::map<std::string, std::string>{{"after", "1"}}));
 }
 
 TEST(Preferences, ADamagedFileIsMovedAside) {
@@ -67,7 +68,8 @@ TEST(Preferences, AFailedCommitIsLoggedAndRetried) {
   world.Step();
   sqlite3_close(rival);
   EXPECT_TRUE(test::WaitFor([&] {
-    return test::ReadStoredPreferences(world.DataDir()) == std::map<std::string, std::string>{{"old", "1"}, {"newer", "2"}};
+    return test::ReadStoredPreferences(world.DataDir()) ==
+           std::map<std::string, std::string>{{"old", "1"}, {"newer", "2"}};
   }));
 }
 

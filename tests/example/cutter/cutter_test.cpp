@@ -29,10 +29,12 @@ void BuildLevel(int level) {
 
 TEST(Cutter, TheScriptedSessionIsStillThereAfterARestart) {
   const TempDir folder;
-  const auto first = StartPlaying("kesto-example", folder.Path(), ReadFile(TestData("scripts/cutter.script")).value());
+  const auto first =
+      StartPlaying("kesto-example", folder.Path(), ReadFile(TestData("scripts/cutter.script")).value());
   ASSERT_EQ(first->Wait(), 0) << first->Output();
   EXPECT_EQ(first->Output(), "");
-  const auto second = StartPlaying("kesto-example", folder.Path(), ReadFile(TestData("scripts/cutter_restart.script")).value());
+  const auto second = StartPlaying("kesto-example", folder.Path(),
+                                   ReadFile(TestData("scripts/cutter_restart.script")).value());
   EXPECT_EQ(second->Wait(), 0) << second->Output();
 }
 
@@ -49,7 +51,8 @@ TEST(Cutter, LevelsGetLongerFasterAndFiner) {
     const CutterGameController& game = Game();
     EXPECT_THAT((std::vector{game.GameSpeedMultiplier, game.CatchUpSpeedMultiplier, game.MinWhiteZoneSize,
                              game.MaxWhiteZoneSize, game.MinColorZoneSize, game.MaxColorZoneSize}),
-                testing::Pointwise(testing::FloatNear(1e-3f), {speed, 2 * speed, size, 3 * size, size / 2, 1.5f * size}));
+                testing::Pointwise(testing::FloatNear(1e-3f),
+                                   {speed, 2 * speed, size, 3 * size, size / 2, 1.5f * size}));
     int made = 0;
     for (; State() != GameState::GameOverVictory && made < 20; ++made) Game().OnSuccessfulCut();
     EXPECT_EQ(made, cuts);
@@ -69,8 +72,9 @@ TEST(Cutter, ReportsStartAndProgressForTheLevelBeingPlayed) {
   for (int cut = 0; cut < 6; ++cut) world.Play("chop color");
   events.Take();
   world.Play("chop color");
-  EXPECT_THAT(events.Take(), ElementsAre("OnLevelProgress: 3,0.8571429", "OnTriggerTrackLevelProgress: 3,0.8571429",
-                                         "OnLevelProgress: 3,1", "OnTriggerTrackLevelProgress: 3,1"));
+  EXPECT_THAT(events.Take(),
+              ElementsAre("OnLevelProgress: 3,0.8571429", "OnTriggerTrackLevelProgress: 3,0.8571429",
+                          "OnLevelProgress: 3,1", "OnTriggerTrackLevelProgress: 3,1"));
   EXPECT_EQ(CutterGameController::CurrentLevel(), 4);
 }
 
@@ -147,7 +151,8 @@ TEST(Cutter, TheLineShowsItsTargetAndASwingCannotBeHurried) {
 
 TEST(Cutter, TheDebugKeysFindWhatTheyName) {
   ExampleWorld world;
-  for (const char* key : {"0", "1", "4", "6", "7", "8", "9"}) world.Play(fmt::format("key \"Keypad {}\"", key));
+  for (const char* key : {"0", "1", "4", "6", "7", "8", "9"})
+    world.Play(fmt::format("key \"Keypad {}\"", key));
   EXPECT_EQ(Economics().GetSelectedItem()->ItemName, "Rare Sword2");
   world.Play("key \"Keypad 5\"\nkey T\nkey A\nkey R\nwait 1");
   EXPECT_EQ(Economics().GetUnlockedItems().size(), 3);

@@ -24,10 +24,12 @@ TEST(EconomyAddOn, IsOffOutsideTheExampleAndItsWidgetsSaySo) {
   world.Step(2);
   EXPECT_FALSE(rewarded);
   const std::string off = "[GEM] Game economics is not enabled";
-  EXPECT_THAT(world.Errors(),
-              ElementsAre(off, off,
-                          "[Kesto_Rewarded_Button] Game economics module is not initialized. Destroying myself 3...2..1.",
-                          "[Kesto_Rewarded_Button] Add a button component to this object. Destroying myself 3...2..1."));
+  EXPECT_THAT(
+      world.Errors(),
+      ElementsAre(
+          off, off,
+          "[Kesto_Rewarded_Button] Game economics module is not initialized. Destroying myself 3...2..1.",
+          "[Kesto_Rewarded_Button] Add a button component to this object. Destroying myself 3...2..1."));
 }
 
 TEST(EconomyAddOn, StartsOnceAndOutlivesTheScene) {
@@ -72,7 +74,8 @@ TEST(EconomyAddOn, TheBalanceChangesOnlyByWhatItCanAndIsKept) {
 TEST(EconomyAddOn, LevelCoinsGrowInStepsOfFiveUpToLevel200) {
   const std::pair<int, int> cases[] = {{-3, 100}, {1, 100},   {5, 105},   {10, 110},  {20, 120},
                                        {50, 165}, {100, 270}, {150, 440}, {200, 725}, {250, 725}};
-  for (const auto& [level, coins] : cases) EXPECT_EQ(GameEconomicsController::GetLevelCoins(level), coins) << level;
+  for (const auto& [level, coins] : cases)
+    EXPECT_EQ(GameEconomicsController::GetLevelCoins(level), coins) << level;
 }
 
 TEST(EconomyWidgets, TheShopBadgePlaysWhileTheCheapestUnlockIsAffordable) {
@@ -109,7 +112,8 @@ TEST(EconomyWidgets, SizeToParentKeepsThePicturesProportions) {
     Vec2 bounds;
     float turn, margin;
     Vec2 size;
-  } cases[] = {{{400, 400}, 0, 0, {400, 200}}, {{400, 100}, 0, 0.5f, {100, 50}}, {{400, 100}, 270, 0, {100, 50}}};
+  } cases[] = {
+      {{400, 400}, 0, 0, {400, 200}}, {{400, 100}, 0, 0.5f, {100, 50}}, {{400, 100}, 270, 0, {100, 50}}};
   World world;
   SceneObject& canvas = ui::CreateCanvas("Game");
   for (const auto& [bounds, turn, margin, size] : cases) {

@@ -15,10 +15,13 @@ using nrbf::FormatError;
 using namespace std::string_literals;
 
 // Both files come from an independent serializer.
-std::string Fixture(const std::string& name) { return ReadFile(test::TestData("data/" + name + ".save")).value(); }
+std::string Fixture(const std::string& name) {
+  return ReadFile(test::TestData("data/" + name + ".save")).value();
+}
 const ShopSave kFirstRare{{{{{}, {4}, {}}}}, 4, Rare};
 const ShopSave kMany{{{{{0, 3, 1, 2, 5, 3}, {2}, {0, 1}}}}, 3, Common};
-const std::pair<std::string, ShopSave> kFixtures[] = {{"first-rare-unlock", kFirstRare}, {"many-unlocks", kMany}};
+const std::pair<std::string, ShopSave> kFixtures[] = {{"first-rare-unlock", kFirstRare},
+                                                      {"many-unlocks", kMany}};
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   return text.replace(text.find(from), from.size(), to);
@@ -43,8 +46,9 @@ TEST(ShopSaveFormat, ReadsWhatAnotherSerializerWrote) {
 
 TEST(ShopSaveFormat, WritesTheSameBytesButDeclaresTheComparerByItsInterface) {
   for (const auto& [name, save] : kFixtures) {
-    const std::string expected = Replaced(Fixture(name), "\xAE\x01System.Collections.Generic.EnumEqualityComparer",
-                                          "\xAB\x01System.Collections.Generic.IEqualityComparer");
+    const std::string expected =
+        Replaced(Fixture(name), "\xAE\x01System.Collections.Generic.EnumEqualityComparer",
+                 "\xAB\x01System.Collections.Generic.IEqualityComparer");
     EXPECT_EQ(Serialize(save), expected) << name;
     EXPECT_EQ(DeserializeShopSave(expected), save) << name;
   }
@@ -56,16 +60,21 @@ struct Unusual {
   std::string rootClass = "KestoExternals.KestoGameEconomics.ShopSave";
 
   std::string Stream() const {
-    const nrbf::Writer::Class pair{"System.Collections.Generic.KeyValuePair`2[[K],[L]]", true,
+    const nrbf::Writer::Class pair{"System.Collections.Generic.KeyValuePair`2[[K],[L]]",
+                                   true,
                                    {{"value", BinaryType::Object}, {"key", BinaryType::Object}}};
     nrbf::Writer out(900, 5, "Another Game");
     out.IntArray(70, {7, 9, 0});
-    out.BeginInstance(60, {"System.Collections.Generic.List`1[[I]]", true, {{"_size"}, {"_items", BinaryType::PrimitiveArray}}});
+    out.BeginInstance(60, {"System.Collections.Generic.List`1[[I]]",
+                           true,
+                           {{"_size"}, {"_items", BinaryType::PrimitiveArray}}});
     out.Int(size);
     out.Reference(itemsId);
-    out.BeginInstance(55, {"KestoExternals.KestoGameEconomics.KestoShopScreen+ItemRarity", false, {{"value__"}}});
+    out.BeginInstance(55,
+                      {"KestoExternals.KestoGameEconomics.KestoShopScreen+ItemRarity", false, {{"value__"}}});
     out.Int(rarity);
-    out.BeginInstance(40, {"System.Collections.Generic.Dictionary`2[[K],[L]]", true,
+    out.BeginInstance(40, {"System.Collections.Generic.Dictionary`2[[K],[L]]",
+                           true,
                            {{"Comparer", BinaryType::Object}, {"KeyValuePairs", BinaryType::Object}}});
     out.Reference(40);  // A cycle where nothing needs to look.
     out.BeginArray(50, pair, pairCount);
@@ -74,8 +83,11 @@ struct Unusual {
       out.Reference(60);
       out.Reference(55);
     }
-    out.BeginInstance(900, {rootClass, false,
-                            {{"InUseItemRarity", BinaryType::Object}, {"InUseItemId"}, {"UnlockedShopItems", BinaryType::Object}}});
+    out.BeginInstance(900, {rootClass,
+                            false,
+                            {{"InUseItemRarity", BinaryType::Object},
+                             {"InUseItemId"},
+                             {"UnlockedShopItems", BinaryType::Object}}});
     out.Reference(55);
     out.Int(9);
     out.Reference(mapId);
@@ -113,7 +125,8 @@ TEST(ShopSaveFormat, RefusesHostileStreams) {
 TEST(ShopSaveFormat, RefusesEveryTruncation) {
   for (const auto& [name, save] : kFixtures) {
     const std::string whole = Fixture(name);
-    for (size_t length = 0; length < whole.size(); ++length) ASSERT_NE(ProblemOf(whole.substr(0, length)), "") << length;
+    for (size_t length = 0; length < whole.size(); ++length)
+      ASSERT_NE(ProblemOf(whole.substr(0, length)), "") << length;
   }
 }
 
@@ -127,11 +140,20 @@ TEST(ShopSaveFormat, AMutatedStreamIsRefusedOrGivesARecordThatCanBeStored) {
     for (int edits = random.Range(1, 5); edits > 0; --edits) {
       const int at = anywhere(), length = random.Range(1, 20);
       switch (random.Range(0, 5)) {
-        case 0: stream[at] = static_cast<char>(random.Next()); break;
-        case 1: stream[at] = static_cast<char>(length); break;  // Likely a record type.
-        case 2: stream.replace(at, 4, Int(length % 2 ? INT32_MAX : INT32_MIN)); break;
-        case 3: stream.erase(at, length); break;
-        default: stream.insert(at, stream.substr(anywhere(), length));
+        case 0:
+          stream[at] = static_cast<char>(random.Next());
+          break;
+        case 1:
+          stream[at] = static_cast<char>(length);
+          break;  // Likely a record type.
+        case 2:
+          stream.replace(at, 4, Int(length % 2 ? INT32_MAX : INT32_MIN));
+          break;
+        case 3:
+          stream.erase(at, length);
+          break;
+        default:
+          stream.insert(at, stream.substr(anywhere(), length));
       }
     }
     if (!ProblemOf(stream).empty()) continue;

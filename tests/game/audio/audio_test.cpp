@@ -54,7 +54,8 @@ TEST_F(SoundPool, GrowsOnDemandAndTakesEachSoundBackOnce) {
 
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(pool->PlaySfx("horn", 1), horn);
-    EXPECT_THAT(pool->PlaySfx("horn", 1)->Pitch(), testing::AllOf(testing::FloatNear(1, 0.05f), testing::Ne(1)));
+    EXPECT_THAT(pool->PlaySfx("horn", 1)->Pitch(),
+                testing::AllOf(testing::FloatNear(1, 0.05f), testing::Ne(1)));
     world.Run(0.1);
     EXPECT_TRUE(horn->IsPlaying());
     world.Run(0.4);

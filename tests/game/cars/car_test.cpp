@@ -14,7 +14,9 @@ namespace {
 using namespace layout;
 using namespace test;
 
-bool IsAtPickPosition(const CarController& car) { return glm::distance(car.Object().Position(), kPickPoint) < 0.5f; }
+bool IsAtPickPosition(const CarController& car) {
+  return glm::distance(car.Object().Position(), kPickPoint) < 0.5f;
+}
 
 TEST(Car, DrivesAtItsSpeedAtAnyFrameRateThenShakesAndBuzzesOnce) {
   for (const int framesPerSecond : {30, 60}) {
@@ -66,7 +68,8 @@ TEST(Car, StopsAtWhatIsInItsWayAndGainsNothingBySendingAgain) {
 }
 
 TEST(Car, BacksOffARampOntoAnElevator) {
-  PuzzleWorld world(ParseLevel(R"({"upper": ["None", "Elevator", "Ramp"], "upperTargets": ["", "Pink", "Pink"],
+  PuzzleWorld world(
+      ParseLevel(R"({"upper": ["None", "Elevator", "Ramp"], "upperTargets": ["", "Pink", "Pink"],
                                    "lower": ["Bridge", "None", "Fixed"], "lowerTargets": ["", "", ""],
                                    "bag": ["Pink", "Pink"]})"));
   world.Make({kTurn, {"Car 1", "Upper 2"}, {"Car 1", "Upper 1"}});

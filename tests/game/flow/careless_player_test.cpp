@@ -25,7 +25,9 @@ Vec2 CenterOf(std::string_view widget) { return ui::RectOf(*Scene().FindByName(w
 // The cars, the slots, the rotate button and a piece of bare ground.
 std::vector<Vec2> PointsOfTheLevel() {
   std::vector<Vec2> points{Screen().Size() * Vec2(0.03f, 0.4f)};
-  const auto add = [&](const SceneObject& object) { points.push_back(Camera::Main()->WorldToScreen(object.Position())); };
+  const auto add = [&](const SceneObject& object) {
+    points.push_back(Camera::Main()->WorldToScreen(object.Position()));
+  };
   for (const CarController* car : Scene().FindAll<CarController>()) add(car->Object());
   for (const TowContainer* slot : Scene().FindAll<TowContainer>()) add(*slot->stopTransform);
   if (Scene().FindByName("RotateButton")) points.push_back(CenterOf("RotateButton"));

@@ -20,7 +20,8 @@ struct Lamp : BaseBehaviour {
 TEST(BaseBehaviour, OnlyActiveIsGuardedAndListenersHearBeforeTheObjectChanges) {
   test::World world;
   Lamp& lamp = Scene().Create("Lamp").Add<Lamp>();
-  lamp.Activated.Add([&](bool on) { lamp.calls.push_back(fmt::format("{} {}", on, lamp.Object().IsActive())); });
+  lamp.Activated.Add(
+      [&](bool on) { lamp.calls.push_back(fmt::format("{} {}", on, lamp.Object().IsActive())); });
   lamp.Active();
   lamp.Passive();
   lamp.Passive();

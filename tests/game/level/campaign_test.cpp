@@ -1,7 +1,7 @@
 // The levels that ship: each is solved on the model, and then won by taps in the real game.
-#include <gmock/gmock.h>
-
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "engine/storage/assets.h"
 #include "support/puzzle_world.h"
@@ -60,7 +60,8 @@ TEST(Campaign, GetsHarderAndNeverRepeatsItself) {
     }
     EXPECT_TRUE(loads.insert(load).second) << asset << " differs from another only in its colours";
     EXPECT_FALSE(level.special) << asset;
-    EXPECT_TRUE(number < 8 || !Solve(level, {.moveParkedCars = false})) << asset << " is won by loading as the cars arrive";
+    EXPECT_TRUE(number < 8 || !Solve(level, {.moveParkedCars = false}))
+        << asset << " is won by loading as the cars arrive";
     movesByChapter[(number++ - 1) / 5] += Solve(level).value().size();
   }
   EXPECT_TRUE(std::ranges::is_sorted(movesByChapter)) << ToJson(movesByChapter);

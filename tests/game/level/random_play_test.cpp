@@ -28,11 +28,13 @@ std::string Mishap(const CarController& car) {
   const SceneObject& object = car.Object();
   if (std::abs(object.Position().x) > 0.01f) return "is off the lane";
   const float z = object.Position().z, offCenter = std::abs(z - ColumnCenter(std::ceil(z / kSlotPitch)));
-  if (!car.IsMoving() && z > kApronFront && offCenter > (kSlotPitch - kCarLength) / 2) return "stands across two slots";
+  if (!car.IsMoving() && z > kApronFront && offCenter > (kSlotPitch - kCarLength) / 2)
+    return "stands across two slots";
   if (object.Up().y < std::cos(glm::radians(kRampAngle + 4))) return "has tipped";
   for (const float axle : {-kAxleOffset, kAxleOffset}) {
     const auto floor = Physics().Raycast({object.ToWorld({0, 0, axle}), -object.Up()}, 3, MaskOf(kSlotLayer));
-    if (!floor || floor->distance > kCarClearance + (car.IsMoving() ? 0.6f : 0.15f)) return "has a wheel in the air";
+    if (!floor || floor->distance > kCarClearance + (car.IsMoving() ? 0.6f : 0.15f))
+      return "has a wheel in the air";
     if (floor->distance < kCarClearance - 0.15f) return "has a wheel in the floor";
   }
   for (const CarController* other : Scene().FindAll<CarController>()) {
@@ -101,7 +103,8 @@ TEST_P(RandomPlay, EveryOpenSlotCanBeTappedAndReached) {
     const test::Move move = AnyOf(moves);
     world.Make({move});
     const CarController& car = world.Car(move.car);
-    ASSERT_EQ(world.Slot(move.slot).ContainedCar(), &car) << move.car << " to " << move.slot << ", move " << made;
+    ASSERT_EQ(world.Slot(move.slot).ContainedCar(), &car)
+        << move.car << " to " << move.slot << ", move " << made;
     ASSERT_EQ(Mishap(car), "") << move.car << " in " << move.slot << ", move " << made;
   }
 }
@@ -120,7 +123,8 @@ TEST_P(RandomPlay, NeverLeavesACarFallenInsideAnotherOrInAFloor) {
     if (action >= 60) TapAt(input.Car ? *AnyOf(slots)->stopTransform : AnyOf(cars)->Object());
     world.Step();
     for (const CarController* car : cars) {
-      if (car->Object().Position().z < kPickPoint.z - 0.1f || car->Object().Position().x > kQueueX - 1) continue;
+      if (car->Object().Position().z < kPickPoint.z - 0.1f || car->Object().Position().x > kQueueX - 1)
+        continue;
       ASSERT_EQ(Mishap(*car), "") << car->Object().name << " at " << ToJson(car->Object().Position())
                                   << " in frame " << frame;
     }

@@ -23,19 +23,26 @@ constexpr int64_t kHourMs = 3'600'000;
 class Notifications : public testing::Test {
  protected:
   static NotificationServiceStandIn& Tray() { return Service<NotificationServiceStandIn>(); }
-  static std::string SessionId() { return std::to_string(Sdk().DataManager().GetTracking().Data().SessionID()); }
+  static std::string SessionId() {
+    return std::to_string(Sdk().DataManager().GetTracking().Data().SessionID());
+  }
 
   void Create(Json changes = Json::object()) {
-    Json values = {{"notificationActive", true}, {"localTimeNotificationActive", false}, {"retentionNotification_delay", 5}};
-    for (int i = 1; i <= 4; ++i) values[fmt::format("retentionNotification{}_content", i)] = fmt::format("Body {}", i);
+    Json values = {{"notificationActive", true},
+                   {"localTimeNotificationActive", false},
+                   {"retentionNotification_delay", 5}};
+    for (int i = 1; i <= 4; ++i)
+      values[fmt::format("retentionNotification{}_content", i)] = fmt::format("Body {}", i);
     values.update(changes);
     world.emplace(test::SdkSetup{.remoteValues = values.dump()});
   }
   void Start() {
     events.clear();
-    Sdk().GameEventManager().SubscribeGameEvent(GameEventType::OnExternalEventCallback, [this](const EventData& data) {
-      if (data.at(0).starts_with("Notification_")) events.push_back(data);
-    });
+    Sdk().GameEventManager().SubscribeGameEvent(GameEventType::OnExternalEventCallback,
+                                                [this](const EventData& data) {
+                                                  if (data.at(0).starts_with("Notification_"))
+                                                    events.push_back(data);
+                                                });
     world->RunUntilStarted();
   }
   static void LeaveFor(double hours) {
@@ -58,13 +65,14 @@ TEST_F(Notifications, LeavingSchedulesOneAndReportsIt) {
   ASSERT_EQ(Tray().Scheduled().size(), 1);
   const SystemNotification scheduled = Tray().Scheduled()[0];
   EXPECT_EQ(scheduled.fireTime, Time().UnixMs() + 5 * kHourMs);
-  EXPECT_THAT(events, ElementsAre(EventData{"Notification_Status", "session_id", session, "platform", "Android",
-                                            "notification_status", "False"},
-                                  EventData{"Notification_Scheduled", "session_id", session, "notification_id",
-                                            std::to_string(scheduled.id), "notification_title", "Tow Puzzle Awaits You",
-                                            "notification_body", scheduled.text, "notification_delivery_time",
-                                            LocalTimeText(scheduled.fireTime), "notification_type",
-                                            "constant_delay_based"}));
+  EXPECT_THAT(
+      events,
+      ElementsAre(EventData{"Notification_Status", "session_id", session, "platform", "Android",
+                            "notification_status", "False"},
+                  EventData{"Notification_Scheduled", "session_id", session, "notification_id",
+                            std::to_string(scheduled.id), "notification_title", "Tow Puzzle Awaits You",
+                            "notification_body", scheduled.text, "notification_delivery_time",
+                            LocalTimeText(scheduled.fireTime), "notification_type", "constant_delay_based"}));
 
   std::set<std::string> bodies;
   for (int i = 0; i < 25; ++i) {
@@ -89,9 +97,10 @@ TEST_F(Notifications, ReturningDismissesThemAndReportsOnlyATappedOne) {
     EXPECT_EQ(NotificationController::NotificationDataExist(), tap);
     ASSERT_EQ(events.size(), tap ? 1 : 0);
     if (!tap) continue;
-    EXPECT_THAT(events[0], ElementsAre("Notification_Callback", "session_id", _, "notification_id",
-                                       std::to_string(shown.id), "notification_title", shown.title, "notification_body",
-                                       shown.text, "notification_channel", "Notification_Android_Channel"));
+    EXPECT_THAT(events[0],
+                ElementsAre("Notification_Callback", "session_id", _, "notification_id",
+                            std::to_string(shown.id), "notification_title", shown.title, "notification_body",
+                            shown.text, "notification_channel", "Notification_Android_Channel"));
   }
 }
 

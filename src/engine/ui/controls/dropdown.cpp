@@ -44,12 +44,18 @@ void Dropdown::ShowChoice() {
 
 void Dropdown::Activate() {
   if (_list || _options.empty()) return;
-  _list = CreateCanvas("Dropdown List", overrideSorting ? std::numeric_limits<int>::max() : Object().GetInParents<Canvas>()->sortingOrder);
-  AddNode(*_list, "Outside").Object().Add<PointerArea>().Clicked.Add(this, [this](const PointerEvent&) { Close(); });
+  _list = CreateCanvas("Dropdown List", overrideSorting ? std::numeric_limits<int>::max()
+                                                        : Object().GetInParents<Canvas>()->sortingOrder);
+  AddNode(*_list, "Outside").Object().Add<PointerArea>().Clicked.Add(this, [this](const PointerEvent&) {
+    Close();
+  });
 
-  auto& rows = AddScrollView(AddListCard(*_list, Frame(), _options.size()).Tinted(listColor), 0).Fill(kListPadding).Content();
+  auto& rows = AddScrollView(AddListCard(*_list, Frame(), _options.size()).Tinted(listColor), 0)
+                   .Fill(kListPadding)
+                   .Content();
   for (int i = 0; i < static_cast<int>(_options.size()); ++i) {
-    auto& row = AddPanel(rows, i == _value ? choiceColor : kTransparent, kControlRadius - kListPadding).Height(kRowHeight);
+    auto& row = AddPanel(rows, i == _value ? choiceColor : kTransparent, kControlRadius - kListPadding)
+                    .Height(kRowHeight);
     AddLabel(row, _options[i], label ? label->Style() : kBodyText).Fill({kGap - kListPadding, 0});
     row.Object().Add<Button>().Clicked.Add(this, [this, i] {
       Close();

@@ -49,7 +49,8 @@ void ScrollSnap::ShowTicks() {
 void ScrollSnap::OnDrag(const PointerEvent& event) {
   _dragging = true;
   const float last = std::max(PageCount() - 1, 0);
-  _position = std::clamp(_position - event.delta.x / Frame().ScreenBox().Size().x, -kOverpull, last + kOverpull);
+  _position =
+      std::clamp(_position - event.delta.x / Frame().ScreenBox().Size().x, -kOverpull, last + kOverpull);
 }
 
 void ScrollSnap::OnDragEnd(const PointerEvent& event) {

@@ -51,7 +51,8 @@ float Font::Advance(unsigned glyph) {
 GlyphImage Font::Rasterize(unsigned glyph, int emPixels, float growth) {
   FT_Glyph outline = nullptr;
   if (FT_Set_Pixel_Sizes(_face, 0, emPixels) ||
-      FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(_face->glyph, &outline))
+      FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+      FT_Get_Glyph(_face->glyph, &outline))
     return {};
 
   if (FT_Stroker stroker = nullptr; growth > 0 && !FT_Stroker_New(_library.get(), &stroker)) {

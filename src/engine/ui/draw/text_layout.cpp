@@ -26,9 +26,9 @@ char32_t TakeCharacter(std::string_view& text) {
 
 std::optional<Color> ColorNamed(std::string_view name) {
   static constexpr std::pair<std::string_view, uint32_t> kNames[] = {
-      {"red", 0xFF4B45},    {"green", 0x35C24A},  {"blue", 0x2F7BF4},    {"yellow", 0xFFD633},
-      {"cyan", 0x27D3E6},   {"orange", 0xFF9A1F}, {"magenta", 0xF04BD8}, {"purple", 0x9562F0},
-      {"white", 0xFFFFFF},  {"black", 0x000000},  {"grey", 0x8A8F99},    {"gray", 0x8A8F99}};
+      {"red", 0xFF4B45},   {"green", 0x35C24A},  {"blue", 0x2F7BF4},    {"yellow", 0xFFD633},
+      {"cyan", 0x27D3E6},  {"orange", 0xFF9A1F}, {"magenta", 0xF04BD8}, {"purple", 0x9562F0},
+      {"white", 0xFFFFFF}, {"black", 0x000000},  {"grey", 0x8A8F99},    {"gray", 0x8A8F99}};
   for (const auto& [known, rgb] : kNames) {
     if (name == known) return Color::Hex(rgb);
   }

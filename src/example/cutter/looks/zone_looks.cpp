@@ -9,7 +9,8 @@
 namespace kesto::example {
 namespace {
 
-constexpr std::array kFlavours{Color::Hex(0xFF4F9A), Color::Hex(0xFF9A1F), Color::Hex(0x4CD43F), Color::Hex(0xB45CFF), Color::Hex(0xFF5347)};
+constexpr std::array kFlavours{Color::Hex(0xFF4F9A), Color::Hex(0xFF9A1F), Color::Hex(0x4CD43F),
+                               Color::Hex(0xB45CFF), Color::Hex(0xFF5347)};
 constexpr Color kInk = Color::Hex(0x2A2446);
 constexpr Vec3 kBody{kZoneWidth, 2, 2.3f};
 constexpr Vec3 kFaceSpot{0, -1, -kBody.z / 2};
@@ -81,8 +82,15 @@ void BuildSplash(SceneObject& effect) {
   effect.Add<ParticleSystem>(ParticleSystem::Settings{
       .mesh = SharedMesh("cutter/jelly bit", [](MeshBuilder& mesh) { mesh.Box(Vec3(0), Vec3(1), 0.25f); }),
       .colors = {kFlavours.begin(), kFlavours.end()},
-      .burst = 36, .lifetime = {0.6f, kLongestLife}, .speed = {6, 14}, .size = {0.3f, 0.75f}, .spread = 95,
-      .gravity = kDown * 14.f, .drag = 1.5f, .spin = 400, .playOnStart = true});
+      .burst = 36,
+      .lifetime = {0.6f, kLongestLife},
+      .speed = {6, 14},
+      .size = {0.3f, 0.75f},
+      .spread = 95,
+      .gravity = kDown * 14.f,
+      .drag = 1.5f,
+      .spin = 400,
+      .playOnStart = true});
   CallAfter(effect, kLongestLife + 0.2f, [&effect] { effect.Destroy(); });
 }
 

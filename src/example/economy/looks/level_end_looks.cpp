@@ -24,7 +24,8 @@ void AddPassedLook(Parent look, const Skin& skin, KestoResultScreen& screen) {
   Button& offer = skin.AddRewardedButton(look, "coin").Sized({680, 200});
   offer.Object().Add<Pulse>(0.04f);
   screen.multipliedEarnAmountText = offer.label;
-  Image& tag = AddPanel(offer, skin.bad.Darker(skin.framed ? 0.3f : 0), skin.radius).Outlined(skin.title.color, 5);
+  Image& tag =
+      AddPanel(offer, skin.bad.Darker(skin.framed ? 0.3f : 0), skin.radius).Outlined(skin.title.color, 5);
   tag.Sized({160, 100}).At(kTopRight, {30, 36}).Object().SetLocalEuler({0, 0, skin.framed ? 0 : -10});
   AddLabel(tag, "x" + std::to_string(screen.multiplier), skin.title.WithSize(64)).Fill();
   skin.AddRejectButton(look).OnClicked({&screen, &KestoResultScreen::OnRejectOfferButtonClicked});
@@ -35,7 +36,8 @@ void AddFailedLook(Parent look, const Skin& skin, KestoResultScreen& screen) {
   AddEmblem(look, skin, skin.failedEmblem, skin.rarity[ItemRarity::Common].Lighter(0.4f));
   skin.AddHeading(look, skin.failedTitle, skin.bad);
   AddLabel(look, "No coins this time.\nHave another go!", skin.text).Height(220);
-  skin.AddButton(look, "Continue", skin.buyButton).OnClicked({&screen, &KestoResultScreen::OnRejectOfferButtonClicked});
+  skin.AddButton(look, "Continue", skin.buyButton)
+      .OnClicked({&screen, &KestoResultScreen::OnRejectOfferButtonClicked});
 }
 
 Image& AddCountdownDial(Parent column, const Skin& skin) {
@@ -44,12 +46,17 @@ Image& AddCountdownDial(Parent column, const Skin& skin) {
   AddPanel(dial, kInk, kRound).Shadowed(kCardShadow).Fill(-14);
   Image& fill = AddPanel(dial, skin.trim, kRound).Shaded(kYellow, kOrange).Filled(FillMethod::Radial, 1);
   Image& face = AddPanel(dial, skin.card, kRound).Outlined(kInk, 14).Fill(52);
-  AddIcon(face, "heart", 310, skin.bad).Outlined(EdgeOf(skin.bad), 10).At(kCenter, {0, -10}).Object().Add<Pulse>(0.1f);
+  AddIcon(face, "heart", 310, skin.bad)
+      .Outlined(EdgeOf(skin.bad), 10)
+      .At(kCenter, {0, -10})
+      .Object()
+      .Add<Pulse>(0.1f);
   return fill;
 }
 
 Image& AddCountdownBar(Parent column, const Skin& skin) {
-  Image& track = AddPanel(column, skin.well, skin.radius).Outlined(skin.trim, 3).Sized({680, 56}).Named("Countdown");
+  Image& track =
+      AddPanel(column, skin.well, skin.radius).Outlined(skin.trim, 3).Sized({680, 56}).Named("Countdown");
   return AddPanel(track, skin.bad, 4).Shaded(skin.bad, skin.bad.Darker(0.45f)).Fill(10);
 }
 

@@ -63,7 +63,8 @@ Bitmap PaintCrest(bool broken) {
   PaintSword(painter, 52);
   Shape shield = Polygon({{62, 22}, {100, 8}, {138, 22}, {138, 130}, {62, 130}}) & Circle({52, 48}, 88) &
                  Circle({148, 48}, 88);
-  const Shape crack = Polygon({{104, 0}, {92, 40}, {106, 62}, {93, 90}, {101, 130}, {99, 90}, {113, 61}, {99, 39}, {112, 0}});
+  const Shape crack =
+      Polygon({{104, 0}, {92, 40}, {106, 62}, {93, 90}, {101, 130}, {99, 90}, {113, 61}, {99, 39}, {112, 0}});
   const Color field = Color::Hex(broken ? 0x565C68 : 0xA32C2C);
   painter.Glow(shield.Moved({0, 2}), kBlack.WithAlpha(0.6f), 6).Fill(shield, kGold, kOldGold);
   painter.Fill(shield.Grown(-5), field, field.Darker(0.5f));
@@ -79,7 +80,8 @@ Bitmap PaintChest() {
   painter.Glow(Ellipse({65, 107}, {48, 6}), kBlack.WithAlpha(0.35f), 8).Fill(chest.Grown(3), edge);
   painter.Fill(chest, Color::Hex(0xD08A4A), Color::Hex(0x8A5028));
   for (const float y : {46.f, 84.f}) painter.Fill(Line({0, y}, {130, y}, 1.5f) & chest, edge.WithAlpha(0.4f));
-  const Shape bands = (Line({38, 0}, {38, 130}, 9) | Line({92, 0}, {92, 130}, 9) | Line({0, 64}, {130, 64}, 8)) & chest;
+  const Shape bands =
+      (Line({38, 0}, {38, 130}, 9) | Line({92, 0}, {92, 130}, 9) | Line({0, 64}, {130, 64}, 8)) & chest;
   painter.Fill(bands, kYellow.Lighter(0.3f), kOrange).Fill(Line({19, 64}, {111, 64}, 1.5f), edge);
   const Shape lock = RoundedBox({54, 54}, {76, 80}, 6);
   painter.Fill(lock.Grown(2), edge).Fill(lock, kYellow.Lighter(0.4f), kOrange);

@@ -37,7 +37,8 @@ ui::Rect& AddCoinCounter(ui::Parent parent) {
 }
 
 ui::Button& AddShopButton(ui::Parent parent) {
-  ui::Button& button = ui::AddButton(parent, "Shop", ui::kPurple, "sword").Sized({420, 160}).Named("ShopButton");
+  ui::Button& button =
+      ui::AddButton(parent, "Shop", ui::kPurple, "sword").Sized({420, 160}).Named("ShopButton");
   ui::Image& dot = ui::AddPanel(button, ui::kRed, ui::kRound).Outlined(kWhite, 7).Sized(Vec2(84));
   SceneObject& badge = dot.At(ui::kTopRight, {20, 26}).Named("Badge").Hidden().Object();
   ui::AddLabel(badge, "!", ui::kHeadingText.WithSize(58).WithColor(kWhite)).Fill();
@@ -45,9 +46,12 @@ ui::Button& AddShopButton(ui::Parent parent) {
   auto& animator = button.Object().Add<Animator>();
   animator.AddParameter(KestoShopButton::kBadgeParameter, Animator::ParameterKind::Bool);
   animator.AddState({.name = "Off", .onEnter = [&badge] { badge.SetActive(false); }});
-  animator.AddState({.name = "Beat", .seconds = 0.8f, .loops = true,
-                     .pose = [&badge](float t) { badge.SetLocalScale(Vec3(1 + 0.25f * std::sin(glm::pi<float>() * t))); },
-                     .onEnter = [&badge] { badge.SetActive(true); }});
+  animator.AddState(
+      {.name = "Beat",
+       .seconds = 0.8f,
+       .loops = true,
+       .pose = [&badge](float t) { badge.SetLocalScale(Vec3(1 + 0.25f * std::sin(glm::pi<float>() * t))); },
+       .onEnter = [&badge] { badge.SetActive(true); }});
   animator.AddTransition({"Off", "Beat", KestoShopButton::kBadgeParameter, true});
   animator.AddTransition({"Beat", "Off", KestoShopButton::kBadgeParameter, false});
 

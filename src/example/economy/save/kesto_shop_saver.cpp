@@ -24,7 +24,8 @@ std::optional<ShopSave> ReadSave() {
   try {
     if (fs::file_size(file) > kMaxFileSize) throw nrbf::FormatError("it is too large");
     const std::optional<std::string> stream = ReadFile(file);
-    if (!stream) throw std::system_error(std::make_error_code(std::errc::io_error), "Cannot read " + file.string());
+    if (!stream)
+      throw std::system_error(std::make_error_code(std::errc::io_error), "Cannot read " + file.string());
     return DeserializeShopSave(*stream);
   } catch (const nrbf::FormatError& error) {
     Log::Error("[Kesto Game Economics] The save file is damaged ({}) and was moved to {}", error.what(),

@@ -29,9 +29,25 @@ enum class RecordType : uint8_t {
   ArraySingleString = 17,
 };
 
-enum class BinaryType : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class BinaryType : uint8_t {
+  Primitive,
+  String,
+  Object,
+  SystemClass,
+  Class,
+  ObjectArray,
+  StringArray,
+  PrimitiveArray
+};
 
-enum class ArrayShape : uint8_t { Single, Jagged, Rectangular, SingleOffset, JaggedOffset, RectangularOffset };
+enum class ArrayShape : uint8_t {
+  Single,
+  Jagged,
+  Rectangular,
+  SingleOffset,
+  JaggedOffset,
+  RectangularOffset
+};
 
 // The one primitive type that the save file has.
 inline constexpr uint8_t kInt32 = 8;

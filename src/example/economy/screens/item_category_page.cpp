@@ -4,7 +4,8 @@
 
 namespace kesto::example {
 
-void ItemCategoryPage::Create(std::vector<Ref<KestoShopItem>>& tiles, const std::vector<const EconomicsItemData*>& items) {
+void ItemCategoryPage::Create(std::vector<Ref<KestoShopItem>>& tiles,
+                              const std::vector<const EconomicsItemData*>& items) {
   tiles.clear();
   SceneObject* grid = nullptr;
   for (const EconomicsItemData* item : items) {
@@ -13,7 +14,8 @@ void ItemCategoryPage::Create(std::vector<Ref<KestoShopItem>>& tiles, const std:
       scrollSnap->AddPage(*grid);
       scrollSnap->AddTick(addPageTick());
     }
-    tiles.emplace_back(addShopItem(*grid))->Init(item->ItemId, item->ItemName, item->ItemRarity, item->ItemSprite);
+    tiles.emplace_back(addShopItem(*grid))
+        ->Init(item->ItemId, item->ItemName, item->ItemRarity, item->ItemSprite);
   }
 }
 

@@ -7,7 +7,8 @@ namespace kesto::example::CanvasExtention {
 Vec2 SizeToParent(ui::Image& image, float margin) {
   ui::Rect& rect = image.Frame();
   Vec2 size(0);
-  if (const TexturePtr texture = image.sprite.texture ? image.sprite.texture : ui::FindPicture(image.sprite.name)) {
+  if (const TexturePtr texture =
+          image.sprite.texture ? image.sprite.texture : ui::FindPicture(image.sprite.name)) {
     Vec2 room = rect.Size() * (1 - margin);
     if (std::lround(image.Object().Euler().z) % 180 == 90) std::swap(room.x, room.y);
     const float aspect = static_cast<float>(texture->Width()) / texture->Height();

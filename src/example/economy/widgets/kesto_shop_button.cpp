@@ -27,7 +27,8 @@ void KestoShopButton::OnStart() {
 
 void KestoShopButton::UpdateBadge() {
   if (!Economics().IsInitCompleted()) return;
-  badgeAnimator->SetBool(kBadgeParameter, Economics().MinMoneyRequiredToBuyItem() <= Economics().GetTotalCoins());
+  badgeAnimator->SetBool(kBadgeParameter,
+                         Economics().MinMoneyRequiredToBuyItem() <= Economics().GetTotalCoins());
 }
 
 }  // namespace kesto::example

@@ -14,7 +14,8 @@ void AddScreen(MeshBuilder& mesh, Vec2 bottom, Vec2 top, float halfWidth, float 
   const Vec2 along = glm::normalize(top - bottom), outward = Vec2(along.y, -along.x) * facing;
   const float length = glm::distance(bottom, top);
   std::vector<Vec3> corners;
-  for (const Vec2 point : Rounded(RectangleOutline({0, length / 2 - 0.06f}, {2 * halfWidth, length - 0.42f}), 0.2f, 1)) {
+  for (const Vec2 point :
+       Rounded(RectangleOutline({0, length / 2 - 0.06f}, {2 * halfWidth, length - 0.42f}), 0.2f, 1)) {
     const Vec2 side = bottom + along * point.y + outward * kProud;
     corners.emplace_back(point.x, side.y, side.x);
   }
@@ -24,7 +25,9 @@ void AddScreen(MeshBuilder& mesh, Vec2 bottom, Vec2 top, float halfWidth, float 
 void AddSideWindows(MeshBuilder& mesh, const Cabin& cabin) {
   const float low = cabin.sill + 0.1f, high = cabin.roof - kWindowFrame - 0.03f;
   const auto edge = [&](float atSill, float atRoof) {
-    const auto at = [&](float y) { return Lerp(atSill, atRoof, (y - cabin.sill) / (cabin.roof - cabin.sill)); };
+    const auto at = [&](float y) {
+      return Lerp(atSill, atRoof, (y - cabin.sill) / (cabin.roof - cabin.sill));
+    };
     return Vec2(at(low), at(high));
   };
   // Each edge is its z at the bottom and at the top of the glass.
@@ -33,7 +36,8 @@ void AddSideWindows(MeshBuilder& mesh, const Cabin& cabin) {
   edges.push_back(edge(cabin.front, cabin.roofFront) - kWindowFrame);
   for (size_t i = 0; i + 1 < edges.size(); ++i) {
     const Vec2 from = edges[i] + 0.09f, to = edges[i + 1] - 0.09f;
-    AddSidePanel(mesh, Rounded({{from[0], low}, {to[0], low}, {to[1], high}, {from[1], high}}, 0.12f, 1), cabin.width / 2 + kProud);
+    AddSidePanel(mesh, Rounded({{from[0], low}, {to[0], low}, {to[1], high}, {from[1], high}}, 0.12f, 1),
+                 cabin.width / 2 + kProud);
   }
 }
 
@@ -51,7 +55,8 @@ void AddCabin(MeshBuilder& mesh, const Cabin& cabin) {
     vertex.position.x *= 1 - kCabinTaper * (vertex.position.y - cabin.sill) / (cabin.roof - cabin.sill);
   };
   mesh.Deformed(taper, [&] {
-    mesh.Extrude(Rounded({sunk(rear, roofRear), sunk(front, roofFront), roofFront, roofRear}, 0.28f), cabin.width, 0.17f);
+    mesh.Extrude(Rounded({sunk(rear, roofRear), sunk(front, roofFront), roofFront, roofRear}, 0.28f),
+                 cabin.width, 0.17f);
     AddGlass(mesh, cabin.sill, cabin.roof, [&] {
       mesh.Mirrored([&] { AddSideWindows(mesh, cabin); });
       AddScreen(mesh, front, roofFront, cabin.width / 2 - 0.27f, 1);

@@ -29,7 +29,8 @@ class RollingAxle : public Behaviour {
     const float rolled = glm::dot(position - _lastPosition, Object().Parent()->Forward());
     _lastPosition = position;
     if (std::abs(rolled) < kSmallestRoll) return;
-    _degrees = std::fmod(_degrees + glm::degrees(std::clamp(rolled / _radius, -kFastestTurn, kFastestTurn)), 360.f);
+    _degrees =
+        std::fmod(_degrees + glm::degrees(std::clamp(rolled / _radius, -kFastestTurn, kFastestTurn)), 360.f);
     Object().SetLocalEuler({_degrees, 0, 0});
   }
 
@@ -43,19 +44,26 @@ class RollingAxle : public Behaviour {
 void AddWheel(MeshBuilder& mesh, float radius, float width) {
   const float face = width / 2;
   mesh.At(Vec3(0), {0, 0, -90}, [&] {
-    mesh.Colored(kRubber).Lathe(Vec3(0), {{0, -face}, {radius, -face}, {radius, face - 0.14f}, {radius * 0.8f, face}, {0, face}}, kWheelSides);
+    mesh.Colored(kRubber).Lathe(
+        Vec3(0), {{0, -face}, {radius, -face}, {radius, face - 0.14f}, {radius * 0.8f, face}, {0, face}},
+        kWheelSides);
     mesh.Colored(kChrome).Patch(EllipseOutline({0, 0}, Vec2(radius * 0.56f), kWheelSides), face + 0.02f);
     mesh.Colored(kTrim);
     for (const float turn : {0, 90}) {
-      mesh.At(Vec3(0), {0, turn, 0}, [&] { mesh.Patch(RectangleOutline({0, 0}, Vec2(0.8f, 0.17f) * radius), face + 0.04f); });
+      mesh.At(Vec3(0), {0, turn, 0}, [&] {
+        mesh.Patch(RectangleOutline({0, 0}, Vec2(0.8f, 0.17f) * radius), face + 0.04f);
+      });
     }
   });
 }
 
 void AddAxle(SceneObject& vehicle, const Axle& axle) {
-  const MeshPtr wheels = SharedMesh(fmt::format("axle {} {} {}", axle.radius, axle.width, axle.reach), [axle](MeshBuilder& mesh) {
-    mesh.Mirrored([&] { mesh.At({axle.reach - axle.width / 2, 0, 0}, [&] { AddWheel(mesh, axle.radius, axle.width); }); });
-  });
+  const MeshPtr wheels = SharedMesh(
+      fmt::format("axle {} {} {}", axle.radius, axle.width, axle.reach), [axle](MeshBuilder& mesh) {
+        mesh.Mirrored([&] {
+          mesh.At({axle.reach - axle.width / 2, 0, 0}, [&] { AddWheel(mesh, axle.radius, axle.width); });
+        });
+      });
   AddMesh(vehicle, "Axle", wheels, {}, {0, axle.radius, axle.z}).Object().Add<RollingAxle>(axle.radius);
 }
 

@@ -5,14 +5,16 @@
 namespace kesto::tow::art {
 namespace {
 
-constexpr Color kDune = Color::Hex(0xF2CD96), kSandstone = Color::Hex(0xD9825B), kCactus = Color::Hex(0x5DA86F);
+constexpr Color kDune = Color::Hex(0xF2CD96), kSandstone = Color::Hex(0xD9825B),
+                kCactus = Color::Hex(0x5DA86F);
 
 void Mesa(MeshBuilder& mesh) {
   mesh.Colored(kSandstone.Lighter(0.25f)).Lathe(Vec3(0), {{7.5f, -0.2f}, {5.4f, 2.4f}, {0, 2.4f}}, 7);
   const std::pair<float, float> strata[] = {{5, 0.1f}, {4.6f, 0.35f}, {4.7f, 0}, {4.2f, 0.22f}};
   float y = 2.4f;
   for (const auto& [radius, paleness] : strata) {
-    mesh.Colored(kSandstone.Lighter(paleness)).Lathe({0, y, 0}, {{radius, 0}, {radius - 0.3f, 1.7f}, {0, 1.7f}}, 7);
+    mesh.Colored(kSandstone.Lighter(paleness))
+        .Lathe({0, y, 0}, {{radius, 0}, {radius - 0.3f, 1.7f}, {0, 1.7f}}, 7);
     y += 1.7f;
   }
   mesh.Colored(kSandstone).Lathe({6, 0, -3.5f}, {{2.2f, -0.2f}, {1.3f, 2}, {1.1f, 5.5f}, {0, 5.7f}}, 5);
@@ -20,7 +22,10 @@ void Mesa(MeshBuilder& mesh) {
 
 void Saguaro(MeshBuilder& mesh) {
   const auto addStem = [&](Vec3 base, float radius, float height) {
-    mesh.Lathe(base, {{0, -0.2f}, {radius, 0}, {radius, height - radius}, {radius * 0.65f, height - 0.15f}, {0, height}}, 8);
+    mesh.Lathe(
+        base,
+        {{0, -0.2f}, {radius, 0}, {radius, height - radius}, {radius * 0.65f, height - 0.15f}, {0, height}},
+        8);
   };
   mesh.Colored(kCactus);
   addStem(Vec3(0), 0.62f, 5.2f);
@@ -37,7 +42,9 @@ void BarrelCactus(MeshBuilder& mesh) {
 
 void FillingStation(MeshBuilder& mesh) {
   mesh.Colored(kIvory).Box({-3, 2.1f, 0}, {6, 4.6f, 10}, 0.2f);
-  mesh.Colored(Color::Hex(0x4FB5B0)).Box({-3, 4.6f, 0}, {6.8f, 0.7f, 10.8f}, 0.2f).Box({0, 1.5f, 3}, {0.2f, 3, 1.8f});
+  mesh.Colored(Color::Hex(0x4FB5B0))
+      .Box({-3, 4.6f, 0}, {6.8f, 0.7f, 10.8f}, 0.2f)
+      .Box({0, 1.5f, 3}, {0.2f, 3, 1.8f});
   mesh.Colored(kGlassSheen).Box({0, 2.2f, -1.6f}, {0.2f, 1.9f, 5}).Box({-3, 2.2f, -5}, {3.6f, 1.9f, 0.2f});
   mesh.Colored(kChrome).Box({4.5f, 0.15f, 0}, {2, 0.4f, 7}, 0.15f).Cylinder({4.5f, 0, -7}, 0.18f, 6, 6);
   for (const float z : {-1.8f, 1.8f}) {

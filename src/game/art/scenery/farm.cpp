@@ -37,7 +37,9 @@ void HayBale(MeshBuilder& mesh) {
 
 void Sheep(MeshBuilder& mesh) {
   mesh.Colored(kWhite).Sphere({0, 1.15f, 0}, {0.8f, 0.75f, 1.1f}, 8);
-  mesh.Colored(kTrim).Box({0, 1.4f, 1.15f}, {0.55f, 0.6f, 0.7f}, 0.15f).Box({0, 1.6f, 1}, {1.05f, 0.14f, 0.22f});
+  mesh.Colored(kTrim)
+      .Box({0, 1.4f, 1.15f}, {0.55f, 0.6f, 0.7f}, 0.15f)
+      .Box({0, 1.6f, 1}, {1.05f, 0.14f, 0.22f});
   mesh.Mirrored([&] {
     for (const float z : {-0.5f, 0.5f}) mesh.Box({0.35f, 0.25f, z}, {0.22f, 0.7f, 0.22f});
   });

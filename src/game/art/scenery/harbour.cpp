@@ -6,7 +6,8 @@ namespace kesto::tow::art {
 namespace {
 
 constexpr Color kConcrete = Color::Hex(0xCFD3D8), kWater = Color::Hex(0x3C9CCB);
-constexpr Color kCargo[] = {Color::Hex(0xD9695B), Color::Hex(0x5B86C9), Color::Hex(0xE8BC5A), Color::Hex(0x5FAFA0)};
+constexpr Color kCargo[] = {Color::Hex(0xD9695B), Color::Hex(0x5B86C9), Color::Hex(0xE8BC5A),
+                            Color::Hex(0x5FAFA0)};
 
 void AddContainer(MeshBuilder& mesh, Vec3 at, Color color) {
   mesh.At(at, [&] {
@@ -17,7 +18,8 @@ void AddContainer(MeshBuilder& mesh, Vec3 at, Color color) {
       mesh.Patch(RectangleOutline({0, z}, {2.4f, 0.3f}), 2.83f);
     }
     mesh.Colored(kChrome);
-    for (const float x : {-0.4f, 0.4f}) AddEndPanel(mesh, RectangleOutline({x, 1.4f}, {0.14f, 2.3f}), -3.53f, -1);
+    for (const float x : {-0.4f, 0.4f})
+      AddEndPanel(mesh, RectangleOutline({x, 1.4f}, {0.14f, 2.3f}), -3.53f, -1);
   });
 }
 
@@ -31,21 +33,33 @@ void Freighter(MeshBuilder& mesh) {
   const Outline hull = Rounded({{-5, -17}, {5, -17}, {5.4f, 11}, {0, 21}, {-5.4f, 11}}, 3, 3);
   mesh.Colored(kBrickRed).Prism(hull, 0, 1);
   mesh.Colored(Color::Hex(0x35456B)).Prism(hull, 1, 3.4f);
-  mesh.Colored(kIvory).Prism(hull, 3.4f, 3.9f, 0.15f).Box({0, 6.2f, -12}, {7.4f, 5, 5}, 0.3f).Box({0, 9.4f, -11.6f}, {8.6f, 2, 3.8f}, 0.3f);
+  mesh.Colored(kIvory)
+      .Prism(hull, 3.4f, 3.9f, 0.15f)
+      .Box({0, 6.2f, -12}, {7.4f, 5, 5}, 0.3f)
+      .Box({0, 9.4f, -11.6f}, {8.6f, 2, 3.8f}, 0.3f);
   mesh.Colored(kGlass).Box({0, 9.5f, -11.6f}, {8.7f, 0.8f, 3}).Box({0, 9.5f, -11.6f}, {7.6f, 0.8f, 3.9f});
-  for (const float x : {-2.2f, 0.f, 2.2f}) AddEndPanel(mesh, EllipseOutline({x, 6.5f}, Vec2(0.5f), 8), -14.54f, -1);
+  for (const float x : {-2.2f, 0.f, 2.2f})
+    AddEndPanel(mesh, EllipseOutline({x, 6.5f}, Vec2(0.5f), 8), -14.54f, -1);
   mesh.Colored(kBrickRed).Cylinder({0, 10.4f, -12}, 1.1f, 2, 10);
   mesh.Colored(kRubber).Cylinder({0, 12.4f, -12}, 1.1f, 0.5f, 10);
-  for (int i = 0; i < 9; ++i) AddContainer(mesh, {i % 3 * 3.1f - 3.1f, i < 6 ? 3.9f : 6.7f, i / 3 == 1 ? 3.4f : -4.2f}, kCargo[i * 3 % 4]);
+  for (int i = 0; i < 9; ++i)
+    AddContainer(mesh, {i % 3 * 3.1f - 3.1f, i < 6 ? 3.9f : 6.7f, i / 3 == 1 ? 3.4f : -4.2f},
+                 kCargo[i * 3 % 4]);
 }
 
 void Crane(MeshBuilder& mesh) {
   mesh.Colored(kGold);
-  for (const Vec2 foot : RectangleOutline({0, 0}, {4, 4})) mesh.Beam({foot.x, 0, foot.y}, {foot.x * 0.4f, 12, foot.y * 0.4f}, 0.5f);
-  mesh.Box({0, 4.5f, 0}, {3.5f, 0.4f, 3.5f}).Box({0, 8.5f, 0}, {2.7f, 0.4f, 2.7f}).Box({0, 13, 0}, {3.6f, 2.4f, 2.8f}, 0.3f);
+  for (const Vec2 foot : RectangleOutline({0, 0}, {4, 4}))
+    mesh.Beam({foot.x, 0, foot.y}, {foot.x * 0.4f, 12, foot.y * 0.4f}, 0.5f);
+  mesh.Box({0, 4.5f, 0}, {3.5f, 0.4f, 3.5f})
+      .Box({0, 8.5f, 0}, {2.7f, 0.4f, 2.7f})
+      .Box({0, 13, 0}, {3.6f, 2.4f, 2.8f}, 0.3f);
   mesh.Beam({0, 13.5f, 0}, {-12, 17, 0}, 0.7f);
   mesh.Colored(kGlass).Box({-0.5f, 13.2f, 0}, {1.8f, 1, 2.9f});
-  mesh.Colored(kTrim).Beam({-11.6f, 17, 0}, {-11.6f, 12, 0}, 0.14f).Box({-11.6f, 11.7f, 0}, Vec3(0.8f), 0.2f).Box({2.3f, 12.8f, 0}, {1.4f, 1.6f, 2.2f});
+  mesh.Colored(kTrim)
+      .Beam({-11.6f, 17, 0}, {-11.6f, 12, 0}, 0.14f)
+      .Box({-11.6f, 11.7f, 0}, Vec3(0.8f), 0.2f)
+      .Box({2.3f, 12.8f, 0}, {1.4f, 1.6f, 2.2f});
 }
 
 void Crate(MeshBuilder& mesh) {
@@ -53,7 +67,9 @@ void Crate(MeshBuilder& mesh) {
   mesh.Colored(kWood).Box({0, 0.9f, 0}, {2.08f, 2.08f, 0.3f}).Box({0, 0.9f, 0}, {0.3f, 2.08f, 2.08f});
 }
 
-void Bollard(MeshBuilder& mesh) { mesh.Colored(kTrim).Lathe(Vec3(0), {{0.4f, 0}, {0.35f, 1.2f}, {0.6f, 1.3f}, {0, 1.6f}}, 8); }
+void Bollard(MeshBuilder& mesh) {
+  mesh.Colored(kTrim).Lathe(Vec3(0), {{0.4f, 0}, {0.35f, 1.2f}, {0.6f, 1.3f}, {0, 1.6f}}, 8);
+}
 
 void Quay(MeshBuilder& mesh) {
   mesh.Colored(kConcrete.Darker(0.07f));
@@ -61,7 +77,8 @@ void Quay(MeshBuilder& mesh) {
   for (float x = -4; x < 70; x += 8) mesh.Patch(RectangleOutline({x, -15}, {0.18f, 150}), -0.03f);
   mesh.Colored(kWater).Patch(RectangleOutline({-137, 0}, {246, 520}), 0.06f);
   AddRipples(mesh.Colored(kWater.Lighter(0.5f)), {-65, -15}, {-16, 100}, 90, 0.1f);
-  for (int block = -12; block < 36; ++block) mesh.Colored(block % 2 ? kTrim : kSignalYellow).Box({-13.6f, 0.2f, 3.f * block}, {0.9f, 0.6f, 3});
+  for (int block = -12; block < 36; ++block)
+    mesh.Colored(block % 2 ? kTrim : kSignalYellow).Box({-13.6f, 0.2f, 3.f * block}, {0.9f, 0.6f, 3});
 }
 
 }  // namespace

@@ -8,10 +8,14 @@ namespace {
 void Tree(MeshBuilder& mesh) {
   mesh.Colored(kWood).Lathe(Vec3(0), {{0.55f, -0.2f}, {0.35f, 3}}, 6);
   mesh.Painted().Sphere({0, 4.3f, 0}, {2.3f, 2.2f, 2.3f}, 10);
-  mesh.Painted(kWhite.Darker(0.07f)).Sphere({1.5f, 3.2f, 0.6f}, Vec3(1.35f), 8).Sphere({-1.3f, 3.3f, -0.9f}, Vec3(1.4f), 8);
+  mesh.Painted(kWhite.Darker(0.07f))
+      .Sphere({1.5f, 3.2f, 0.6f}, Vec3(1.35f), 8)
+      .Sphere({-1.3f, 3.3f, -0.9f}, Vec3(1.4f), 8);
 }
 
-void Bush(MeshBuilder& mesh) { mesh.Sphere({0, 0.5f, 0}, Vec3(1.1f), 8).Sphere({1, 0.3f, 0.4f}, Vec3(0.75f), 8); }
+void Bush(MeshBuilder& mesh) {
+  mesh.Sphere({0, 0.5f, 0}, Vec3(1.1f), 8).Sphere({1, 0.3f, 0.4f}, Vec3(0.75f), 8);
+}
 
 void Rock(MeshBuilder& mesh) {
   mesh.Lathe(Vec3(0), {{1.1f, -0.2f}, {1.2f, 0.5f}, {0.65f, 1.15f}, {0, 1.25f}}, 5);
@@ -24,7 +28,9 @@ void Fence(MeshBuilder& mesh) {
 }
 
 void Lamp(MeshBuilder& mesh) {
-  mesh.Colored(kTrim).Lathe(Vec3(0), {{0.42f, 0}, {0.16f, 1}, {0.13f, 5.2f}}, 6).Cone({0, 6, 0}, 0.75f, 0.55f, 6);
+  mesh.Colored(kTrim)
+      .Lathe(Vec3(0), {{0.42f, 0}, {0.16f, 1}, {0.13f, 5.2f}}, 6)
+      .Cone({0, 6, 0}, 0.75f, 0.55f, 6);
   mesh.Glowing(kHeadlight).Lathe({0, 5.1f, 0}, {{0, 0}, {0.35f, 0}, {0.55f, 0.9f}}, 6);
 }
 
@@ -33,7 +39,9 @@ void Boat(MeshBuilder& mesh) {
   mesh.Prism(hull, -0.3f, 1, 0.2f);
   mesh.Colored(kPaleWood).At(Vec3(0), Vec3(0), {0.75f, 1, 0.85f}, [&] { mesh.Patch(hull, 1.04f); });
   mesh.Colored(kWood).Cylinder({0, 1, 0.6f}, 0.12f, 5.6f, 5);
-  mesh.Colored(kWhite).Extrude({{0.4f, 1.8f}, {0.4f, 6.4f}, {-2.6f, 1.8f}}, 0.1f).Extrude({{0.8f, 1.8f}, {3, 1.6f}, {0.8f, 5.6f}}, 0.1f);
+  mesh.Colored(kWhite)
+      .Extrude({{0.4f, 1.8f}, {0.4f, 6.4f}, {-2.6f, 1.8f}}, 0.1f)
+      .Extrude({{0.8f, 1.8f}, {3, 1.6f}, {0.8f, 5.6f}}, 0.1f);
 }
 
 void Parasol(MeshBuilder& mesh) {
@@ -41,7 +49,9 @@ void Parasol(MeshBuilder& mesh) {
   const Vec3 tip{0, 4, 0}, left{2.4f, 3, -1}, right{2.4f, 3, 1};
   for (int gore = 0; gore < 8; ++gore) {
     gore % 2 ? mesh.Painted() : mesh.Colored(kWhite);
-    mesh.At(Vec3(0), {0, 45.f * gore, 0}, [&] { mesh.Face({tip, left, right}, kUp).Face({tip - kUp * 0.3f, left, right}, kDown); });
+    mesh.At(Vec3(0), {0, 45.f * gore, 0}, [&] {
+      mesh.Face({tip, left, right}, kUp).Face({tip - kUp * 0.3f, left, right}, kDown);
+    });
   }
 }
 
@@ -65,8 +75,11 @@ const Prop kBarrel{"barrel", 0.8f, Barrel};
 
 void AddHouse(MeshBuilder& mesh, Vec3 size, Color walls, Color roof) {
   const float half = size.z / 2, ridge = size.y + half * 0.75f, eave = half + 0.7f, drip = size.y - 0.5f;
-  mesh.Colored(walls).Extrude({{-half, -0.2f}, {half, -0.2f}, {half, size.y}, {0, ridge}, {-half, size.y}}, size.x);
-  mesh.Colored(roof).Extrude({{-eave, drip}, {0, ridge}, {eave, drip}, {eave, drip + 0.6f}, {0, ridge + 0.7f}, {-eave, drip + 0.6f}}, size.x + 1.2f, 0.15f);
+  mesh.Colored(walls).Extrude({{-half, -0.2f}, {half, -0.2f}, {half, size.y}, {0, ridge}, {-half, size.y}},
+                              size.x);
+  mesh.Colored(roof).Extrude(
+      {{-eave, drip}, {0, ridge}, {eave, drip}, {eave, drip + 0.6f}, {0, ridge + 0.7f}, {-eave, drip + 0.6f}},
+      size.x + 1.2f, 0.15f);
   const auto addWindow = [&](Vec3 center, Vec3 across) {
     mesh.Colored(kIvory).Box(center, Vec3(0.2f, 1.7f, 0.2f) + across * 1.5f);
     mesh.Glowing(kGlassSheen).Box(center, Vec3(0.3f, 1.25f, 0.3f) + across * 0.95f);
@@ -76,7 +89,8 @@ void AddHouse(MeshBuilder& mesh, Vec3 size, Color walls, Color roof) {
   }
   addWindow({size.x / 2, size.y + 0.4f, 0}, kForward);
   mesh.Colored(kIvory).Box({size.x / 2, size.y * 0.33f, 0}, {0.2f, size.y * 0.7f, half * 0.8f});
-  mesh.Colored(walls.Darker(0.35f)).Box({size.x / 2, size.y * 0.3f, 0}, {0.3f, size.y * 0.64f, half * 0.8f - 0.5f});
+  mesh.Colored(walls.Darker(0.35f))
+      .Box({size.x / 2, size.y * 0.3f, 0}, {0.3f, size.y * 0.64f, half * 0.8f - 0.5f});
 }
 
 void AddPond(MeshBuilder& mesh, Vec2 center, Vec2 radii, Color water, Color rim) {

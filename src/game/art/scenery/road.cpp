@@ -44,7 +44,9 @@ void BuildMarkings(MeshBuilder& mesh) {
     mesh.Patch(ChevronOutline({kQueueX, z}, -2.2f, 0.4f), kPaintHeight);
   }
   for (const float angle : {45, 90, 135}) {
-    mesh.At({kQueueX / 2, 0, kSpawnPoint.z}, {0, angle, 0}, [&] { mesh.Patch(ChevronOutline({kQueueX / 2, 0}, -2.2f, 0.4f), kPaintHeight); });
+    mesh.At({kQueueX / 2, 0, kSpawnPoint.z}, {0, angle, 0}, [&] {
+      mesh.Patch(ChevronOutline({kQueueX / 2, 0}, -2.2f, 0.4f), kPaintHeight);
+    });
   }
   for (float z = 30; z < 130; z += 7) mesh.Patch(RectangleOutline({0, z}, {0.4f, 3.2f}), kPaintHeight);
   AddFrame(mesh.Colored(kSignalYellow), {0, kPaintHeight, kPickPoint.z}, {5.8f, 8}, 0.36f);
@@ -58,7 +60,8 @@ void AddRoad(MeshBuilder& mesh, const GroundColors& colors) {
   mesh.Colored(colors.road.Lighter(0.45f)).Patch(Verge(-0.75f, -0.5f), kPaintHeight);
   mesh.Colored(colors.kerb).Prism(Verge(0, kKerbWidth), -0.3f, kKerbHeight, 0.1f);
   mesh.Prism(Hairpin(kIslandLeft, kIslandRight, kIslandRear, 8), -0.3f, kKerbHeight, 0.1f);
-  mesh.Colored(colors.land).Patch(Hairpin(kIslandLeft + 0.45f, kIslandRight - 0.45f, kIslandRear + 0.45f, 8), kKerbHeight + 0.04f);
+  mesh.Colored(colors.land)
+      .Patch(Hairpin(kIslandLeft + 0.45f, kIslandRight - 0.45f, kIslandRear + 0.45f, 8), kKerbHeight + 0.04f);
 }
 
 void DressYard(SceneObject& yard, const LevelData& level) {

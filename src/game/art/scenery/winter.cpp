@@ -26,14 +26,21 @@ void Chalet(MeshBuilder& mesh) {
 }
 
 void Snowman(MeshBuilder& mesh) {
-  mesh.Colored(kWhite).Sphere({0, 1.1f, 0}, Vec3(1.45f)).Sphere({0, 2.9f, 0}, Vec3(1.05f)).Sphere({0, 4.3f, 0}, Vec3(0.8f));
-  mesh.Colored(kBrickRed).Cylinder({0, 3.55f, 0}, 0.85f, 0.3f, 10).Box({0.95f, 3.1f, 0.4f}, {0.2f, 1.1f, 0.4f});
+  mesh.Colored(kWhite)
+      .Sphere({0, 1.1f, 0}, Vec3(1.45f))
+      .Sphere({0, 2.9f, 0}, Vec3(1.05f))
+      .Sphere({0, 4.3f, 0}, Vec3(0.8f));
+  mesh.Colored(kBrickRed)
+      .Cylinder({0, 3.55f, 0}, 0.85f, 0.3f, 10)
+      .Box({0.95f, 3.1f, 0.4f}, {0.2f, 1.1f, 0.4f});
   mesh.Colored(kRubber).Cylinder({0, 4.9f, 0}, 0.8f, 0.12f, 10).Cylinder({0, 5, 0}, 0.5f, 0.8f, 10);
   for (const float side : {-1.f, 1.f}) {
     mesh.Colored(kRubber).Box({0.7f, 4.5f, 0.28f * side}, Vec3(0.17f));
     mesh.Colored(kWood).Beam({0, 3, 0.9f * side}, {0, 3.9f, 2.3f * side}, 0.16f);
   }
-  mesh.Colored(Color::Hex(0xFF8A24)).At({0.7f, 4.25f, 0}, {0, 0, -90}, [&] { mesh.Cone(Vec3(0), 0.17f, 0.8f, 6); });
+  mesh.Colored(Color::Hex(0xFF8A24)).At({0.7f, 4.25f, 0}, {0, 0, -90}, [&] {
+    mesh.Cone(Vec3(0), 0.17f, 0.8f, 6);
+  });
 }
 
 void Igloo(MeshBuilder& mesh) {

@@ -1,13 +1,13 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/storage/assets.h"
+#include "game/cars/car_catalogue.h"
+#include "game/framework/stored_index.h"
 #include "game/panels/look/panel_looks.h"
 #include "game/panels/look/parts.h"
 #include "game/panels/look/showroom.h"
 #include "game/panels/no_ads_panel.h"
 #include "game/panels/rate_us_controller.h"
 #include "game/panels/simple_panels.h"
-#include "game/cars/car_catalogue.h"
-#include "game/framework/stored_index.h"
 #include "game/scenery/dev_mod_controller.h"
 
 namespace kesto::tow {
@@ -52,7 +52,8 @@ void AddRateUsPanel(SceneObject& canvas) {
   controller.rateUsPanel = AddNode(controller, "RateUsPanel").Hidden().Object();
   LayoutGroup& dialog = AddDialog(*controller.rateUsPanel, "Having Fun?");
   AddFiveStars(dialog);
-  AddLabel(dialog, "If you like Tow Puzzle, please\ngive it a few stars in the store.", kBodyText.WithSize(54));
+  AddLabel(dialog, "If you like Tow Puzzle, please\ngive it a few stars in the store.",
+           kBodyText.WithSize(54));
   controller.yesButton = AddButton(dialog, "Rate Us", kGreen, "heart").Sized(kWideButtonSize);
   controller.noButton = AddRefusal(AddNode(dialog).Height(84), "Not Now").At(kCenter);
 }

@@ -34,7 +34,8 @@ void AddRotateButton(Parent parent) {
 }
 
 void AddDevModCanvas(GamePanel& panel) {
-  LayoutGroup& tools = AddRow(panel, kToolGap).At(kBottomLeft, {kInset, kInset}).Named("DevModCanvas").Hidden();
+  LayoutGroup& tools =
+      AddRow(panel, kToolGap).At(kBottomLeft, {kInset, kInset}).Named("DevModCanvas").Hidden();
   panel.devModCanvas = tools.Object();
   AddTool(tools, "Camera", "camera", kSlate).Object().tag = "CamButton";
   panel.previewButton = AddTool(tools, "Preview", "eye", kSlate);

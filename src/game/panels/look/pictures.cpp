@@ -90,8 +90,10 @@ Bitmap PaintHand() {
   const auto tilted = [](const Shape& shape) { return shape.Turned(-24, kMiddle); };
   const Shape fingers = Line({42, 12}, {42, 52}, 13) | Line({53.5f, 39}, {53.5f, 55}, 12) |
                         Line({64, 42}, {64, 57}, 11.5f) | Line({73.5f, 47}, {73.5f, 60}, 10.5f);
-  const Shape glove = tilted(fingers | RoundedBox({35.5f, 44}, {78.7f, 80}, 16) | Line({25, 52}, {43, 71}, 13));
-  const Shape creases = Line({48, 40}, {48, 49}, 1.8f) | Line({59, 42}, {59, 50}, 1.8f) | Line({69.2f, 46}, {69.2f, 52}, 1.8f);
+  const Shape glove =
+      tilted(fingers | RoundedBox({35.5f, 44}, {78.7f, 80}, 16) | Line({25, 52}, {43, 71}, 13));
+  const Shape creases =
+      Line({48, 40}, {48, 49}, 1.8f) | Line({59, 42}, {59, 50}, 1.8f) | Line({69.2f, 46}, {69.2f, 52}, 1.8f);
   const Shape cuff = tilted(RoundedBox({40, 77}, {74, 87}, 4));
   return Painter(kSheet, 4)
       .Glow((glove | cuff).Moved({1, 3}), kInk.WithAlpha(0.4f), 5)
@@ -136,7 +138,8 @@ Bitmap PaintAd() {
 }  // namespace
 
 void RegisterPanelPictures() {
-  const auto registerFaces = [](const std::vector<Sprite>& names, const std::vector<void (*)(Painter&)>& features) {
+  const auto registerFaces = [](const std::vector<Sprite>& names,
+                                const std::vector<void (*)(Painter&)>& features) {
     for (size_t i = 0; i < names.size(); ++i) {
       RegisterPicture(names[i].name, [paint = features.at(i)] { return PaintFace(paint); });
     }

@@ -13,13 +13,15 @@ using namespace layout;
 SceneObject& AddShowCar(SceneObject& parent, ShowCar car, Vec3 ground) {
   const DataAssets::Car& skin = car.skin;
   SceneObject& model = parent.AddChild(skin.name, ground + kUp * kCarClearance);
-  SceneObject& body = Scene().Instantiate(skin.carMesh, &model).SetLocalPosition(skin.localCarMeshSpawnPosition);
+  SceneObject& body =
+      Scene().Instantiate(skin.carMesh, &model).SetLocalPosition(skin.localCarMeshSpawnPosition);
   body.Get<MeshRenderer>()->material = skin.normalMaterial[car.paint % skin.normalMaterial.size()];
   Scene().Instantiate(skin.wheelMeshes, &model).SetLocalPosition(skin.localWheelsSpawnPosition);
   return model;
 }
 
-void AddLoadedTruck(SceneObject& parent, const std::vector<ShowCar>& lower, const std::vector<ShowCar>& upper) {
+void AddLoadedTruck(SceneObject& parent, const std::vector<ShowCar>& lower,
+                    const std::vector<ShowCar>& upper) {
   LevelData level;
   level.lower.assign(lower.size() + 1, SlotKind::Fixed);
   level.upper.assign(upper.size() + 1, SlotKind::Fixed);
@@ -31,7 +33,8 @@ void AddLoadedTruck(SceneObject& parent, const std::vector<ShowCar>& lower, cons
   art::DressTruck(truck, level);
   for (const SlotData& slot : level.Slots()) {
     const bool isLower = slot.deck == Deck::Lower;
-    SceneObject& floor = truck.AddChild("Floor", {0, isLower ? kLowerDeck : kUpperDeck, ColumnCenter(slot.column)});
+    SceneObject& floor =
+        truck.AddChild("Floor", {0, isLower ? kLowerDeck : kUpperDeck, ColumnCenter(slot.column)});
     const art::SlotLook look = art::DressSlot(floor, slot);
     look.highlight->SetActive(false);
     look.arrow->SetActive(false);

@@ -21,7 +21,8 @@ struct ShowCar {
 // It faces +z and stands on `ground`, which is local to the parent.
 SceneObject& AddShowCar(SceneObject& parent, ShowCar car, Vec3 ground = Vec3(0));
 // A two-deck carrier where a level's stands, with these cars on each deck from the rear on.
-void AddLoadedTruck(SceneObject& parent, const std::vector<ShowCar>& lower, const std::vector<ShowCar>& upper);
+void AddLoadedTruck(SceneObject& parent, const std::vector<ShowCar>& lower,
+                    const std::vector<ShowCar>& upper);
 
 // A picture of the skin of that "CarID", on a clear ground. The size is in pixels.
 TexturePtr CarPicture(int carId, int width, int height);

@@ -16,7 +16,8 @@ namespace {
 
 void BuildPodium(MeshBuilder& mesh) {
   constexpr int kSides = 64;
-  mesh.Colored(ui::kYellow).Lathe(Vec3(0), {{4.9f, -0.75f}, {4.9f, -0.5f}, {4.75f, -0.35f}, {0, -0.35f}}, kSides);
+  mesh.Colored(ui::kYellow)
+      .Lathe(Vec3(0), {{4.9f, -0.75f}, {4.9f, -0.5f}, {4.75f, -0.35f}, {0, -0.35f}}, kSides);
   mesh.Colored(ui::kPaper).Lathe(Vec3(0), {{4.45f, -0.35f}, {4.45f, -0.1f}, {4.35f, 0}, {0, 0}}, kSides);
 }
 
@@ -38,8 +39,9 @@ TexturePtr CarOnPodiumPicture(int id) {
     AddPodium(stage);
     AddStoreCar(stage, id);
   };
-  return StillPicture(fmt::format("store car {} on the podium", id), build,
-                      {kPodiumPictureWidth, kPodiumPictureHeight, kPodiumViewEuler, kPodiumViewSize, kPodiumFocus});
+  return StillPicture(
+      fmt::format("store car {} on the podium", id), build,
+      {kPodiumPictureWidth, kPodiumPictureHeight, kPodiumViewEuler, kPodiumViewSize, kPodiumFocus});
 }
 
 TexturePtr EnvironmentPicture(int id, Vec2 size) {
@@ -47,7 +49,8 @@ TexturePtr EnvironmentPicture(int id, Vec2 size) {
                       {.width = static_cast<int>(size.x),
                        .height = static_cast<int>(size.y),
                        .viewEuler = art::kViewEuler,
-                       .viewSize = 15, .focus = {-20, 0, 20}});
+                       .viewSize = 15,
+                       .focus = {-20, 0, 20}});
 }
 
 }  // namespace kesto::tow

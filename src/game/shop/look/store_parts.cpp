@@ -16,7 +16,8 @@ Label& AddStoreTitle(Parent screen, std::string title) {
 Label& AddNamePlate(Parent parent, std::string name, float textSize, float inset) {
   LayoutGroup& row = AddRow(parent).Padded({textSize * 0.6f, textSize * 0.14f}).At(kBottom, {0, inset});
   row.Object().Add<Image>().Tinted(kInk.WithAlpha(0.85f)).Rounded(kRound).Decorative();
-  return AddLabel(row, std::move(name), kHeadingText.WithSize(textSize).WithColor(kWhite).OneLine()).FitWidth();
+  return AddLabel(row, std::move(name), kHeadingText.WithSize(textSize).WithColor(kWhite).OneLine())
+      .FitWidth();
 }
 
 LayoutGroup& AddStoreFooter(Parent parent) { return AddRow(parent).DockBottom(kStoreFooterHeight); }
@@ -52,7 +53,8 @@ void BurstStars(Parent source, float reach) {
   for (int i = 0; i < kStars; ++i) {
     const float angle = glm::two_pi<float>() * i / kStars, share = i % 2 ? 0.7f : 1;
     SceneObject& star = AddImage(burst, "gold star", Vec2(100 * share)).Object();
-    TweenLocalMove(star, Vec3(std::cos(angle), std::sin(angle), 0) * reach * share, kSeconds).SetEase(Ease::OutCubic);
+    TweenLocalMove(star, Vec3(std::cos(angle), std::sin(angle), 0) * reach * share, kSeconds)
+        .SetEase(Ease::OutCubic);
     TweenLocalRotate(star, {0, 0, 150}, kSeconds);
     TweenScale(star, Vec3(0), kSeconds).SetEase(Ease::InBack);
   }

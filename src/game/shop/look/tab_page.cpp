@@ -69,7 +69,8 @@ class Showcase : public Behaviour {
     const size_t owned = _shown->tab->unlockButtons.size();
     if (owned == _owned) return;
     if (std::exchange(_owned, owned) > 0) Celebrate();
-    tally->SetText(owned < tiles.size() ? fmt::format("{} of {} unlocked", owned, tiles.size()) : "All unlocked!");
+    tally->SetText(owned < tiles.size() ? fmt::format("{} of {} unlocked", owned, tiles.size())
+                                        : "All unlocked!");
   }
 
   void Show(Tile& tile) {
@@ -108,7 +109,8 @@ Page AddPage(Parent parent, std::string name, Vec2 tileSize, int columns) {
   tab.scanColor = kYellow;
   tab.currentColor = kGreen;
 
-  auto& showcase = AddNode(page, "Showcase").Fill({0, 0, 0, kShopCardHeight + kShopSwitchHeight}).Object().Add<Showcase>();
+  auto& showcase =
+      AddNode(page, "Showcase").Fill({0, 0, 0, kShopCardHeight + kShopSwitchHeight}).Object().Add<Showcase>();
   showcase.picture = AddImage(showcase, {}, Vec2(0)).Fill({60, 60, -30, 50});
   showcase.caption = AddNamePlate(showcase, "", 50, 22);
 
@@ -155,7 +157,10 @@ TabAbstract& AddCarPage(Parent parent) {
 TabAbstract& AddEnvironmentPage(Parent parent) {
   const Page page = AddPage<EnvPanelController>(parent, "Environment Page", kEnvironmentTile, 2);
   page.showcase.pictureOf = [](int id) { return EnvironmentPicture(id, {1000, 500}); };
-  page.showcase.picture->Rounded(kCardRadius).Outlined(kWhite, 12).Shadowed(kCardShadow).Fill({90, 90, 10, 56});
+  page.showcase.picture->Rounded(kCardRadius)
+      .Outlined(kWhite, 12)
+      .Shadowed(kCardShadow)
+      .Fill({90, 90, 10, 56});
   for (int id = 0; const auto& environment : DataAssets::EnvironmentObject::Get().allEnvironment) {
     const TexturePtr picture = EnvironmentPicture(id++, kEnvironmentTile - 2 * kOutlineWidth);
     AddItem<EnvsTabButton>(page, environment.name, picture).picture->Rounded(34).Fill(kOutlineWidth);
