@@ -1,6 +1,5 @@
 #include "game/flow/start_scene_controller.h"
 
-#include "ads/consent/new_consent_popup.h"
 #include "core/host/sdk.h"
 #include "core/modules/ab_testing_module.h"
 #include "core/modules/consent_module.h"
@@ -21,7 +20,7 @@ void StartSceneController::OnConsentCompleted() {
 void StartSceneController::OnABTestingCompleted() {
   // A new player would otherwise see the title only behind the popup. A returning one is not kept waiting.
   constexpr float kTitleSeconds = 1;
-  if (Scene().Find<NewConsentPopUp>(Search::IncludeInactive)) {
+  if (Scene().Find<INewConsentPopUp>(Search::IncludeInactive)) {
     CallAfter(*this, kTitleSeconds, [] { Scene().Load(kGameScene); });
   } else {
     Scene().Load(kGameScene);
