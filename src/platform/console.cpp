@@ -3,6 +3,7 @@
 #include <atomic>
 #include <iostream>
 #include <mutex>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/base/run_local.h"

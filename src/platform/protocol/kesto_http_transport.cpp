@@ -1,5 +1,7 @@
 #include "platform/protocol/kesto_http_transport.h"
 
+#include <utility>
+
 #include <curl/curl.h>
 
 #include "platform/console.h"

@@ -36,7 +36,8 @@ TEST(ScriptPlayer, WaitsForEarlierAndLaterLogLinesAndGivesUpOnOthers) {
   EXPECT_NEAR(Time().Now(), 60, 0.1);
 
   world.Script().patience = {};
-  EXPECT_THAT([&] { world.Play("wait 1\nwait-log \"never\""); }, ThrowsMessage<std::runtime_error>(HasSubstr("line 2")));
+  EXPECT_THAT([&] { world.Play("wait 1\nwait-log \"never\""); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("line 2")));
 }
 
 TEST(ScriptPlayer, TheDateGoesOnDuringAPauseAndGameTimeDoesNot) {
