@@ -12,6 +12,8 @@ namespace {
 constexpr float kLowestSun = 0.05f;
 // How far a shadow's soft edge reaches, as a share of the sun's shadow radius.
 constexpr float kShadowBlur = 0.01f;
+// One more area costs about as much as drawing this much more of the picture.
+const float kAreaOverhead = PictureArea::Whole().Size() * 0.02f;
 
 Bounds WorldBounds(const DrawItem& item, float margin) {
   const Bounds& local = MeshDrawer::BoundsOf(*item.mesh);
@@ -24,6 +26,29 @@ Bounds WorldBounds(const DrawItem& item, float margin) {
 auto Setting(const View& view) {
   return std::tie(view.size, view.background, view.viewProjection, view.lighting, view.toSun,
                   view.shadowCenter, view.shadowRadius);
+}
+
+// The items that are left over when each is paired with an equal one of the others.
+std::vector<const DrawItem*> Unmatched(const DrawList& items, const DrawList& others) {
+  std::vector<const DrawItem*> left;
+  for (const DrawItem& item : items) left.push_back(&item);
+  for (const DrawItem& other : others) {
+    const auto twin = std::ranges::find_if(left, [&](const DrawItem* item) { return *item == other; });
+    if (twin != left.end()) left.erase(twin);
+  }
+  return left;
+}
+
+// Adds an area, joined with those that it overlaps or that are not worth drawing apart from it.
+void Merge(std::vector<PictureArea>& areas, const PictureArea& added) {
+  for (auto area = areas.begin(); area != areas.end(); ++area) {
+    PictureArea both = added;
+    both.Include(*area);
+    if (!area->Overlaps(added) && both.Size() > area->Size() + added.Size() + kAreaOverhead) continue;
+    areas.erase(area);
+    return Merge(areas, both);
+  }
+  areas.push_back(added);
 }
 
 }  // namespace
@@ -58,19 +83,19 @@ PictureArea Coverage::OfShadow(const DrawItem& item) const {
   return area;
 }
 
-PictureArea ChangedArea(const View& before, const View& after) {
-  if (Setting(before) != Setting(after)) return PictureArea::Whole();
-  PictureArea area;
-  if (before.items == after.items) return area;
+std::vector<PictureArea> ChangedAreas(const View& before, const View& after) {
+  if (Setting(before) != Setting(after)) return {PictureArea::Whole()};
+  std::vector<PictureArea> areas;
   for (const auto& [view, other] : {std::tie(before, after), std::tie(after, before)}) {
     const Coverage coverage(view);
-    for (const DrawItem& item : view.items) {
-      if (std::ranges::count(view.items, item) == std::ranges::count(other.items, item)) continue;
-      area.Include(coverage.OfBody(item));
-      area.Include(coverage.OfShadow(item));
+    for (const DrawItem* item : Unmatched(view.items, other.items)) {
+      PictureArea area = coverage.OfBody(*item);
+      area.Include(coverage.OfShadow(*item));
+      if (area.Overlaps(PictureArea::Whole()))
+        Merge(areas, {glm::max(area.low, -1.f), glm::min(area.high, 1.f)});
     }
   }
-  return area;
+  return areas;
 }
 
 }  // namespace kesto

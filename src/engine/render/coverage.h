@@ -9,9 +9,8 @@ struct PictureArea {
   Vec2 low{1e30f}, high{-1e30f};
 
   static PictureArea Whole() { return {Vec2(-1), Vec2(1)}; }
-  void Include(const PictureArea& other) {
-    low = glm::min(low, other.low), high = glm::max(high, other.high);
-  }
+  void Include(const PictureArea& other) { low = glm::min(low, other.low), high = glm::max(high, other.high); }
+  float Size() const { return (high.x - low.x) * (high.y - low.y); }
   bool Overlaps(const PictureArea& other) const {
     return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y;
   }
@@ -33,7 +32,7 @@ class Coverage {
   float _floor = 1e30f;  // No shadow falls lower.
 };
 
-// Outside this area the two views give the same picture.
-PictureArea ChangedArea(const View& before, const View& after);
+// Outside these areas, which lie apart and within the picture, the two views give the same picture.
+std::vector<PictureArea> ChangedAreas(const View& before, const View& after);
 
 }  // namespace kesto

@@ -55,6 +55,11 @@ Instance InstanceOf(const DrawItem& item, bool asOutline) {
           {item.blend, material.outlineWidth, !material.lit, 0}};
 }
 
+// Small meshes tend to stand on large ones, and so hide them.
+auto SmallFirst(const DrawItem* item) {
+  return std::pair(glm::length(MeshDrawer::BoundsOf(*item->mesh).Size()), item->mesh.get());
+}
+
 }  // namespace
 
 const char* const MeshDrawer::kVertexInputs = R"(
@@ -114,48 +119,53 @@ const Bounds& MeshDrawer::BoundsOf(const Mesh& mesh) {
   return mesh._uploaded.bounds;
 }
 
-void MeshDrawer::Prepare(const View& view, const PictureArea& area) {
-  std::vector<const DrawItem*> passes[static_cast<int>(Pass::Count)];
-  const auto itemsOf = [&](Pass pass) -> auto& { return passes[static_cast<int>(pass)]; };
+void MeshDrawer::PrepareShadowPass(const View& view, const std::vector<PictureArea>& areas) {
+  std::vector<const DrawItem*> casters;
   const Coverage coverage(view);
   for (const DrawItem& item : view.items) {
-    if (coverage.OfShadow(item).Overlaps(area)) itemsOf(Pass::Shadow).push_back(&item);
+    const PictureArea shadow = coverage.OfShadow(item);
+    if (std::ranges::any_of(areas, [&](const PictureArea& area) { return area.Overlaps(shadow); }))
+      casters.push_back(&item);
+  }
+  std::ranges::stable_sort(casters, {}, SmallFirst);
+  Prepare({{Pass::Shadow, std::move(casters)}});
+}
+
+void MeshDrawer::PrepareOtherPasses(const View& view, const PictureArea& area) {
+  std::map<Pass, std::vector<const DrawItem*>> passes;
+  const Coverage coverage(view);
+  for (const DrawItem& item : view.items) {
     if (!coverage.OfBody(item).Overlaps(area)) continue;
     const bool outlined = item.material.outlineWidth > 0;
-    itemsOf(item.material.color.a < 1 ? Pass::SeeThrough
-            : outlined                ? Pass::Outlined
-                                      : Pass::Opaque)
-        .push_back(&item);
-    if (outlined) itemsOf(Pass::Outline).push_back(&item);
+    const Pass solid = outlined ? Pass::Outlined : Pass::Opaque;
+    passes[item.material.color.a < 1 ? Pass::SeeThrough : solid].push_back(&item);
+    if (outlined) passes[Pass::Outline].push_back(&item);
   }
-
-  // Small meshes tend to stand on large ones, and so hide them.
-  const auto smallFirst = [](const DrawItem* item) {
-    return std::pair(glm::length(BoundsOf(*item->mesh).Size()), item->mesh.get());
-  };
   const auto farFirst = [&](const DrawItem* item) { return -(view.viewProjection * item->matrix[3]).z; };
-  std::ranges::stable_sort(itemsOf(Pass::Shadow), {}, smallFirst);
-  std::ranges::stable_sort(itemsOf(Pass::Opaque), {}, smallFirst);
-  std::ranges::stable_sort(itemsOf(Pass::SeeThrough), {}, farFirst);
+  std::ranges::stable_sort(passes[Pass::Opaque], {}, SmallFirst);
+  std::ranges::stable_sort(passes[Pass::SeeThrough], {}, farFirst);
+  Prepare(passes);
+}
 
+void MeshDrawer::Prepare(const std::map<Pass, std::vector<const DrawItem*>>& passes) {
   std::vector<Instance> instances;
-  for (int pass = 0; pass < static_cast<int>(Pass::Count); ++pass) {
+  _batches.clear();
+  for (const auto& [pass, items] : passes) {
     std::vector<Batch>& batches = _batches[pass];
-    batches.clear();
-    for (const DrawItem* item : passes[pass]) {
+    for (const DrawItem* item : items) {
       if (batches.empty() || batches.back().mesh != item->mesh.get())
         batches.push_back({item->mesh.get(), instances.size(), 0});
       ++batches.back().count;
-      instances.push_back(InstanceOf(*item, static_cast<Pass>(pass) == Pass::Outline));
+      instances.push_back(InstanceOf(*item, pass == Pass::Outline));
     }
   }
   glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
   glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(Instance), instances.data(), GL_STREAM_DRAW);
 }
 
-void MeshDrawer::Draw(Pass pass) const {
+void MeshDrawer::Draw(Pass pass) {
   glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
-  for (const Batch& batch : _batches[static_cast<int>(pass)]) {
+  for (const Batch& batch : _batches[pass]) {
     const Mesh::Uploaded& mesh = batch.mesh->_uploaded;
     glBindVertexArray(mesh.vertexArray.Name());
     for (GLuint input = 0; input < kInstanceInputs; ++input) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/render/coverage.h"
@@ -9,7 +10,7 @@ namespace kesto {
 // Sorts a draw list into passes and draws each with one instanced call per mesh. Needs a current context.
 class MeshDrawer {
  public:
-  enum class Pass { Shadow, Opaque, Outline, Outlined, SeeThrough, Count };
+  enum class Pass { Shadow, Opaque, Outline, Outlined, SeeThrough };
 
   // GLSL that declares the vertex inputs, and WorldPosition() and WorldNormal().
   static const char* const kVertexInputs;
@@ -17,10 +18,11 @@ class MeshDrawer {
   // In the mesh's own space, at any weight of its blend shape. Uploads the mesh if that is still to do.
   static const Bounds& BoundsOf(const Mesh& mesh);
 
-  // Leaves out what cannot affect the area.
-  void Prepare(const View& view, const PictureArea& area);
+  // Each replaces what was prepared before, and leaves out what cannot affect the areas.
+  void PrepareShadowPass(const View& view, const std::vector<PictureArea>& areas);
+  void PrepareOtherPasses(const View& view, const PictureArea& area);
   // With the program and state that the caller has set.
-  void Draw(Pass pass) const;
+  void Draw(Pass pass);
 
  private:
   struct Batch {
@@ -29,9 +31,10 @@ class MeshDrawer {
   };
 
   static void Upload(const Mesh& mesh);
+  void Prepare(const std::map<Pass, std::vector<const DrawItem*>>& passes);
 
   GlObject _instances{GlObject::Kind::Buffer};
-  std::vector<Batch> _batches[static_cast<int>(Pass::Count)];
+  std::map<Pass, std::vector<Batch>> _batches;
 };
 
 }  // namespace kesto

@@ -94,6 +94,17 @@ Mat4 SunProjection(const View& view) {
          glm::lookAtLH(view.shadowCenter, view.shadowCenter - view.toSun, up);
 }
 
+struct Pixels {
+  glm::ivec2 low, high;
+};
+
+Pixels GrowToPixels(PictureArea& area, glm::ivec2 pictureSize) {
+  const Vec2 halfSize = Vec2(pictureSize) / 2.f;
+  const Vec2 low = glm::floor((area.low + 1.f) * halfSize), high = glm::ceil((area.high + 1.f) * halfSize);
+  area = {low / halfSize - 1.f, high / halfSize - 1.f};
+  return {low, high};
+}
+
 GlObject AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
   GlObject buffer(GlObject::Kind::Renderbuffer);
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
@@ -129,8 +140,8 @@ Renderer::Renderer()
 
 unsigned Renderer::DrawForScreen(View view) {
   if (view.size != _screenPicture.size) _screenPicture.Allocate(view.size, 0);
-  const PictureArea changed = _screenView ? ChangedArea(*_screenView, view) : PictureArea::Whole();
-  if (changed.Overlaps(PictureArea::Whole())) Draw(view, changed, false, _screenPicture.framebuffer.Name());
+  const auto changed = _screenView ? ChangedAreas(*_screenView, view) : std::vector{PictureArea::Whole()};
+  if (!changed.empty()) Draw(view, changed, false, _screenPicture.framebuffer.Name());
   _screenView = std::move(view);
   return _screenPicture.framebuffer.Name();
 }
@@ -139,36 +150,40 @@ void Renderer::DrawToTexture(const View& view, unsigned texture) {
   const GlObject framebuffer(GlObject::Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  Draw(view, PictureArea::Whole(), true, framebuffer.Name());
+  Draw(view, {PictureArea::Whole()}, true, framebuffer.Name());
 }
 
-void Renderer::Draw(const View& view, const PictureArea& area, bool topRowFirst, unsigned framebuffer) {
-  const Vec2 halfSize = Vec2(view.size) / 2.f;
-  const glm::ivec2 low = glm::floor((glm::max(area.low, -1.f) + 1.f) * halfSize);
-  const glm::ivec2 high = glm::ceil((glm::min(area.high, 1.f) + 1.f) * halfSize);
+void Renderer::Draw(const View& view, std::vector<PictureArea> areas, bool topRowFirst, unsigned framebuffer) {
+  std::vector<Pixels> patches;
+  for (PictureArea& area : areas) patches.push_back(GrowToPixels(area, view.size));
   const Mat4 sunProjection = SunProjection(view);
-  _meshes.Prepare(view, {Vec2(low) / halfSize - 1.f, Vec2(high) / halfSize - 1.f});
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
-  if (view.shadowRadius > 0) DrawShadowMap(sunProjection);
+  if (view.shadowRadius > 0) {
+    _meshes.PrepareShadowPass(view, areas);
+    DrawShadowMap(sunProjection);
+  }
 
   BindMultisampled(view);
   glViewport(0, 0, view.size.x, view.size.y);
-  glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
   glEnable(GL_SCISSOR_TEST);
-  const Color back = view.background;
-  glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glFrontFace(topRowFirst ? GL_CW : GL_CCW);
-  DrawMeshes(view, glm::scale(Mat4(1), {1, topRowFirst ? -1 : 1, 1}) * view.viewProjection, sunProjection);
+  const Mat4 viewProjection = glm::scale(Mat4(1), {1, topRowFirst ? -1 : 1, 1}) * view.viewProjection;
+  for (size_t i = 0; i < areas.size(); ++i) {
+    const auto [low, high] = patches[i];
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    _meshes.PrepareOtherPasses(view, areas[i]);
+    DrawMeshes(view, viewProjection, sunProjection);
+  }
   glFrontFace(GL_CCW);
   glDisable(GL_SCISSOR_TEST);
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  for (const auto& [low, high] : patches) {
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
 }
 
 // Every picture is drawn in the corner of this one target. It is the largest thing we own, so it grows only
@@ -198,6 +213,10 @@ void Renderer::DrawShadowMap(const Mat4& sunProjection) {
 }
 
 void Renderer::DrawMeshes(const View& view, const Mat4& viewProjection, const Mat4& sunProjection) {
+  const Color back = view.background;
+  glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
   const Uniforms surface(_surfaceProgram);
   surface.Set("viewProjection", viewProjection);
   surface.Set("sunProjection", sunProjection);
@@ -226,6 +245,7 @@ void Renderer::DrawMeshes(const View& view, const Mat4& viewProjection, const Ma
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   _meshes.Draw(Pass::SeeThrough);
+  glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 }
 

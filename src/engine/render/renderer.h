@@ -13,7 +13,7 @@ class Renderer {
  public:
   Renderer();
 
-  // Answers a framebuffer that holds the picture. Only the part that differs from the last is drawn anew.
+  // Answers a framebuffer that holds the picture. Only the parts that differ from the last are drawn anew.
   unsigned DrawForScreen(View view);
   // Into a texture of the view's size, top row first.
   void DrawToTexture(const View& view, unsigned texture);
@@ -28,7 +28,7 @@ class Renderer {
     void Allocate(glm::ivec2 newSize, int samples, bool withFineDepth = false);
   };
 
-  void Draw(const View& view, const PictureArea& area, bool topRowFirst, unsigned framebuffer);
+  void Draw(const View& view, std::vector<PictureArea> areas, bool topRowFirst, unsigned framebuffer);
   void BindMultisampled(const View& view);
   void DrawShadowMap(const Mat4& sunProjection);
   void DrawMeshes(const View& view, const Mat4& viewProjection, const Mat4& sunProjection);
