@@ -81,9 +81,19 @@ bool Hull::Overlaps(const Hull& other, btCollisionWorld& world) const {
   _body->getAabb(min, max);
   other._body->getAabb(otherMin, otherMax);
   if (!TestAabbAgainstAabb2(min, max, otherMin, otherMax)) return false;
+  if (HoldsCenterOf(other)) return true;  // The usual case, and far cheaper to tell.
   AnyContact contact;
   world.contactPairTest(_body.get(), other._body.get(), contact);
   return contact.found;
+}
+
+bool Hull::HoldsCenterOf(const Hull& other) const {
+  if (other._parts.empty()) return false;
+  const btVector3 center = other._body->getWorldTransform()(ToBullet(other._parts.front().center));
+  const Vec3 point = FromBullet(_body->getWorldTransform().invXform(center));
+  return std::ranges::any_of(_parts, [&](const Part& part) {
+    return part.shape == Collider::Shape::Box && glm::all(glm::lessThan(glm::abs(point - part.center), part.halfExtents));
+  });
 }
 
 void Actor::Refresh(btDynamicsWorld& world) {

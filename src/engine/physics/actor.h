@@ -46,6 +46,9 @@ class Hull {
   bool Overlaps(const Hull& other, btCollisionWorld& world) const;
 
  private:
+  // Whether one of its boxes holds the centre of the other's first part.
+  bool HoldsCenterOf(const Hull& other) const;
+
   std::vector<Part> _parts;
   Traits _traits;
   btDynamicsWorld* _world;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionDispatch/btBoxBoxCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include "engine/physics/actor.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/clock.h"
@@ -36,11 +39,32 @@ btDefaultCollisionConstructionInfo SmallPools() {
   return pools;
 }
 
+// Tests spheres and boxes by formula. Bullet's own choice for them is an iterative search, which is several
+// times slower.
+class Dispatcher : public btCollisionDispatcher {
+ public:
+  explicit Dispatcher(btCollisionConfiguration& configuration) : btCollisionDispatcher(&configuration) {
+    _boxSphere.m_swapped = true;
+    Use(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, _sphereBox);
+    Use(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, _boxSphere);
+    Use(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, _boxBox);
+  }
+
+ private:
+  void Use(int firstShape, int secondShape, btCollisionAlgorithmCreateFunc& algorithm) {
+    registerCollisionCreateFunc(firstShape, secondShape, &algorithm);
+    registerClosestPointsCreateFunc(firstShape, secondShape, &algorithm);
+  }
+
+  btSphereBoxCollisionAlgorithm::CreateFunc _sphereBox, _boxSphere;
+  btBoxBoxCollisionAlgorithm::CreateFunc _boxBox;
+};
+
 }  // namespace
 
 struct PhysicsWorld::State {
   btDefaultCollisionConfiguration configuration{SmallPools()};
-  btCollisionDispatcher dispatcher{&configuration};
+  Dispatcher dispatcher{configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

@@ -94,6 +94,7 @@ void Display::Compose() {
   glBlitFramebuffer(0, 0, _areaSize.x, _areaSize.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glFlush();  // So that the copy is made while the overlay is being laid out.
 
   glViewport(low.x, low.y, _areaSize.x, _areaSize.y);
   glDisable(GL_DEPTH_TEST);
@@ -108,11 +109,8 @@ glm::ivec2 Display::GlCorner() const { return {_areaCorner.x, _windowSize.y - _a
 
 void Display::Draw() {
   Compose();
-  if (App().Config().headless) {
-    glFinish();
-  } else {
-    _window->Present();
-  }
+  glFinish();  // An invisible window's swap does not wait, and unfinished frames pile up in memory.
+  if (!App().Config().headless) _window->Present();
 }
 
 Bitmap Display::Capture() {

@@ -26,6 +26,11 @@ struct Instance {
 
 constexpr GLuint kFirstInstanceInput = 5, kInstanceInputs = sizeof(Instance) / sizeof(Vec4);
 
+// Software GL works out vertices on our thread and pixels on others, which begin only at a flush.
+constexpr size_t kTrianglesPerFlush = 3000;
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
 // Vertices at one place move as one when the outline's hull is blown up, or it would tear at hard edges.
 std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
   const auto placeOf = [](const Vertex& vertex) {
@@ -165,6 +170,7 @@ void MeshDrawer::Prepare(const std::map<Pass, std::vector<const DrawItem*>>& pas
 
 void MeshDrawer::Draw(Pass pass) {
   glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
+  size_t waitingTriangles = 0;
   for (const Batch& batch : _batches[pass]) {
     const Mesh::Uploaded& mesh = batch.mesh->_uploaded;
     glBindVertexArray(mesh.vertexArray.Name());
@@ -173,6 +179,10 @@ void MeshDrawer::Draw(Pass pass) {
                             ByteOffset(batch.first * sizeof(Instance) + input * sizeof(Vec4)));
     }
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+    waitingTriangles += mesh.indexCount / 3 * batch.count;
+    if (waitingTriangles < kTrianglesPerFlush) continue;
+    glFlush();
+    waitingTriangles = 0;
   }
   glBindVertexArray(0);
 }

@@ -64,9 +64,9 @@ Shape Circle(Vec2 center, float radius) {
 
 Shape Ellipse(Vec2 center, Vec2 radii) {
   return {[=](Vec2 p) {
-            const float level = glm::length((p - center) / radii),
-                        slope = glm::length((p - center) / (radii * radii));
-            return slope > 0 ? level * (level - 1) / slope : -std::min(radii.x, radii.y);
+            const float level = glm::length((p - center) / radii), slope = glm::length((p - center) / (radii * radii));
+            const float deepest = -std::min(radii.x, radii.y);
+ return slope > 0 ? std::max(level * (level - 1) / slope, deepest) : deepest;
           },
           Around(center, radii)};
 }
@@ -144,14 +144,28 @@ Painter& Painter::Paint(const Shape& shape, Color top, Color bottom, float blur)
   for (int y = first.y; y < end.y; ++y) {
     const float unitY = (y + 0.5f) / _pixelsPerUnit;
     const Color color = top.Mixed(bottom, Clamp01((unitY - shape.bounds.min.y) / shape.bounds.Size().y));
-    for (int x = first.x; x < end.x; ++x) {
-      float coverage = Clamp01(0.5f - shape.distance({(x + 0.5f) / _pixelsPerUnit, unitY}) / edge);
+    for (int x = first.x; x < end.x;) {
+      const float distance = shape.distance({(x + 0.5f) / _pixelsPerUnit, unitY});
+      float coverage = Clamp01(0.5f - distance / edge);
       if (blur > 0) coverage = glm::smoothstep(0.f, 1.f, coverage);
-      if (coverage * color.a > 0)
-        _bitmap.Set(x, y, Over(color.WithAlpha(coverage * color.a), _bitmap.At(x, y)));
+      // The coverage stays the same for at least half the way to the edge, even where distances are estimates.
+      const float clear = glm::clamp((std::abs(distance) - edge) * _pixelsPerUnit / 2 + 1, 1.f, float(end.x - x));
+      const int runEnd = x + static_cast<int>(clear);
+      Cover(y, x, runEnd, color.WithAlpha(coverage * color.a));
+      x = runEnd;
     }
   }
   return *this;
+}
+
+void Painter::Cover(int y, int fromX, int toX, Color color) {
+  if (color.a <= 0) return;
+  if (color.a < 1) {
+    for (int x = fromX; x < toX; ++x) _bitmap.Set(x, y, Over(color, _bitmap.At(x, y)));
+    return;
+  }
+  const auto bytes = ToBytes(color);
+  for (int x = fromX; x < toX; ++x) std::ranges::copy(bytes, &_bitmap.pixels[4 * (y * _bitmap.width + x)]);
 }
 
 }  // namespace kesto::ui

@@ -56,6 +56,7 @@ class Painter {
 
  private:
   Painter& Paint(const Shape& shape, Color top, Color bottom, float blur);
+  void Cover(int y, int fromX, int toX, Color color);
 
   Bitmap _bitmap;
   float _pixelsPerUnit;

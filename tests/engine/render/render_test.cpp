@@ -102,6 +102,8 @@ TEST_F(Render, RedrawingOnlyWhatChangedLeavesNoTrace) {
   AddCube({0, -0.5f, 0}, {30, 1, 30}, {});
   AddCube({-3, 2, 0}, {1, 4, 1}, {.color = kGreen});
   MeshRenderer& mover = AddCube(Vec3(0), Vec3(1), {.color = kRed});
+  // Now far enough from the mover to be redrawn apart from it, now not.
+  SceneObject& wanderer = AddCube(Vec3(0), Vec3(0.5f), {.color = kBlue}).Object();
   Random random(5);
   for (int step = 0; step < 24; ++step) {
     camera.orthographic = step < 12;
@@ -110,6 +112,7 @@ TEST_F(Render, RedrawingOnlyWhatChangedLeavesNoTrace) {
         .SetPosition(kUp * 2.f + random.OnUnitSphere() * 2.f)
         .SetEuler(random.OnUnitSphere() * 90.f)
         .SetActive(step % 5 != 4);
+    wanderer.SetPosition({step % 6 - 2.5f, 0.5f, 6});
     mover.material.outlineWidth = step % 3 * 0.4f;
     const Bitmap patched = Screen().Capture();
     camera.background.r = 1;

@@ -57,6 +57,23 @@ TEST_F(Drawing, FillsShowTheirShare) {
   EXPECT_THAT(picture.At(60, 20), Shows(kBlack));
 }
 
+TEST(Painting, EveryPixelIsCoveredAsItsOwnDistanceSays) {
+  const Vec2 middle(50);
+  const Shape shapes[] = {Ellipse(middle, {45, 7}), Ellipse(middle, {7, 45}), Star(middle, 45, 15),
+                          Arc(middle, 40, 30, 300, 3), Wedge(middle, 45, 20, 320),
+                          RoundedBox(Vec2(5), Vec2(95), 20) - Line({40, 0}, {60, 100}, 1)};
+  for (const Shape& shape : shapes) {
+    const Bitmap picture = Painter(Vec2(100), 2).Fill(shape, kRed).Picture();
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const float pixelsOutside = 2 * shape.distance((Vec2(x, y) + 0.5f) / 2.f);
+        ASSERT_NEAR(picture.At(x, y).a, Clamp01(0.5f - pixelsOutside), 0.01f)
+            << "shape " << &shape - shapes << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, APaintedPictureIsUprightKeepsItsShapeAndIsPaintedOnce) {
   int paintings = 0;
   RegisterPicture("flag", [&] {
