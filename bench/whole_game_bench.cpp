@@ -1,4 +1,5 @@
 // The real executable at real speed, drawing into a window of SDL's invisible driver.
+#include <algorithm>
 #include <chrono>
 
 #include <benchmark/benchmark.h>
@@ -58,6 +59,11 @@ class ReturningPlayer {
     return (std::stod(fields[kUserTicks]) + std::stod(fields[kSystemTicks])) / sysconf(_SC_CLK_TCK);
   }
 
+  int LinesLoggedWith(std::string_view text) const {
+    return std::ranges::count_if(Split(*ReadFile(File("logs/game.log")), '\n'),
+                                 [&](const std::string& line) { return line.find(text) != line.npos; });
+  }
+
  private:
   std::string File(const std::string& name) const { return _firstRun.DataDir() / name; }
   std::string ProcessFile(const char* name) const {
@@ -95,22 +101,51 @@ void GamePlayingTheLargestLevel(benchmark::State& state) {
 BENCHMARK(GamePlayingTheLargestLevel)->Iterations(1)->Unit(benchmark::kSecond);
 
 void GameReloading200Times(benchmark::State& state) {
-  std::string script;
+  constexpr const char* kLevelStarted = "Tracking \"[AnalyticsEvent] Level_Start ";
+  std::string script = "wait-still\nmark start\n";
   for (int load = 1; load <= 200; ++load) {
     script += "tap-object \"Replay\"\nwatch-ad-if-shown\n";
-    if (load == 20 || load == 200) script += fmt::format("mark load{}\n", load);
+    if (load == 20 || load == 200) script += fmt::format("wait 1\nmark load{}\nwait 1\n", load);
   }
   for (auto _ : state) {
     ReturningPlayer player;
+    const int earlierStarts = player.LinesLoggedWith(kLevelStarted);
     player.Start(script);
     player.Reach("load20");
     state.counters["after_20_MiB"] = player.MemoryMiB("VmRSS");
-    // The slowest frames are those that load the scene and draw it whole.
-    state.counters["frame_p99_ms"] = player.Reach("load200")["frame_ms"]["p99"].get<double>();
+    // The slowest frames, one in three or four, are those that load the scene and draw it whole.
+    state.counters["reload_p99_ms"] = player.Reach("load200")["frame_ms"]["p99"].get<double>();
     state.counters["after_200_MiB"] = player.MemoryMiB("VmRSS");
+    state.counters["reloads"] = player.LinesLoggedWith(kLevelStarted) - earlierStarts - 1;
   }
 }
 BENCHMARK(GameReloading200Times)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Each stretch has fewer than 100 frames, so its 99th percentile is its slowest.
+void GameOpeningScreensForTheFirstTime(benchmark::State& state) {
+  for (auto _ : state) {
+    ReturningPlayer player;
+    player.Start(R"(wait-still
+mark start
+tap-object "Pause"
+wait 1
+mark dialog
+tap-text "Continue"
+tap-object "Shop"
+wait 1
+mark shop
+tap-object "Environments Tab"
+wait 1
+mark environments
+tap-object "ReturnButton"
+wait 1
+mark level)");
+    for (const std::string stretch : {"dialog", "shop", "environments", "level"})
+      state.counters[stretch + "_ms"] = player.Reach(stretch)["frame_ms"]["p99"].get<double>();
+    state.counters["peak_MiB"] = player.MemoryMiB("VmHWM");
+  }
+}
+BENCHMARK(GameOpeningScreensForTheFirstTime)->Iterations(1)->Unit(benchmark::kSecond);
 
 void GameLeftIdle(benchmark::State& state) {
   constexpr int kSeconds = 5;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/builders.h"
+#include "engine/ui/full_height.h"
 #include "engine/ui/painter.h"
 #include "game/art/palette.h"
 #include "game/art/truck/livery.h"
@@ -141,6 +142,7 @@ void AddPuzzleCanvas(SceneObject& parent, const LevelData& level) {
   canvas.tag = "PuzzleCanvas";
   // Under every panel.
   canvas.Add<Canvas>(-1);
+  canvas.Add<FullHeight>();
 
   const LoadPlan plan(level);
   // One name for every level, so that each plan releases the last.

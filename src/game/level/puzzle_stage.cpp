@@ -33,8 +33,8 @@ void BuildPuzzleStage() {
   effects.Add<FXController>().confetti.assign(confetti.begin(), confetti.end());
 
   // Wide, from low down, from the front, and nearer.
-  Scene().Create("Dev Mode").Add<DevModController>().presets = {Preset(35, -35, 71), Preset(22, -38),
-                                                                Preset(36, -150), Preset(38, -30, 53.9f)};
+  Scene().Create("Dev Mode").Add<DevModController>().presets = {Preset(35, -35, 71), Preset(22, -29),
+                                                                Preset(36, -157), Preset(38, -30, 53.9f)};
 }
 
 }  // namespace kesto::tow

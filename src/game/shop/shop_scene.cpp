@@ -1,6 +1,7 @@
 #include "game/shop/shop_scene.h"
 
 #include "engine/scene/scene_graph.h"
+#include "engine/ui/full_height.h"
 #include "engine/ui/painter.h"
 #include "game/panels/look/panel_looks.h"
 #include "game/panels/look/parts.h"
@@ -71,6 +72,7 @@ void BuildShopScene(bool isCreativeBuild) {
   Scene().Create("Dev Mode").Add<DevModController>(isCreativeBuild).SetEnabled(false);
 
   SceneObject& canvas = CreateCanvas("Shop Screen");
+  canvas.Add<FullHeight>();
   auto& shop = canvas.Add<ShopUIManager>();
   AddBackground(canvas);
   Rect& safe = AddSafeArea(canvas);

@@ -67,5 +67,22 @@ TEST_F(WindowedRun, SoundReachesTheDeviceAndMayBePlayingAtTheEnd) {
   EXPECT_TRUE(source.IsPlaying());
 }
 
+// In a process of its own, as OpenAL chooses its driver only once.
+TEST(SoundDeviceDeathTest, WithoutOneASourcePlaysSilently) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto playsSilently = [] {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    const test::TempDir folder;
+    Application app({.dataDir = folder.Path()});
+    AudioSource& source = Scene().Create("Music").Add<AudioSource>();
+    source.clip = AudioClip::Tone(440, 1);
+    source.loop = true;
+    source.Play();
+    app.Frame();
+    return source.IsPlaying() && !Voice::Start(*source.clip, 0);
+  };
+  EXPECT_EXIT(std::exit(playsSilently() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace kesto
