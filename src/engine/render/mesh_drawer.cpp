@@ -29,8 +29,6 @@ constexpr GLuint kFirstInstanceInput = 5, kInstanceInputs = sizeof(Instance) / s
 // Software GL works out vertices on our thread and pixels on others, which begin only at a flush.
 constexpr size_t kTrianglesPerFlush = 3000;
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
 // Vertices at one place move as one when the outline's hull is blown up, or it would tear at hard edges.
 std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
   const auto placeOf = [](const Vertex& vertex) {
