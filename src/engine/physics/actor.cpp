@@ -92,7 +92,8 @@ bool Hull::HoldsCenterOf(const Hull& other) const {
   const btVector3 center = other._body->getWorldTransform()(ToBullet(other._parts.front().center));
   const Vec3 point = FromBullet(_body->getWorldTransform().invXform(center));
   return std::ranges::any_of(_parts, [&](const Part& part) {
-    return part.shape == Collider::Shape::Box && glm::all(glm::lessThan(glm::abs(point - part.center), part.halfExtents));
+    return part.shape == Collider::Shape::Box &&
+           glm::all(glm::lessThan(glm::abs(point - part.center), part.halfExtents));
   });
 }
 

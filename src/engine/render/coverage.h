@@ -9,7 +9,9 @@ struct PictureArea {
   Vec2 low{1e30f}, high{-1e30f};
 
   static PictureArea Whole() { return {Vec2(-1), Vec2(1)}; }
-  void Include(const PictureArea& other) { low = glm::min(low, other.low), high = glm::max(high, other.high); }
+  void Include(const PictureArea& other) {
+    low = glm::min(low, other.low), high = glm::max(high, other.high);
+  }
   float Size() const { return (high.x - low.x) * (high.y - low.y); }
   bool Overlaps(const PictureArea& other) const {
     return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y;

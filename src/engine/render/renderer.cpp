@@ -153,7 +153,8 @@ void Renderer::DrawToTexture(const View& view, unsigned texture) {
   Draw(view, {PictureArea::Whole()}, true, framebuffer.Name());
 }
 
-void Renderer::Draw(const View& view, std::vector<PictureArea> areas, bool topRowFirst, unsigned framebuffer) {
+void Renderer::Draw(const View& view, std::vector<PictureArea> areas, bool topRowFirst,
+                    unsigned framebuffer) {
   std::vector<Pixels> patches;
   for (PictureArea& area : areas) patches.push_back(GrowToPixels(area, view.size));
   const Mat4 sunProjection = SunProjection(view);
@@ -182,7 +183,8 @@ void Renderer::Draw(const View& view, std::vector<PictureArea> areas, bool topRo
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   for (const auto& [low, high] : patches) {
-    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
   }
 }
 

@@ -64,9 +64,10 @@ Shape Circle(Vec2 center, float radius) {
 
 Shape Ellipse(Vec2 center, Vec2 radii) {
   return {[=](Vec2 p) {
-            const float level = glm::length((p - center) / radii), slope = glm::length((p - center) / (radii * radii));
+            const float level = glm::length((p - center) / radii),
+                        slope = glm::length((p - center) / (radii * radii));
             const float deepest = -std::min(radii.x, radii.y);
- return slope > 0 ? std::max(level * (level - 1) / slope, deepest) : deepest;
+            return slope > 0 ? std::max(level * (level - 1) / slope, deepest) : deepest;
           },
           Around(center, radii)};
 }
@@ -148,8 +149,10 @@ Painter& Painter::Paint(const Shape& shape, Color top, Color bottom, float blur)
       const float distance = shape.distance({(x + 0.5f) / _pixelsPerUnit, unitY});
       float coverage = Clamp01(0.5f - distance / edge);
       if (blur > 0) coverage = glm::smoothstep(0.f, 1.f, coverage);
-      // The coverage stays the same for at least half the way to the edge, even where distances are estimates.
-      const float clear = glm::clamp((std::abs(distance) - edge) * _pixelsPerUnit / 2 + 1, 1.f, float(end.x - x));
+      // The coverage stays the same for at least half the way to the edge, even where distances are
+      // estimates.
+      const float clear =
+          glm::clamp((std::abs(distance) - edge) * _pixelsPerUnit / 2 + 1, 1.f, float(end.x - x));
       const int runEnd = x + static_cast<int>(clear);
       Cover(y, x, runEnd, color.WithAlpha(coverage * color.a));
       x = runEnd;

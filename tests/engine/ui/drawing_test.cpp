@@ -59,9 +59,10 @@ TEST_F(Drawing, FillsShowTheirShare) {
 
 TEST(Painting, EveryPixelIsCoveredAsItsOwnDistanceSays) {
   const Vec2 middle(50);
-  const Shape shapes[] = {Ellipse(middle, {45, 7}), Ellipse(middle, {7, 45}), Star(middle, 45, 15),
-                          Arc(middle, 40, 30, 300, 3), Wedge(middle, 45, 20, 320),
-                          RoundedBox(Vec2(5), Vec2(95), 20) - Line({40, 0}, {60, 100}, 1)};
+  const Shape shapes[] = {
+      Ellipse(middle, {45, 7}),   Ellipse(middle, {7, 45}),
+      Star(middle, 45, 15),       Arc(middle, 40, 30, 300, 3),
+      Wedge(middle, 45, 20, 320), RoundedBox(Vec2(5), Vec2(95), 20) - Line({40, 0}, {60, 100}, 1)};
   for (const Shape& shape : shapes) {
     const Bitmap picture = Painter(Vec2(100), 2).Fill(shape, kRed).Picture();
     for (int y = 0; y < picture.height; ++y) {
