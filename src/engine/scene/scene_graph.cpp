@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/runtime/application.h"
 
@@ -109,6 +110,8 @@ void SceneGraph::EndFrame() {
     // So that the new scene's first picture shows what its start handlers set up.
     StartPending();
     DestroyDoomed();
+    // Small things that last come to lie between the old scene's blocks, so the heap would creep up.
+    malloc_trim(0);
   }
 }
 
