@@ -156,6 +156,7 @@ void Renderer::DrawToTexture(const View& view, unsigned texture) {
 void Renderer::Draw(const View& view, std::vector<PictureArea> areas, bool topRowFirst,
                     unsigned framebuffer) {
   std::vector<Pixels> patches;
+  patches.reserve(areas.size());
   for (PictureArea& area : areas) patches.push_back(GrowToPixels(area, view.size));
   const Mat4 sunProjection = SunProjection(view);
   glDisable(GL_SCISSOR_TEST);

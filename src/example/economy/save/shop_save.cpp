@@ -67,6 +67,7 @@ std::vector<int> ReadIds(const nrbf::Document& document, nrbf::Value value) {
   if (size < 0 || size > std::ssize(storage))
     throw nrbf::FormatError("a list's size does not fit its storage");
   std::vector<int> ids;
+  ids.reserve(size);
   for (int i = 0; i < size; ++i) ids.push_back(storage[i].AsInt());
   return ids;
 }
