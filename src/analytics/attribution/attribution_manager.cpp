@@ -1,7 +1,5 @@
 #include "analytics/attribution/attribution_manager.h"
 
-#include <algorithm>
-
 #include "core/host/sdk.h"
 #include "engine/base/log.h"
 
@@ -40,9 +38,12 @@ void AttributionManager::OnAppPause(bool pause) {
   for (const auto& adaptor : Settings().GetAttributionAdaptors()) adaptor->OnAppPause(pause);
 }
 
+// An adaptor may do work of its own when asked, so none is skipped.
 bool AttributionManager::IsAdaptersReady() const {
-  return !AttributionEnabled() ||
-         std::ranges::all_of(Settings().GetAttributionAdaptors(), &AttributionAdaptor::IsAdapterReady);
+  if (!AttributionEnabled()) return true;
+  bool ready = true;
+  for (const auto& adaptor : Settings().GetAttributionAdaptors()) ready = adaptor->IsAdapterReady() && ready;
+  return ready;
 }
 
 }  // namespace kesto
