@@ -1,9 +1,31 @@
 #include "economy/screens/game_over_ui_event_data.h"
 
+#include <utility>
+
 #include "core/util/kesto_extensions.h"
 #include "engine/base/text.h"
 
 namespace kesto {
+
+GameOverUIEventData::GameOverUIEventData(GameOverType type, int score, int bestScore, int rewardAmount,
+                                         int rewardContentItemID, float duration, bool rewardedWatched,
+                                         bool skip, float autoCloseSeconds, std::string retryButtonText,
+                                         std::string rejectButtonText, std::string adWatchButtonText,
+                                         std::string rejectOfferButtonText, std::string continueButtonText)
+    : gameOverType(type),
+      retryButtonText(std::move(retryButtonText)),
+      rejectButtonText(std::move(rejectButtonText)),
+      adWatchButtonText(std::move(adWatchButtonText)),
+      rejectOfferButtonText(std::move(rejectOfferButtonText)),
+      continueButtonText(std::move(continueButtonText)),
+      duration(duration),
+      autoCloseSeconds(autoCloseSeconds),
+      score(score),
+      bestScore(bestScore),
+      rewardAmount(rewardAmount),
+      rewardContentItemID(rewardContentItemID),
+      rewardedWatched(rewardedWatched),
+      skip(skip) {}
 
 EventData UIEventUtility::ToStringArray(const GameOverUIEventData& data) {
   using KestoExtensions::ToInvariantFixedPointString;

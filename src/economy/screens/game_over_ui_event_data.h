@@ -10,13 +10,18 @@ enum class GameOverType { Retry, Failed, Passed };
 
 // What the UI event OnGameOver tells of.
 struct GameOverUIEventData {
-  GameOverType gameOverType = GameOverType::Retry;
-  int score = 0, bestScore = 0;  // A retry with a negative score has none to show.
-  int rewardAmount = 0, rewardContentItemID = 0;
-  float duration = 0;
-  bool rewardedWatched = false, skip = false;
-  float autoCloseSeconds = 0;
+  GameOverUIEventData(GameOverType type, int score, int bestScore, int rewardAmount, int rewardContentItemID,
+                      float duration, bool rewardedWatched, bool skip, float autoCloseSeconds,
+                      std::string retryButtonText, std::string rejectButtonText,
+                      std::string adWatchButtonText, std::string rejectOfferButtonText,
+                      std::string continueButtonText);
+
+  GameOverType gameOverType;
   std::string retryButtonText, rejectButtonText, adWatchButtonText, rejectOfferButtonText, continueButtonText;
+  float duration, autoCloseSeconds;
+  int score, bestScore;  // A retry with a negative score has none to show.
+  int rewardAmount, rewardContentItemID;
+  bool rewardedWatched, skip;
 };
 
 namespace UIEventUtility {
