@@ -14,10 +14,10 @@ Routine CallWhen(std::function<bool()> condition, std::function<void()> callback
 }
 
 bool KestoPlatformBehaviour::MainThreadCallback::Process(float scaledDelta, float unscaledDelta) {
-  delay -= useScaledTime ? scaledDelta : unscaledDelta;
-  if (delay > 0) return false;
+  _delay -= _useScaledTime ? scaledDelta : unscaledDelta;
+  if (_delay > 0) return false;
   try {
-    action();
+    _action();
     return true;
   } catch (const ConfigError&) {
     ReportCurrentException();
@@ -52,10 +52,10 @@ void KestoPlatformBehaviour::ProcessCallbacks(float scaledDelta, float unscaledD
   _processing = true;
   for (MainThreadCallback& entry : _callbackList) {
     Guarded([&] {
-      if (entry.Process(scaledDelta, unscaledDelta)) entry.action = nullptr;
+      if (entry.Process(scaledDelta, unscaledDelta)) entry._action = nullptr;
     });
   }
-  std::erase_if(_callbackList, [](const MainThreadCallback& entry) { return !entry.action; });
+  std::erase_if(_callbackList, [](const MainThreadCallback& entry) { return !entry._action; });
   _processing = false;
 }
 

@@ -42,9 +42,9 @@ class KestoPlatformBehaviour : public Behaviour {
 
  private:
   struct MainThreadCallback {
-    float delay;
-    bool useScaledTime;
-    std::function<void()> action;
+    float _delay;
+    bool _useScaledTime;
+    std::function<void()> _action;
 
     // True when the action has run to its end.
     bool Process(float scaledDelta, float unscaledDelta);
