@@ -34,7 +34,12 @@ void TabsController::OnWake() {
   if (firstToggle) firstToggle->SetOn(true);
 
   // The events of the start-up are among those that a tester wants to see.
-  if (auto* events = pageContainer->GetInChildren<EventPageElement>(Search::IncludeInactive)) events->Init();
+  for (const auto& [name, object] : _pages) {
+    if (auto* events = object->Get<EventPageElement>()) {
+      events->Init();
+      break;
+    }
+  }
   Sdk().SubscribeToKestoSDKStartedEvent({this, &TabsController::OnSDKStarted});
 }
 
