@@ -102,6 +102,9 @@ TEST_F(Consent, EachChoiceIsKeptOnItsOwnAlsoAfterAFirstRefusal) {
   world.Play(R"(tap-text "My Data"
                 tap-text "Analytics"
                 tap-text "Save"
+                tap-text "Back"
+                wait-text "Data Settings"
+                tap-text "Save"
                 tap-text "I'm Sure")");
   Restart();
   log.Take();

@@ -140,33 +140,47 @@ TEST(MopubAdapter, ImpressionsReachTheListenersOfTheirUnitAndAttribution) {
   EXPECT_EQ(statistics.GetLastNetwork(AdType::BannerAd), "undefined");
 }
 
-// Also what the thread sanitizer needs to see: shows and requests on one thread, reports on the other.
+// Also what the thread sanitizer needs to see: while one thread shows and requests both full-screen kinds,
+// the other reports impressions of every unit.
 TEST(MopubAdapter, ImpressionsFromTheServicesThreadAreAllCountedAndStored) {
-  AdWorld world(Json::object(), {{"services/mediation", R"({"loadSeconds": 0, "rewardedSeconds": 0})"}});
+  AdWorld world(Json::object(), {{"services/mediation",
+                                  R"({"loadSeconds": 0, "interstitialSeconds": 0, "rewardedSeconds": 0})"}});
   world.RunUntilLoaded();
   std::atomic<int> onMainThread = 0;
   EventLog owner;
-  Ads().SubscribeRewardedAdImpression({&owner, [&](const auto&...) { onMainThread += IsMainThread(); }});
+  const auto count = [&](const auto&...) { onMainThread += IsMainThread(); };
+  Ads().SubscribeInterstitialAdImpression({&owner, count});
+  Ads().SubscribeRewardedAdImpression({&owner, count});
+  Ads().SubscribeBannerImpression({&owner, count});
 
-  constexpr int kShows = 5, kReportsPerShow = 20;
-  for (int i = 0; i < kShows; ++i) {
-    std::jthread reporter([] {
-      for (int report = 0; report < kReportsPerShow; ++report) {
-        for (const std::string& unit : {kInterstitialUnit, kBannerUnit}) {
-          Network().OnImpressionTrackedEventBg.Raise(unit, {.PublisherRevenue = 0.01, .NetworkName = "net"});
-        }
+  constexpr int kMaxReports = 200;
+  int reports = 0;
+  std::atomic<bool> done = false;
+  std::jthread reporter([&] {
+    for (; !done && reports < kMaxReports; ++reports) {
+      for (const std::string& unit : {kInterstitialUnit, kSecondaryUnit, kBannerUnit}) {
+        Network().OnImpressionTrackedEventBg.Raise(unit, {.PublisherRevenue = 0.01, .NetworkName = "net"});
       }
-    });
+    }
+  });
+  constexpr int kShows = 4;
+  for (int i = 0; i < kShows; ++i) {
     Ads().ShowRewardedAd(fmt::format("Show{}", i), false);
-    world.Play("watch-ad\nwait 0.2");
+    world.Play("watch-ad\nwait 0.1");
+    ASSERT_TRUE(Ads().ShowInterstitialAd(InterstitialAdContext::AfterResume));
+    world.Play("watch-ad\nwait 0.1");
   }
+  done = true;
+  reporter.join();
   Network().Flush();
   world.Step(2);
 
   EXPECT_EQ(onMainThread, 0);
   const auto stored = LoadRecord<AdvertisementData>(AdvertisementData::storageKey);
-  EXPECT_EQ(stored->GetAdImpressionCount(AdType::RewardedAd), kShows);
-  EXPECT_EQ(stored->GetAdImpressionCount(AdType::BannerAd), kShows * kReportsPerShow);
+  for (const AdType type : {AdType::InterstitialAd, AdType::RewardedAd}) {
+    EXPECT_EQ(stored->GetAdImpressionCount(type), kShows + reports) << EnumName(type);
+  }
+  EXPECT_EQ(stored->GetAdImpressionCount(AdType::BannerAd), reports);
   EXPECT_THAT(world.Errors(), testing::IsEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "ads/consent/consent_templates.h"
 
+#include <memory>
+
 #include "ads/consent/consent_management_ui.h"
 #include "ads/consent/consent_widgets.h"
 #include "ads/consent/new_consent_popup.h"
@@ -47,6 +49,16 @@ LayoutGroup& AddWell(Parent parent) {
   LayoutGroup& column = AddColumn(parent, 16).Padded(32);
   column.Object().Add<Image>().Tinted(kMist.Lighter(0.35f)).Rounded(kControlRadius);
   return column;
+}
+
+// The page whose choices the reconsider page asks about, and to which its "Back" returns.
+using ConfirmedPage = std::shared_ptr<void (Popup::*)()>;
+
+// Notes the page, then asks for confirmation unless every consent is on.
+Button& ConfirmsChoicesOf(Button& button, Popup& popup, const ConfirmedPage& confirmed,
+                          void (Popup::*page)()) {
+  return button.OnClicked({&popup, [confirmed, page] { *confirmed = page; }})
+      .OnClicked({&popup, &Popup::OnDetailsPageAcceptButtonClicked});
 }
 
 void AddPurposeSummary(Parent parent, const Purpose& purpose) {
@@ -132,7 +144,7 @@ void BuildWelcomePage(Popup& popup) {
   AddWideButton(card, "My Data", kPurple, "account").OnClicked({&popup, &Popup::OpenSettingsPage});
 }
 
-void BuildDetailsPage(Popup& popup) {
+void BuildDetailsPage(Popup& popup, const ConfirmedPage& confirmed) {
   LayoutGroup& card = AddPage(popup, popup.welcomeDetailsPage, "DetailsPage", "Your Choices", kBlue);
   for (const auto& [purpose, addSwitch] :
        {std::pair(kAnalytics, &AddAnalyticsSwitch), std::pair(kAdvertising, &AddAdvertisingSwitch)}) {
@@ -141,24 +153,23 @@ void BuildDetailsPage(Popup& popup) {
     AddPurposeSummary(well, purpose);
     AddPartnerList(well, purpose);
   }
-  popup.acceptButtonText = AddFooter(card, {&popup, &Popup::OpenWelcomePage}, "Continue", kGreen)
-                               .Named("ConfirmChoices")
-                               .OnClicked({&popup, &Popup::OnDetailsPageAcceptButtonClicked})
-                               .label;
+  Button& accept = AddFooter(card, {&popup, &Popup::OpenWelcomePage}, "Continue", kGreen);
+  popup.acceptButtonText =
+      ConfirmsChoicesOf(accept.Named("ConfirmChoices"), popup, confirmed, &Popup::OpenDetailsPage).label;
 }
 
-void BuildReconsiderPage(Popup& popup) {
+void BuildReconsiderPage(Popup& popup, const ConfirmedPage& confirmed) {
   LayoutGroup& card = AddPage(popup, popup.reconsiderPage, "ReconsiderPage", "Are You Sure?", kOrange);
   AddEmblem(card, "help", kOrange);
   AddLabel(card,
            "Without your consent you will still see ads, but they may suit you less, "
            "and we learn less about what to improve.");
   AddLabel(card, "You can change this at any time.", kCaptionText);
-  AddFooter(card, {&popup, &Popup::OpenDetailsPage}, "I'm Sure", kOrange)
+  AddFooter(card, {&popup, [&popup, confirmed] { (popup.**confirmed)(); }}, "I'm Sure", kOrange)
       .OnClicked({&popup, &Popup::OnIamSureButtonClicked});
 }
 
-void BuildSettingsPage(Popup& popup) {
+void BuildSettingsPage(Popup& popup, const ConfirmedPage& confirmed) {
   LayoutGroup& card = AddPage(popup, popup.settingsPage, "SettingsPage", "Data Settings", kPurple);
   LayoutGroup& consents = AddWell(card);
   AddAnalyticsSwitch(consents, popup);
@@ -172,8 +183,8 @@ void BuildSettingsPage(Popup& popup) {
 
   AddWideButton(card, "Request My Data", kBlue, "download").OnClicked({&popup, &Popup::OpenRequestDataPage});
   AddWideButton(card, "Delete My Data", kRed, "delete").OnClicked({&popup, &Popup::OpenDeleteDataPage});
-  AddFooter(card, {&popup, &Popup::OpenWelcomePage}, "Save", kGreen)
-      .OnClicked({&popup, &Popup::OnDetailsPageAcceptButtonClicked});
+  ConfirmsChoicesOf(AddFooter(card, {&popup, &Popup::OpenWelcomePage}, "Save", kGreen), popup, confirmed,
+                    &Popup::OpenSettingsPage);
 }
 
 bool LooksLikeEmail(const std::string& text) {
@@ -219,10 +230,11 @@ void BuildDeletePage(Popup& popup) {
 void BuildManagementPopup(SceneObject& root) {
   RectOf(root);
   auto& popup = root.Add<Popup>();
+  const auto confirmed = std::make_shared<void (Popup::*)()>(&Popup::OpenDetailsPage);
   BuildWelcomePage(popup);
-  BuildDetailsPage(popup);
-  BuildReconsiderPage(popup);
-  BuildSettingsPage(popup);
+  BuildDetailsPage(popup, confirmed);
+  BuildReconsiderPage(popup, confirmed);
+  BuildSettingsPage(popup, confirmed);
   BuildRequestPage(popup);
   BuildDeletePage(popup);
 }
