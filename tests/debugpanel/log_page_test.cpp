@@ -78,6 +78,8 @@ TEST_F(LogPage, AClickShowsWhereTheMessageWasWritten) {
 
 TEST_F(LogPage, FollowsTheNewestRowsUnlessTheReaderHasScrolledUp) {
   WriteLines(1, 2100);
+  EXPECT_THAT(TextsUnder(page->list->Content()), SizeIs(kRowsPerFrame));
+  world.Step(kMaxRows / kRowsPerFrame);
   EXPECT_THAT(Rows().front(), HasSubstr("line 101."));
   EXPECT_TRUE(ui::IsTextVisible("line 2100."));
   EXPECT_LT(ui::VisibleTexts().size(), 30);

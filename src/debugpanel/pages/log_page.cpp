@@ -38,8 +38,12 @@ void LogPageElement::OnLogMessageReceived(std::string condition, CallStack stack
 
 void LogPageElement::OnUpdate() {
   if (_withoutRow.empty()) return;
+  // A page opened after a long hidden spell has a whole list waiting.
   FeedRows(*list, [this] {
-    for (KestoLog& log : std::exchange(_withoutRow, {})) AddRow(std::move(log));
+    for (size_t made = 0; made < kRowsPerFrame && !_withoutRow.empty(); ++made) {
+      AddRow(std::move(_withoutRow.front()));
+      _withoutRow.pop_front();
+    }
   });
 }
 
