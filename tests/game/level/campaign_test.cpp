@@ -15,12 +15,6 @@ namespace {
 using test::Solve;
 using testing::IsEmpty;
 
-std::vector<std::string> AllLevels() {
-  std::vector<std::string> levels = CampaignLevels();
-  std::ranges::copy(SpecialLevels(), std::back_inserter(levels));
-  return levels;
-}
-
 // Whether the camera shows all of the car.
 bool IsInSight(const CarController& car) {
   using namespace layout;
@@ -64,7 +58,7 @@ TEST_P(EveryLevel, IsWonByTapsWithTheLastMoveAndDrivesOff) {
   EXPECT_THAT(world.Errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::ValuesIn(AllLevels()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::ValuesIn(test::AllLevels()), [](const auto& info) {
   std::string name = info.param;
   std::ranges::replace(name, '/', '_');
   return name;
