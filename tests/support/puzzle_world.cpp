@@ -61,4 +61,10 @@ tow::LevelData ParseLevel(std::string_view json) {
   return level;
 }
 
+std::vector<std::string> AllLevels() {
+  std::vector<std::string> levels = tow::CampaignLevels();
+  std::ranges::copy(tow::SpecialLevels(), std::back_inserter(levels));
+  return levels;
+}
+
 }  // namespace kesto::test

@@ -69,4 +69,7 @@ inline const Move kTurn;
 // From the text of a level file.
 tow::LevelData ParseLevel(std::string_view json);
 
+// The campaign's level assets, then the special ones.
+std::vector<std::string> AllLevels();
+
 }  // namespace kesto::test

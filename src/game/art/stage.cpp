@@ -21,7 +21,8 @@ constexpr float kCameraDistance = 130;
 // The outermost points of the truck, the turn and the queue, as the camera sees them.
 Bounds SeenExtent(const LevelData& level) {
   const float nose = ColumnFront(level.Columns()) + 8.8f;
-  const Vec3 lastCar = QueuePlace(std::max(0, level.CarCount() - 2));
+  // Until the first car is sent, only the second moves up.
+  const Vec3 lastCar = QueuePlace(level.CarCount() - 1);
   const Vec3 points[] = {{3.2f, 0, nose},
                          {-2.8f, 7, nose - 2},
                          kPickPoint + Vec3(-3, -1, -4.5f),

@@ -26,7 +26,9 @@ void Car::Describe(Fields& fields) {
   fields.Required("carMesh", carMesh);
   fields("crashMesh", crashMesh);
   fields("localCarMeshSpawnPosition", localCarMeshSpawnPosition);
+  fields("localCarMeshSpawnRotation", localCarMeshSpawnRotation);
   fields("localWheelsSpawnPosition", localWheelsSpawnPosition);
+  fields("localWheelsMeshSpawnRotation", localWheelsMeshSpawnRotation);
   fields("paints", paints);
 }
 

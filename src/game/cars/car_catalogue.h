@@ -15,8 +15,9 @@ struct Car {
   // By colour index.
   std::vector<Material> normalMaterial, outlineMaterial;
   Material crashMeshMaterial;
-  // Local to the car.
-  Vec3 localCarMeshSpawnPosition{0}, localWheelsSpawnPosition{0};
+  // Local to the car. The rotations are read but not applied: every part is modelled facing forward.
+  Vec3 localCarMeshSpawnPosition{0}, localCarMeshSpawnRotation{0};
+  Vec3 localWheelsSpawnPosition{0}, localWheelsMeshSpawnRotation{0};
   // Its own colours, in place of the catalogue's.
   std::vector<Color> paints;
 

@@ -44,12 +44,8 @@ Routine CarMover::Move(float time) {
     TweenLocalPath(car->Object(), path, tweenDuration, {.resolution = 10, .faceForward = true})
         .OnComplete({this, &CarMover::SpawnCar});
   } else {
-    TweenMove(car->Object(), carPositions.at(i++)->Position(), tweenDuration).OnComplete({this, [this, car] {
-                                                                                            car->ShowRolling(
-                                                                                                false);
-                                                                                            StartRoutine(
-                                                                                                Move(0));
-                                                                                          }});
+    const Vec3 place = carPositions.at(i++)->Position();
+    TweenMove(car->Object(), place, tweenDuration).OnComplete({this, [this, car] { Idle(*car); }});
   }
 }
 
@@ -58,6 +54,11 @@ void CarMover::SpawnCar() {
   car.Object().SetPosition(carSpawnPos->Position()).SetRotation(carSpawnPos->Rotation());
   car.SetEnabled(true);
   car.MoveTarget(carPos->Position(), false, tweenDuration);
+  StartRoutine(Move(0));
+}
+
+void CarMover::Idle(CarController& car) {
+  car.ShowRolling(false);
   StartRoutine(Move(0));
 }
 

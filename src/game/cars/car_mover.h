@@ -36,6 +36,8 @@ class CarMover : public Behaviour {
 
   bool IsPickPositionTaken();
   void SpawnCar();
+  // A car has moved up to its place.
+  void Idle(CarController& car);
 
   std::vector<Vec3> path;
   float tweenDuration = 0;

@@ -14,6 +14,7 @@
 #include "game/level/car_builder.h"
 #include "game/level/layout.h"
 #include "game/level/puzzle_canvas.h"
+#include "game/level/puzzle_stage.h"
 #include "game/level/routes.h"
 #include "game/level/truck_builder.h"
 #include "game/puzzle/path_drawer.h"
@@ -110,6 +111,7 @@ void BuildLevel(SceneObject& parent, const LevelData& level) {
   AddWrecks(root, level);
   AddPuzzleCanvas(root, level);
   art::FrameLevel(*Camera::Main(), level);
+  AimCameraPresets(level);
 }
 
 TowContainer* FindSlot(std::string_view name) {

@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/storage/assets.h"
+#include "game/level/layout.h"
 #include "support/puzzle_world.h"
 
 namespace kesto::tow {
@@ -12,10 +15,21 @@ namespace {
 using test::Solve;
 using testing::IsEmpty;
 
-std::vector<std::string> AllLevels() {
-  std::vector<std::string> levels = CampaignLevels();
-  std::ranges::copy(SpecialLevels(), std::back_inserter(levels));
-  return levels;
+// Whether the camera shows all of the car.
+bool IsInSight(const CarController& car) {
+  using namespace layout;
+  for (const float x : {-1.f, 1.f}) {
+    for (const float y : {-1.f, 1.f}) {
+      for (const float z : {-1.f, 1.f}) {
+        const Vec3 corner{x * kCarWidth / 2, kCarHeight / 2 - kCarClearance + y * kCarHeight / 2,
+                          z * kCarLength / 2};
+        const Vec2 seen = Camera::Main()->WorldToScreen(car.Object().ToWorld(corner));
+        if (glm::any(glm::lessThan(seen, Vec2(0))) || glm::any(glm::greaterThan(seen, Screen().Size())))
+          return false;
+      }
+    }
+  }
+  return true;
 }
 
 class EveryLevel : public testing::TestWithParam<std::string> {};
@@ -25,6 +39,9 @@ TEST_P(EveryLevel, IsWonByTapsWithTheLastMoveAndDrivesOff) {
   for (const LevelData& deal : test::Deals(level)) ASSERT_TRUE(Solve(deal)) << ToJson(deal.bag);
 
   test::PuzzleWorld world(level);
+  for (const CarController* car : Scene().FindAll<CarController>()) {
+    EXPECT_TRUE(IsInSight(*car)) << car->Object().name;
+  }
   for (int i = 0; i < level.CarCount(); ++i) level.bag[i] = *world.Car(CarName(i)).CarColor;
   test::Solution moves = Solve(level).value();
   const test::Move last = moves.back();
@@ -41,7 +58,7 @@ TEST_P(EveryLevel, IsWonByTapsWithTheLastMoveAndDrivesOff) {
   EXPECT_THAT(world.Errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::ValuesIn(AllLevels()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::ValuesIn(test::AllLevels()), [](const auto& info) {
   std::string name = info.param;
   std::ranges::replace(name, '/', '_');
   return name;

@@ -50,7 +50,7 @@ std::string Mishap(const CarController& car) {
 class RandomPlay : public testing::TestWithParam<int> {
  protected:
   static LevelData Level() {
-    const std::vector<std::string> levels = CampaignLevels();
+    const std::vector<std::string> levels = test::AllLevels();
     return LoadAsset<LevelData>(levels[GetParam() % levels.size()]);
   }
 
@@ -133,7 +133,7 @@ TEST_P(RandomPlay, NeverLeavesACarFallenInsideAnotherOrInAFloor) {
   EXPECT_THAT(world.Errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 30));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 34));
 
 }  // namespace
 }  // namespace kesto::tow
