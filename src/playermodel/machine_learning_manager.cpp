@@ -97,9 +97,9 @@ void MachineLearningManager::SendModelsWhenDue() {
 
   // An installation that has sent only the hardcore model owes only the high-value one.
   const bool sendAll = !_hardcoreUserSent;
-  _hardcoreUserSent = _highValueUserSent = true;
-  Prefs().SetInt(kHardcoreSentKey, 1);
+  if (sendAll) Prefs().SetInt(kHardcoreSentKey, 1);
   Prefs().SetInt(kHighValueSentKey, 1);
+  _hardcoreUserSent = _highValueUserSent = true;
 
   IGameEventManager& events = Sdk().GameEventManager();
   if (sendAll) {

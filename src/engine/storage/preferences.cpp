@@ -22,6 +22,32 @@ struct TextHash : std::hash<std::string_view> {
   using is_transparent = void;
 };
 
+// A text is shared, and never changed, by the memory and the frames that wait for the writer, so that handing
+// a frame over costs the main thread nothing however long its texts are. The writer makes the copies.
+using SharedText = std::shared_ptr<const std::string>;
+using Value = std::variant<int, float, SharedText>;
+using Changes = std::map<std::string, std::optional<Value>>;
+
+Value Share(PreferenceValue value) {
+  if (auto* text = std::get_if<std::string>(&value))
+    return std::make_shared<const std::string>(std::move(*text));
+  if (const int* number = std::get_if<int>(&value)) return *number;
+  return std::get<float>(value);
+}
+
+PreferenceValue Unshare(const Value& value) {
+  if (const auto* text = std::get_if<SharedText>(&value)) return **text;
+  if (const int* number = std::get_if<int>(&value)) return *number;
+  return std::get<float>(value);
+}
+
+bool Same(const Value& a, const Value& b) {
+  const auto* text = std::get_if<SharedText>(&a);
+  const auto* other = std::get_if<SharedText>(&b);
+  if (text || other) return text && other && **text == **other;
+  return a == b;
+}
+
 // Commits whole frames on a thread of its own. Frames that pile up meanwhile go into one transaction.
 class Writer {
  public:
@@ -36,7 +62,7 @@ class Writer {
     _thread.join();
   }
 
-  void Submit(PreferenceChanges changes) {
+  void Submit(Changes changes) {
     const std::lock_guard lock(_mutex);
     for (auto& [key, value] : changes) _waiting.insert_or_assign(key, std::move(value));
     _changed.notify_all();
@@ -60,7 +86,7 @@ class Writer {
 
   bool CommitWaiting(std::unique_lock<std::mutex>& lock) {
     if (_waiting.empty()) return true;
-    PreferenceChanges changes = std::exchange(_waiting, {});
+    Changes changes = std::exchange(_waiting, {});
     _busy = true;
     lock.unlock();
     const bool committed = TryCommit(changes);
@@ -71,9 +97,12 @@ class Writer {
     return committed;
   }
 
-  bool TryCommit(const PreferenceChanges& changes) {
+  bool TryCommit(const Changes& changes) {
     try {
-      _file.Commit(changes);
+      PreferenceChanges copies;
+      for (const auto& [key, value] : changes)
+        copies.emplace(key, value ? std::optional(Unshare(*value)) : std::nullopt);
+      _file.Commit(copies);
       _failing = false;
     } catch (const DatabaseError& error) {
       if (!std::exchange(_failing, true))
@@ -86,7 +115,7 @@ class Writer {
   bool _failing = false;
   std::mutex _mutex;
   std::condition_variable _changed;
-  PreferenceChanges _waiting;
+  Changes _waiting;
   bool _busy = false, _stopping = false;
   std::thread _thread;
 };
@@ -97,8 +126,9 @@ struct Preferences::State {
   void Open(const std::filesystem::path& path) {
     values.clear();
     PreferenceFile file(path);
-    file.ReadAll(
-        [&](std::string key, PreferenceValue value) { values.emplace(std::move(key), std::move(value)); });
+    file.ReadAll([&](std::string key, PreferenceValue value) {
+      values.emplace(std::move(key), Share(std::move(value)));
+    });
     writer.emplace(std::move(file));
   }
 
@@ -106,15 +136,20 @@ struct Preferences::State {
   T Get(std::string_view key, Fallback fallback) {
     const std::lock_guard lock(mutex);
     const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : T(fallback);
+    if constexpr (std::is_same_v<T, std::string>) {
+      const SharedText* text = found == values.end() ? nullptr : std::get_if<SharedText>(&found->second);
+      return text ? **text : T(fallback);
+    } else {
+      const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+      return value ? *value : T(fallback);
+    }
   }
 
-  void Set(std::string_view key, PreferenceValue value) {
+  void Set(std::string_view key, Value value) {
     const std::lock_guard lock(mutex);
     if (const auto found = values.find(key); found == values.end()) {
       values.emplace(key, std::move(value));
-    } else if (found->second != value) {
+    } else if (!Same(found->second, value)) {
       found->second = std::move(value);
     } else {
       return;
@@ -122,7 +157,7 @@ struct Preferences::State {
     if (!changedKeys.contains(key)) changedKeys.emplace(key);
   }
 
-  std::optional<PreferenceValue> Take(std::string_view key) {
+  std::optional<Value> Take(std::string_view key) {
     const std::lock_guard lock(mutex);
     const auto found = values.find(key);
     if (found == values.end()) return std::nullopt;
@@ -131,7 +166,7 @@ struct Preferences::State {
   }
 
   std::mutex mutex;
-  std::unordered_map<std::string, PreferenceValue, TextHash, std::equal_to<>> values;
+  std::unordered_map<std::string, Value, TextHash, std::equal_to<>> values;
   std::unordered_set<std::string, TextHash, std::equal_to<>> changedKeys;
   std::optional<Writer> writer;
 };
@@ -167,7 +202,9 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::SetInt(std::string_view key, int value) { _state->Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { _state->Set(key, value); }
-void Preferences::SetString(std::string_view key, std::string value) { _state->Set(key, std::move(value)); }
+void Preferences::SetString(std::string_view key, std::string value) {
+  _state->Set(key, std::make_shared<const std::string>(std::move(value)));
+}
 
 bool Preferences::Has(std::string_view key) const {
   const std::lock_guard lock(_state->mutex);
@@ -190,7 +227,7 @@ void Preferences::KeepAside(std::string_view key, std::string_view problem) {
 void Preferences::EndFrame() {
   const std::lock_guard lock(_state->mutex);
   if (_state->changedKeys.empty()) return;
-  PreferenceChanges changes;
+  Changes changes;
   for (const std::string& key : std::exchange(_state->changedKeys, {})) {
     const auto found = _state->values.find(key);
     changes.emplace(key, found == _state->values.end() ? std::nullopt : std::optional(found->second));

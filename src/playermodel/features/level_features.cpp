@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <ranges>
 
 #include <morvo/morvo_types.h>
 
@@ -17,12 +17,9 @@ bool IsWhole(const CollectionEntry& attempt) {
          attempt.GetDetail<IdentifierDetail>();
 }
 
+// A view, since the features walk the attempts some twenty times over.
 auto Attempts() {
-  std::vector<std::reference_wrapper<const CollectionEntry>> whole;
-  for (const CollectionEntry& attempt : Sdk().MLManager().LevelCollectionContainer().Collection().Entries()) {
-    if (IsWhole(attempt)) whole.emplace_back(attempt);
-  }
-  return whole;
+  return Sdk().MLManager().LevelCollectionContainer().Collection().Entries() | std::views::filter(IsWhole);
 }
 
 const auto& Sessions() { return Sdk().MLManager().SessionCollectionContainer().Collection().Entries(); }
