@@ -22,15 +22,15 @@ int BuildNumber() {
 
 int64_t InstallTime() {
   constexpr std::string_view key = KestoSDKInitializationStep::InstallTimeKey;
-  if (!Prefs().Has(key)) {
-    const int64_t now = KestoPlatformClient::ServerTime();
-    Prefs().SetString(key, std::to_string(now));
-    Log::Info("Installation time is set to: {}", KestoExtensions::DateText(now));
-  }
+  const bool firstLaunch = !Prefs().Has(key);
+  if (firstLaunch) Prefs().SetString(key, std::to_string(KestoPlatformClient::ServerTime()));
+  // What was stored is what counts, also on the first launch.
   const std::string text = Prefs().GetString(key);
   const std::optional<int64_t> time = ParseLong(text);
   if (!time) {
     Log::Error("\"{}\" can not be parsed. Current string: {}. Exception: not a 64-bit integer", key, text);
+  } else if (firstLaunch) {
+    Log::Info("Installation time is set to: {}", KestoExtensions::DateText(*time));
   }
   return time.value_or(-1);
 }
