@@ -83,14 +83,19 @@ class Document::Parser {
     if (type == BinaryType::Class) Int();
   }
 
-  std::shared_ptr<const ClassInfo> ReadClassInfo(bool namesLibrary) {
+  // Without member types every value is a record of its own, a primitive too.
+  std::shared_ptr<const ClassInfo> ReadClassInfo(bool withTypes, bool namesLibrary) {
     auto info = std::make_shared<ClassInfo>();
     info->name = Text();
     const size_t count = Count();
     Require(count <= kMaxMembers, "a class has too many members");
     for (size_t i = 0; i < count; ++i) info->memberNames.emplace_back(Text());
-    for (size_t i = 0; i < count; ++i) info->memberTypes.push_back(Read<BinaryType>());
-    for (const BinaryType type : info->memberTypes) ReadTypeDetails(type);
+    for (size_t i = 0; i < count; ++i) {
+      info->memberTypes.push_back(withTypes ? Read<BinaryType>() : BinaryType::Object);
+    }
+    if (withTypes) {
+      for (const BinaryType type : info->memberTypes) ReadTypeDetails(type);
+    }
     if (namesLibrary) Int();
     return info;
   }
@@ -112,9 +117,17 @@ class Document::Parser {
       case RecordType::ClassWithId:
         object.type = EarlierClassInfo();
         break;
+      case RecordType::SystemClassWithMembers:
+        object.type = ReadClassInfo(false, false);
+        break;
+      case RecordType::ClassWithMembers:
+        object.type = ReadClassInfo(false, true);
+        break;
       case RecordType::SystemClassWithMembersAndTypes:
+        object.type = ReadClassInfo(true, false);
+        break;
       case RecordType::ClassWithMembersAndTypes:
-        object.type = ReadClassInfo(record == RecordType::ClassWithMembersAndTypes);
+        object.type = ReadClassInfo(true, true);
         break;
       case RecordType::String:
         Text();
