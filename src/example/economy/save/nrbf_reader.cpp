@@ -84,7 +84,11 @@ class Document::Parser {
   }
 
   // Without member types every value is a record of its own, a primitive too.
-  std::shared_ptr<const ClassInfo> ReadClassInfo(bool withTypes, bool namesLibrary) {
+  std::shared_ptr<const ClassInfo> ReadClassInfo(RecordType record) {
+    const bool withTypes = record == RecordType::SystemClassWithMembersAndTypes ||
+                           record == RecordType::ClassWithMembersAndTypes;
+    const bool namesLibrary =
+        record == RecordType::ClassWithMembers || record == RecordType::ClassWithMembersAndTypes;
     auto info = std::make_shared<ClassInfo>();
     info->name = Text();
     const size_t count = Count();
@@ -118,16 +122,10 @@ class Document::Parser {
         object.type = EarlierClassInfo();
         break;
       case RecordType::SystemClassWithMembers:
-        object.type = ReadClassInfo(false, false);
-        break;
       case RecordType::ClassWithMembers:
-        object.type = ReadClassInfo(false, true);
-        break;
       case RecordType::SystemClassWithMembersAndTypes:
-        object.type = ReadClassInfo(true, false);
-        break;
       case RecordType::ClassWithMembersAndTypes:
-        object.type = ReadClassInfo(true, true);
+        object.type = ReadClassInfo(record);
         break;
       case RecordType::String:
         Text();
