@@ -52,7 +52,7 @@ void GameEconomicsController::OnWake() {
 }
 
 void GameEconomicsController::OnStart() {
-  SetUpOnFirstRun();
+  SetUp();
   LoadItems();
   CreateScreens();
   _developmentMode = _settings.DevelopmentMode;
@@ -61,8 +61,8 @@ void GameEconomicsController::OnStart() {
   StartRoutine(WaitUntilAnalyticsManager());
 }
 
-void GameEconomicsController::SetUpOnFirstRun() {
-  if (Prefs().Has(kSetupKey)) return;
+void GameEconomicsController::SetUp(bool reset) {
+  if (!reset && Prefs().Has(kSetupKey)) return;
   Prefs().SetInt(kSetupKey, 1);
   StoreCoins(0, kStartingCoins);
 }

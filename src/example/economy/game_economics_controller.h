@@ -56,7 +56,6 @@ class GameEconomicsController final : public IGameEconomicsController {
 
   // In order of id. An item stays where it is for the whole run.
   std::vector<EconomicsItemData>& GetAllItems() { return _allItems; }
-  int _heldCoins = 0;
   std::vector<const EconomicsItemData*> GetLockedItems() const { return ItemsWhoseFlagIs(false); }
   std::vector<const EconomicsItemData*> GetUnlockedItems() const { return ItemsWhoseFlagIs(true); }
   // Clears the items' flags, and neither the shop's tiles nor its save file.
@@ -85,7 +84,8 @@ class GameEconomicsController final : public IGameEconomicsController {
   void OnWake() override;
   void OnStart() override;
 
-  void SetUpOnFirstRun();
+  // On the first run, or with `reset`, the balance starts again.
+  void SetUp(bool reset = false);
   void LoadItems();
   void CreateScreens();
   Routine WaitUntilAnalyticsManager();
@@ -101,6 +101,7 @@ class GameEconomicsController final : public IGameEconomicsController {
   Ref<ui::Canvas> _canvas;
   GameEconomicsData _settings;
   bool _initCompleted = false, _developmentMode = false;
+  int _heldCoins = 0;
   std::vector<EconomicsItemData> _allItems;
 };
 

@@ -95,8 +95,44 @@ struct Unusual {
   }
 };
 
-TEST(ShopSaveFormat, TakesAnyIdsOrderAndLibrary) {
+// Lengths below 128 take one byte.
+std::string Text(const std::string& text) { return static_cast<char>(text.size()) + text; }
+std::string Int32Record(int32_t value) { return "\x08\x08" + Int(value); }
+
+// A save that owns Rare 6 and uses Rare 5, written without member types. A record to a line.
+std::string Untyped() {
+  const std::string records[] = {
+      kHeader,
+      "\x0C" + Int(2) + Text("G"),
+      "\x03" + Int(1) + Text("KestoExternals.KestoGameEconomics.ShopSave") + Int(3) +
+          Text("UnlockedShopItems") + Text("InUseItemId") + Text("InUseItemRarity") + Int(2),
+      "\x09" + Int(3),
+      Int32Record(5),
+      "\x03" + Int(4) + Text("KestoExternals.KestoGameEconomics.KestoShopScreen+ItemRarity") + Int(1) +
+          Text("value__") + Int(2),
+      Int32Record(1),
+      "\x02" + Int(3) + Text("System.Collections.Generic.Dictionary`2[[K],[L]]") + Int(1) +
+          Text("KeyValuePairs"),
+      "\x09" + Int(5),
+      "\x10" + Int(5) + Int(1),
+      "\x02" + Int(6) + Text("System.Collections.Generic.KeyValuePair`2[[K],[L]]") + Int(2) + Text("key") +
+          Text("value"),
+      "\x01" + Int(7) + Int(4),
+      Int32Record(1),
+      "\x09" + Int(8),
+      "\x02" + Int(8) + Text("System.Collections.Generic.List`1[[I]]") + Int(2) + Text("_items") +
+          Text("_size"),
+      "\x09" + Int(9),
+      Int32Record(1),
+      "\x0F" + Int(9) + Int(1) + "\x08" + Int(6),
+      "\x0B",
+  };
+  return fmt::to_string(fmt::join(records, ""));
+}
+
+TEST(ShopSaveFormat, TakesAnyIdsOrderLibraryAndTypeInformation) {
   EXPECT_EQ(DeserializeShopSave(Unusual().Stream()), (ShopSave{{{{{}, {}, {7, 9}}}}, 9, Epic}));
+  EXPECT_EQ(DeserializeShopSave(Untyped()), (ShopSave{{{{{}, {6}, {}}}}, 5, Rare}));
 }
 
 TEST(ShopSaveFormat, RefusesHostileStreams) {
@@ -131,11 +167,12 @@ TEST(ShopSaveFormat, RefusesEveryTruncation) {
 }
 
 TEST(ShopSaveFormat, AMutatedStreamIsRefusedOrGivesARecordThatCanBeStored) {
-  const std::string originals[] = {Fixture("first-rare-unlock"), Fixture("many-unlocks"), Unusual().Stream()};
+  const std::string originals[] = {Fixture("first-rare-unlock"), Fixture("many-unlocks"), Unusual().Stream(),
+                                   Untyped()};
   Random random(12);
   int accepted = 0;
   for (int round = 0; round < 20'000; ++round) {
-    std::string stream = originals[round % 3];
+    std::string stream = originals[round % std::size(originals)];
     const auto anywhere = [&] { return random.Range(0, static_cast<int>(stream.size())); };
     for (int edits = random.Range(1, 5); edits > 0; --edits) {
       const int at = anywhere(), length = random.Range(1, 20);

@@ -13,6 +13,8 @@ struct FormatError : std::runtime_error {
 enum class RecordType : uint8_t {
   Header = 0,
   ClassWithId = 1,
+  SystemClassWithMembers = 2,
+  ClassWithMembers = 3,
   SystemClassWithMembersAndTypes = 4,
   ClassWithMembersAndTypes = 5,
   String = 6,

@@ -83,14 +83,23 @@ class Document::Parser {
     if (type == BinaryType::Class) Int();
   }
 
-  std::shared_ptr<const ClassInfo> ReadClassInfo(bool namesLibrary) {
+  // Without member types every value is a record of its own, a primitive too.
+  std::shared_ptr<const ClassInfo> ReadClassInfo(RecordType record) {
+    const bool withTypes = record == RecordType::SystemClassWithMembersAndTypes ||
+                           record == RecordType::ClassWithMembersAndTypes;
+    const bool namesLibrary =
+        record == RecordType::ClassWithMembers || record == RecordType::ClassWithMembersAndTypes;
     auto info = std::make_shared<ClassInfo>();
     info->name = Text();
     const size_t count = Count();
     Require(count <= kMaxMembers, "a class has too many members");
     for (size_t i = 0; i < count; ++i) info->memberNames.emplace_back(Text());
-    for (size_t i = 0; i < count; ++i) info->memberTypes.push_back(Read<BinaryType>());
-    for (const BinaryType type : info->memberTypes) ReadTypeDetails(type);
+    for (size_t i = 0; i < count; ++i) {
+      info->memberTypes.push_back(withTypes ? Read<BinaryType>() : BinaryType::Object);
+    }
+    if (withTypes) {
+      for (const BinaryType type : info->memberTypes) ReadTypeDetails(type);
+    }
     if (namesLibrary) Int();
     return info;
   }
@@ -112,9 +121,11 @@ class Document::Parser {
       case RecordType::ClassWithId:
         object.type = EarlierClassInfo();
         break;
+      case RecordType::SystemClassWithMembers:
+      case RecordType::ClassWithMembers:
       case RecordType::SystemClassWithMembersAndTypes:
       case RecordType::ClassWithMembersAndTypes:
-        object.type = ReadClassInfo(record == RecordType::ClassWithMembersAndTypes);
+        object.type = ReadClassInfo(record);
         break;
       case RecordType::String:
         Text();

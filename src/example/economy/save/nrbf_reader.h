@@ -36,8 +36,8 @@ struct Object {
 };
 
 // A stream read as plain data: the names in it make nothing happen. The input is not trusted, and time and
-// memory are bounded by its length. It knows classes with member types, one-dimensional arrays, strings,
-// whose text it drops, and Int32; everything else is refused. Every function throws FormatError.
+// memory are bounded by its length. It knows classes, with member types or without, one-dimensional arrays,
+// strings, whose text it drops, and Int32; everything else is refused. Every function throws FormatError.
 class Document {
  public:
   explicit Document(std::string_view stream);

@@ -162,7 +162,9 @@ void KestoShopScreen::CloseScreen() {
 
 KestoShopItem* KestoShopScreen::FindTile(int itemId, ItemRarity rarity) const {
   if (!GetItemById(itemId, rarity)) return nullptr;
-  return std::ranges::find(_tiles[rarity], itemId, [](const auto& tile) { return tile->ItemId; })->Get();
+  const auto& tiles = _tiles[rarity];
+  const auto found = std::ranges::find(tiles, itemId, [](const auto& tile) { return tile->ItemId; });
+  return found == tiles.end() ? nullptr : found->Get();
 }
 
 void KestoShopScreen::MakeSelectable(KestoShopItem& tile) {
