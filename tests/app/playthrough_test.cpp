@@ -35,7 +35,7 @@ TEST(Playthrough, ProgressAndCoinsInTheAirOutliveARestartEvenWithoutABackend) {
   };
   play(ScriptText("first_level"));
   EXPECT_GE(std::stoi(ReadStoredPreferences(data.Path()).at("CoinCount")), 100);
-  play("wait-text \"Level 2\"\nwait-text \"Tap To Select The Car\"");
+  play(ScriptText("restart"));
 }
 
 TEST(Playthrough, AWithdrawalFromThePausePanelHoldsAtTheNextStart) {

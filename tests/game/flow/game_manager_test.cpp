@@ -103,6 +103,19 @@ TEST(LevelFlow, ARewardReachesOnlyTheOneWhoAskedForThatAd) {
   }
 }
 
+TEST(LevelFlow, ARewardedAdOfNoKnownTypeShowsNothingAndListensToNothing) {
+  for (const auto& [type, known] : {std::pair{RewardedType::SkinRewarded, true}, {RewardedType{5}, false}}) {
+    GameWorld world({.stored = {{"Level", 2}}});
+    world.Run(1);
+    int rewards = 0;
+    AdsController::Instance->GetRewarded([&](const auto&...) { ++rewards; }, "SkinRewarded", "3", type);
+    world.Step();
+    EXPECT_EQ(AdIsUp(), known);
+    Sdk().AdManager().CallbackRewardedAdRewarded("SkinRewarded", "unit", false);
+    EXPECT_EQ(rewards, known ? 1 : 0);
+  }
+}
+
 TEST(LevelFlow, AnInterstitialInARewardedAdsPlaceRewardsThoughLoadsFailMeanwhile) {
   GameWorld world(
       {.stored = {{"Level", 2}}, .remoteValues = R"({"showInterstitialInsteadOfRewarded": true})"});
