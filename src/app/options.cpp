@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,6 +27,17 @@ void ReadSize(const std::string& text, AppConfig& config) {
   }
 }
 
+// Plain decimal digits: the option parser alone would also take "-1", "010" as eight, and a number too large.
+uint64_t ReadSeed(const std::string& text) {
+  uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || error != std::errc() || stop != end) {
+    throw ConfigError(fmt::format("--seed: \"{}\" is not a whole number from 0 to {}", text, UINT64_MAX));
+  }
+  return seed;
+}
+
 std::filesystem::path DefaultDataDir(const std::string& name) {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
     return std::filesystem::path(data) / name;
@@ -39,13 +52,14 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
   const bool isGame = program == Program::TowPuzzle;
   Options options;
   std::string size = "540x960";
+  std::optional<std::string> seed;
 
   CLI::App parser(
       isGame ? "Tow Puzzle: load the cars onto the truck." : "The Kesto SDK's example game and screens.",
       isGame ? "tow-puzzle" : "kesto-example");
   parser.add_option("--data-dir", options.app.dataDir, "Where everything is stored")->option_text("DIR");
   parser.add_option("--size", size, "Window size (default 540x960)")->option_text("WxH");
-  parser.add_option("--seed", options.app.seed, "Seed of the random generator")->option_text("N");
+  parser.add_option("--seed", seed, "Seed of the random generator")->option_text("N");
   parser.add_option("--script", options.script, "Play a script, then quit")
       ->check(CLI::ExistingFile)
       ->option_text("FILE");
@@ -78,6 +92,7 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
     throw ConfigError(error.what());
   }
   ReadSize(size, options.app);
+  if (seed) options.app.seed = ReadSeed(*seed);
   if (options.app.dataDir.empty()) options.app.dataDir = DefaultDataDir(parser.get_name());
   return options;
 }

@@ -18,6 +18,8 @@ TEST(CommandLine, ABadOptionIsOneLineAndStatusTwo) {
       {"tow-puzzle", "--size", "540"},
       {"tow-puzzle", "--size", "0x0"},
       {"tow-puzzle", "--seed", "one"},
+      {"tow-puzzle", "--seed", "-1"},
+      {"tow-puzzle", "--seed", "18446744073709551616"},
       {"tow-puzzle", "--script", "no-such.script"},
       {"tow-puzzle", "--scene", "cutter"},
       {"kesto-example", "--scene", "garden"},

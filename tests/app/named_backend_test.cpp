@@ -98,6 +98,8 @@ TEST(NamedBackend, RefusesOptionsThatCannotWork) {
   WriteFileAtomically(notes, "no certificate");
   for (const Options& options :
        {Options{.backend = "https://example.com"}, Options{.backend = "user@example.com"},
+        Options{.backend = "example.com:99999"}, Options{.backend = "example.com:"},
+        Options{.backend = "::1"}, Options{.backend = "[::1"},
         Options{.backend = "localhost:1", .backendCa = notes}, Options{.backendCa = notes}}) {
     EXPECT_THROW(test::SdkWorld({.options = options}), ConfigError) << options.backend;
   }

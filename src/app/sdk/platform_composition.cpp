@@ -2,6 +2,7 @@
 
 #include "app/sdk/sdk_composition.h"
 #include "engine/base/errors.h"
+#include "engine/base/text.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/container.h"
 #include "engine/scene/scene_graph.h"
@@ -17,8 +18,24 @@
 namespace kesto {
 namespace {
 
+// HOST, HOST:PORT or [ADDRESS]:PORT, as a URL writes them.
+bool IsHostAndPort(std::string_view text) {
+  if (text.find_first_of("/\\@?# \t") != std::string_view::npos) return false;
+  size_t hostLength = text.find(':');
+  if (text.starts_with('[')) {
+    hostLength = text.find(']');
+    if (hostLength == std::string_view::npos) return false;
+    ++hostLength;
+  }
+  const std::string_view host = text.substr(0, hostLength), port = text.substr(host.size());
+  if (host.empty() || host == "[]") return false;
+  if (port.empty()) return true;
+  const std::optional<int> number = port.starts_with(':') ? ParseInt(port.substr(1)) : std::nullopt;
+  return number && *number >= 1 && *number <= 65535;
+}
+
 BackendAccess NamedBackend(const Options& options) {
-  if (options.backend.find_first_of("/\\@?# \t") != std::string::npos) {
+  if (!IsHostAndPort(options.backend)) {
     throw ConfigError("--backend: \"" + options.backend + "\" is not HOST[:PORT]");
   }
   BackendAccess access{.domain = options.backend};

@@ -31,7 +31,7 @@ enum class Phase {
   Input,      // Window events and the script; the only phase that runs while paused.
   Interface,  // Pointer and key events reach the UI.
   Physics,    // Once per fixed step, after the behaviours' fixed handlers.
-  Animation,  // Tweens, animators and particles, between update and late update.
+  Animation,  // Tweens and animators, between update and late update.
   Draw,       // Last.
   Count,
 };

@@ -82,10 +82,12 @@ void SceneGraph::Load(int buildIndex) {
 
 void SceneGraph::Load(std::string_view name) { Load(IndexOf(name)); }
 
-void SceneGraph::LoadAsync(std::string_view name) {
-  Load(name);
+void SceneGraph::LoadAsync(int buildIndex) {
+  Load(buildIndex);
   _loadDelayFrames = 1;
 }
+
+void SceneGraph::LoadAsync(std::string_view name) { LoadAsync(IndexOf(name)); }
 
 void SceneGraph::LoadNow(int buildIndex) {
   Load(buildIndex);

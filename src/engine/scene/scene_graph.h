@@ -70,6 +70,7 @@ class SceneGraph {
   void Load(int buildIndex);
   void Load(std::string_view name);
   // The same, one frame later, so that the old scene is drawn once more.
+  void LoadAsync(int buildIndex);
   void LoadAsync(std::string_view name);
   // At once, for the first scene of a run. Never from a handler.
   void LoadNow(int buildIndex);

@@ -50,7 +50,6 @@ StepProgress TapWhenFound(std::function<std::optional<Vec2>()> find) {
 
 Vec2 PointAt(const StepArguments& arguments, size_t first) {
   const Vec2 fraction(arguments.Number(first), arguments.Number(first + 1));
-  if (glm::clamp(fraction, 0.f, 1.f) != fraction) throw StepFailure("a position must lie between 0 and 1");
   return glm::min(fraction * Screen().Size(), Screen().Size() - 0.5f);
 }
 
@@ -154,9 +153,9 @@ class FrameStats : public Referable {
 
 void AddScreenSteps(ScriptPlayer& player) {
   using Arguments = const StepArguments&;
-  player.AddStep("tap", {"nn", [](Arguments a) { return Tap(PointAt(a, 0)); }});
-  player.AddStep("drag", {"nnnn", [](Arguments a) { return Drag(PointAt(a, 0), PointAt(a, 2)); }});
-  player.AddStep("wheel", {"nnn", [](Arguments a) {
+  player.AddStep("tap", {"ff", [](Arguments a) { return Tap(PointAt(a, 0)); }});
+  player.AddStep("drag", {"ffff", [](Arguments a) { return Drag(PointAt(a, 0), PointAt(a, 2)); }});
+  player.AddStep("wheel", {"ffn", [](Arguments a) {
                              return Send({{Kind::Wheel, PointAt(a, 0), static_cast<float>(a.Number(2))}});
                            }});
   player.AddStep("tap-text", {"t", [](Arguments a) {

@@ -97,8 +97,12 @@ ScriptPlayer::Step ScriptPlayer::Parse(const std::string& source, int line) cons
     throw StepFailure(fmt::format("the step takes {} argument(s)", signature.size()));
   }
   for (size_t i = 0; i < signature.size(); ++i) {
-    if (signature[i] == 'n' && !std::isfinite(step.arguments.Number(i))) {
+    const double number = step.arguments.Number(i);
+    if (signature[i] != 't' && !std::isfinite(number)) {
       throw StepFailure(fmt::format("\"{}\" is not a number", step.arguments.Text(i)));
+    }
+    if (signature[i] == 'f' && (number < 0 || number > 1)) {
+      throw StepFailure(fmt::format("{} does not lie between 0 and 1", step.arguments.Text(i)));
     }
   }
   return step;

@@ -30,7 +30,7 @@ struct StepArguments {
 using StepProgress = std::function<bool()>;
 
 struct StepKind {
-  // One letter per argument: 'n' a number, 't' a word or quoted text.
+  // One letter per argument: 'n' a number, 'f' a fraction from 0 to 1, 't' a word or quoted text.
   std::string signature;
   std::function<StepProgress(const StepArguments&)> begin;
   // Whether the step fails after the player's patience has run out.

@@ -70,10 +70,8 @@ TEST_F(ScreenSteps, TapObjectFindsAWorldObjectThroughTheCamera) {
 }
 
 TEST_F(ScreenSteps, BadStepsSayWhy) {
-  const std::pair<const char*, const char*> cases[] = {{"tap 2 0.5", "between 0 and 1"},
-                                                       {"key Nope", "no key"},
-                                                       {"type hello", "no text field"},
-                                                       {"stats /proc/none/stats.json", "line 1"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"key Nope", "no key"}, {"type hello", "no text field"}, {"stats /proc/none/stats.json", "line 1"}};
   for (auto [step, reason] : cases) {
     EXPECT_FALSE(Finishes(step));
     EXPECT_THAT(world.Script().Failure(), testing::Optional(testing::HasSubstr(reason)));

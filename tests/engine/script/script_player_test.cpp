@@ -14,11 +14,13 @@ using testing::ThrowsMessage;
 
 TEST(ScriptPlayer, RefusesABadScriptBeforePlayingAnyOfIt) {
   test::World world;
-  const std::pair<std::string, const char*> cases[] = {{"jump", "no such step"},
-                                                       {"wait", "takes 1 argument"},
-                                                       {"wait soon", "\"soon\" is not a number"},
-                                                       {"wait nan", "is not a number"},
-                                                       {"wait-log \"open", "quote is not closed"}};
+  const std::pair<std::string, const char*> cases[] = {
+      {"jump", "no such step"},
+      {"wait", "takes 1 argument"},
+      {"wait soon", "\"soon\" is not a number"},
+      {"wait nan", "is not a number"},
+      {"drag 0 0.5 1 -0.1", "-0.1 does not lie between 0 and 1"},
+      {"wait-log \"open", "quote is not closed"}};
   for (const auto& [step, problem] : cases) {
     const std::string script = "offline\n\n# comment\n" + step;
     EXPECT_THAT([&] { world.Play(script); },
