@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include <morvo/morvo_types.h>
 
@@ -17,9 +16,13 @@ bool IsWhole(const CollectionEntry& attempt) {
          attempt.GetDetail<IdentifierDetail>();
 }
 
-// A view, since the features walk the attempts some twenty times over.
-auto Attempts() {
-  return Sdk().MLManager().LevelCollectionContainer().Collection().Entries() | std::views::filter(IsWhole);
+// The whole attempts, oldest first, walked in place: the features do so some twenty times over. Not a
+// std::views::filter, which the clang-tidy of Debian 12 cannot read.
+template <class Visit>
+void ForEachAttempt(Visit&& visit) {
+  for (const CollectionEntry& attempt : Sdk().MLManager().LevelCollectionContainer().Collection().Entries()) {
+    if (IsWhole(attempt)) visit(attempt);
+  }
 }
 
 const auto& Sessions() { return Sdk().MLManager().SessionCollectionContainer().Collection().Entries(); }
@@ -30,8 +33,15 @@ float PlaytimeOf(const CollectionEntry& attempt) {
   return static_cast<float>(attempt.GetDetail<TimeDetail>()->GetActiveDuration());
 }
 
+template <class Counted>
+int CountAttempts(Counted counted) {
+  int count = 0;
+  ForEachAttempt([&](const CollectionEntry& attempt) { count += counted(StateOf(attempt)) ? 1 : 0; });
+  return count;
+}
+
 int CountInState(LevelState state) {
-  return static_cast<int>(std::ranges::count(Attempts(), state, StateOf));
+  return CountAttempts([state](LevelState other) { return other == state; });
 }
 
 }  // namespace
@@ -46,7 +56,7 @@ float MLFeaturesMVP::ScoreUpto() {
 
 int MLFeaturesMVP::LevelsAttemptedUpto() {
   const auto begun = [](LevelState state) { return state != LevelState::NotStarted; };
-  return static_cast<int>(std::ranges::count_if(Attempts(), begun, StateOf));
+  return CountAttempts(begun);
 }
 
 int MLFeaturesMVP::LevelsFailedUpto() { return CountInState(LevelState::Failed); }
@@ -59,10 +69,10 @@ int MLFeaturesMVP::LevelsChurnedUpto() { return CountInState(LevelState::Churned
 
 int MLFeaturesMVP::LevelsReachedUpto() {
   std::vector<int> levels;
-  for (const CollectionEntry& attempt : Attempts()) {
-    if (StateOf(attempt) == LevelState::NotStarted || StateOf(attempt) == LevelState::Unknown) continue;
+  ForEachAttempt([&](const CollectionEntry& attempt) {
+    if (StateOf(attempt) == LevelState::NotStarted || StateOf(attempt) == LevelState::Unknown) return;
     levels.push_back(static_cast<int>(attempt.GetDetail<IdentifierDetail>()->EntryID));
-  }
+  });
   std::ranges::sort(levels);
   return std::max(1, static_cast<int>(std::unique(levels.begin(), levels.end()) - levels.begin()));
 }
@@ -74,7 +84,7 @@ float MLFeaturesMVP::LevelTimeDifferenceUpto() {
 
 float MLFeaturesMVP::LevelDurationUpto() {
   float sum = 0;
-  for (const CollectionEntry& attempt : Attempts()) sum += PlaytimeOf(attempt);
+  ForEachAttempt([&](const CollectionEntry& attempt) { sum += PlaytimeOf(attempt); });
   return sum;
 }
 
@@ -105,11 +115,11 @@ int64_t MLFeaturesMVP::GetInstallationTime() {
 std::vector<const CollectionEntry*> MLFeaturesMVP::LevelEntriesWithinTimeFrame(int from, int to) {
   const int64_t installation = GetInstallationTime();
   std::vector<const CollectionEntry*> within;
-  for (const CollectionEntry& attempt : Attempts()) {
+  ForEachAttempt([&](const CollectionEntry& attempt) {
     const TimeDetail& timer = *attempt.GetDetail<TimeDetail>();
     const int64_t since = timer.StartedAt() - installation;
     if (timer.IsStarted() && since >= from && since < to) within.push_back(&attempt);
-  }
+  });
   return within;
 }
 
