@@ -51,16 +51,19 @@ Operation WithFeatures(void (Adaptor::*operation)(Adaptor::Text, const TextMap&)
   };
 }
 
+// An empty level or coin count is logged as 0, as an empty flag reads as false.
+int LoggedInt(EventTexts e, size_t index) { return e[index].empty() ? 0 : e.Int(index); }
+
 std::string LevelStartLine(EventTexts e) {
-  return fmt::format("[TRACK] TrackLevelStart: level={} segment={}", e.Int(0), e.Int(1));
+  return fmt::format("[TRACK] TrackLevelStart: level={} segment={}", LoggedInt(e, 0), LoggedInt(e, 1));
 }
 
 std::string LevelCompleteLine(EventTexts e) {
-  return fmt::format("[TRACK] TrackLevelComplete: level={} total coins={}", e.Int(0), e.Int(1));
+  return fmt::format("[TRACK] TrackLevelComplete: level={} total coins={}", LoggedInt(e, 0), LoggedInt(e, 1));
 }
 
 std::string LevelFailLine(EventTexts e) {
-  return fmt::format("[TRACK] TrackLevelFail: level={} segment={}", e.Int(0),
+  return fmt::format("[TRACK] TrackLevelFail: level={} segment={}", LoggedInt(e, 0),
                      KestoExtensions::ToInvariantFixedPointString(e.Number(1)));
 }
 

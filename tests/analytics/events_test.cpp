@@ -100,6 +100,9 @@ TEST_F(Events, Levels) {
       {Game(OnLevelStarted, {"007", "250", "mode", "hard"}), "[TRACK] TrackLevelStart: level=7 segment=250",
        "Level_Start level=007 score=250 mode=hard", "level_start level=long:7 score=long:250 mode=hard",
        "NewProgressionEvent Start Level_7 250"},
+      // The log reads an empty number as 0; the backend takes the texts as they are, the others cannot.
+      {Game(OnLevelStarted, {"", ""}), "[TRACK] TrackLevelStart: level=0 segment=0",
+       "Level_Start level= score="},
       {Game(OnLevelFailed, {"7", "0.50"}), "[TRACK] TrackLevelFail: level=7 segment=0.5",
        "Level_Failed level=7 progression=0.50", "level_end level=long:7 Progression=double:0.5",
        "NewProgressionEvent Fail Level_7"},
