@@ -225,6 +225,37 @@ TEST(Analytics, SwitchedOffItActivatesTheAdaptorsButRoutesNothing) {
   EXPECT_THAT(world.Calls("facebook"), ElementsAre(StartsWith("Init "), "ActivateApp"));
 }
 
+// Writes down which of its operations were called.
+struct RecordingAdaptor : AnalyticsAdaptor {
+  using AnalyticsAdaptor::AnalyticsAdaptor;
+  void ClearQueue() override { calls.push_back("ClearQueue"); }
+  void OnAppPause(bool pauseStatus) override { calls.push_back(pauseStatus ? "Pause" : "Resume"); }
+  void SetConsent(bool isConsentGranted) override { calls.push_back(isConsentGranted ? "Grant" : "Deny"); }
+  void TrackCustomEvent(EventTexts e) override { calls.push_back(e[0]); }
+  std::vector<std::string> calls;
+};
+
+TEST(Analytics, AnAdaptorListedTwiceHearsEachEventOnceButEachCallOfTheModuleTwice) {
+  AnalyticsWorld world;
+  world.RunUntilStarted();
+  SDKInitializationStep moduleStep, serviceStep;
+  const auto adaptor = std::make_shared<RecordingAdaptor>("Twice", serviceStep);
+  const auto settings = std::make_shared<AnalyticsSettings>();
+  settings->ModuleInitializationStep = &moduleStep;
+  settings->SetAnalyticsAdaptors({adaptor, adaptor});
+  AnalyticsManager manager;
+  manager.Initialize(settings);
+  moduleStep.Run();
+  serviceStep.Run();
+  world.Step(2);
+  ASSERT_TRUE(manager.IsReadyToTrack());
+  Reports().NewTrackingEvent("once");
+  manager.OnAppPause(true);
+  manager.SetConsent(false);
+  EXPECT_THAT(adaptor->calls,
+              ElementsAre("ClearQueue", "ClearQueue", "once", "Pause", "Pause", "Deny", "Deny"));
+}
+
 TEST(Analytics, SettingsNameTheAdaptorThatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"analyticsAdaptors": [{"kind": "Pigeon"}]})", "is not an analytics adaptor"},
