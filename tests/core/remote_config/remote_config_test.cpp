@@ -113,6 +113,23 @@ TEST(RemoteConfig, TheSelectedOverrideSetCountsOnlyWhileItsFlagIsOn) {
   }
 }
 
+TEST(RemoteConfig, UndeclaredOverrideSetsAreEmpty) {
+  test::SdkWorld world(
+      {.assetPatches = {{kSettings, R"({"defaultStringVariants": []})"}},
+       .remoteValues = R"({"useMLConfigs": true, "mlAdToleratorTrue": "{\"interstitialAfterLevel\": 9}"})"});
+  world.RunUntilPlayable();
+  EXPECT_TRUE(world.Logged("[AB TESTING] String variant key not found for AB Testing: mlAdToleratorTrue",
+                           LogType::Warning));
+  EXPECT_TRUE(
+      world.Logged("[AB Testing Manager] Could not parse the override set: .\n Exception: ", LogType::Error));
+
+  ASSERT_TRUE(dynamic_cast<ABTestingManager&>(Remote()).UseMLConfigs());
+  const int remote = Remote().GetInt("interstitialAfterLevel");
+  EXPECT_TRUE(Remote().SetMLOverrides(MLConfigKeys::AdToleratorTrue));
+  EXPECT_EQ(Remote().GetInt("interstitialAfterLevel"), remote);
+  EXPECT_FALSE(world.Logged("Using ML override"));
+}
+
 TEST(RemoteConfig, TheAdapterIsReadyAndTheKeysAreSortedBySourceWhenTheFetchIsAnnounced) {
   test::SdkWorld world(Serving(R"({"useMLConfigs": false, "extra": 1})"));
   Json keys;

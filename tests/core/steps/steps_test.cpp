@@ -1,16 +1,23 @@
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "core/steps/step_graph.h"
 #include "engine/base/errors.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/container.h"
 #include "engine/storage/preferences.h"
+#include "services/backend/backend_stand_in.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
 namespace {
 
 using test::SdkWorld;
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -79,22 +86,40 @@ TEST(FirebaseStep, AFailedCheckLetsStartUpGoOn) {
   EXPECT_FALSE(world.Logged("Firebase SDK Initialized"));
 }
 
+// The build number and installation time of each login so far.
+std::vector<std::pair<int, int64_t>> LoggedInWith() {
+  Service<BackendStandIn>().FlushJournal();
+  std::vector<std::pair<int, int64_t>> sent;
+  for (const Json& login : test::ReadJournal(App().DataDir(), "backend", "login")) {
+    sent.emplace_back(login.at(Json::json_pointer("/properties/build")).get<int>(),
+                      login.at(Json::json_pointer("/properties/installTime")).get<int64_t>());
+  }
+  return sent;
+}
+
 TEST(PlatformStep, StampsTheInstallationOnce) {
   SdkWorld world;
-  const std::string installed = std::to_string(Time().UnixMs());
-  EXPECT_EQ(Prefs().GetString("kesto_install_time"), installed);
+  const int64_t installed = Time().UnixMs();
+  EXPECT_EQ(Prefs().GetString("kesto_install_time"), std::to_string(installed));
 
   world.Restart(3600);
-  EXPECT_EQ(Prefs().GetString("kesto_install_time"), installed);
+  world.RunUntilStarted();
+  EXPECT_EQ(Prefs().GetString("kesto_install_time"), std::to_string(installed));
+  EXPECT_THAT(LoggedInWith(), Contains(std::pair(1, installed)));
 }
 
 TEST(PlatformStep, SurvivesAnUnreadableInstallTimeAndBuildNumber) {
-  SdkWorld world({.assetPatches = {{"settings/global_config", R"({"buildNumber": "12b"})"}},
-                  .beforeStart = [] { Prefs().SetString("kesto_install_time", "soon"); }});
-  world.RunUntilStarted();
-  EXPECT_TRUE(world.Logged("Could not fetch build number.", LogType::Warning));
-  EXPECT_TRUE(
-      world.Logged("\"kesto_install_time\" can not be parsed. Current string: soon.", LogType::Error));
+  for (const char* buildNumber : {"12b", ""}) {
+    SdkWorld world(
+        {.assetPatches = {{"settings/global_config", fmt::format(R"({{"buildNumber": "{}"}})", buildNumber)}},
+         .beforeStart = [] { Prefs().SetString("kesto_install_time", "soon"); }});
+    world.RunUntilStarted();
+    EXPECT_TRUE(world.Logged("Could not fetch build number.", LogType::Warning));
+    EXPECT_TRUE(
+        world.Logged("\"kesto_install_time\" can not be parsed. Current string: soon.", LogType::Error));
+    EXPECT_THAT(LoggedInWith(), ElementsAre(std::pair(0, int64_t{-1})));
+    EXPECT_EQ(Prefs().GetString("kesto_install_time"), "soon");
+  }
 }
 
 }  // namespace
