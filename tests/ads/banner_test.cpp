@@ -57,6 +57,8 @@ TEST(Banner, IsRefreshedAfterALoadAndRequestedAnewAfterAFailure) {
   EventLog log;
   Ads().SubscribeBannerVisibilityChanged({&log, log.Note("Visible")});
   Ads().SubscribeBannerAdFailed({&log, log.Note("Failed")});
+  // The refresh counts real time, so a game that stands still does not hold it back.
+  Time().timeScale = 0;
   ShowBanner();
   world.Run(30);
   EXPECT_CALLS(world, 1, 1);
