@@ -165,6 +165,18 @@ TEST(DamagedExample, ALevelIsWonWithItsSaveFileCutShortOrItsNumbersAbsurd) {
   }
 }
 
+// Only the creative build reads the price multiplier of its lucky pick.
+TEST(DamagedCreative, AnAbsurdPriceMultiplierGivesNoCoinsAway) {
+  constexpr int kCoins = 100;
+  for (const float multiplier : {1e38f, std::numeric_limits<float>::infinity(), -1.f}) {
+    const Installation game;
+    game.Store({{"Level", 2}, {"CoinCount", kCoins}, {"Mult", multiplier}});
+    EXPECT_TRUE(game.Plays(kReachLevel + "tap-object \"Customize\"\ntap-text \"Pick a car\"\nwait 1\n",
+                           {"--creative"}));
+    EXPECT_EQ(game.Stored().at("CoinCount"), PreferenceValue(kCoins)) << multiplier;
+  }
+}
+
 class AbsurdRemoteValue : public testing::TestWithParam<const char*> {};
 
 TEST_P(AbsurdRemoteValue, InEveryKeyLeavesTheGamePlayable) {
