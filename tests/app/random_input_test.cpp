@@ -64,9 +64,13 @@ TEST_P(RandomInput, BreaksNothing) {
   std::string script = outset.firstSteps;
   for (int i = 0; i < kSteps; ++i) script += RandomStep(random, i / kSpell % 3 != 1) + "\n";
 
+  // The game's own chances, such as the shop's random picks and the daily spin, vary with the seed too.
+  std::vector<std::string> options = outset.options;
+  options.insert(options.end(), {"--seed", std::to_string(random.Range(1, 1'000'000))});
+
   const Installation game(outset.program);
   game.Store(outset.stored);
-  EXPECT_TRUE(game.Plays(script, outset.options));
+  EXPECT_TRUE(game.Plays(script, options));
 }
 
 INSTANTIATE_TEST_SUITE_P(From, RandomInput, testing::ValuesIn(Outsets()),
