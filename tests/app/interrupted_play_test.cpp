@@ -17,6 +17,8 @@ using testing::IsSupersetOf;
 constexpr int kCoins = 9000;
 // Long enough to log in and send a backlog; the clock waits for the stand-in.
 constexpr char kDeliver[] = "wait-log \"Main finalized initialization.\"\nwait 20\n";
+constexpr char kShopAndBack[] =
+    "tap-object \"Shop\"\nwait-text \"Unlock random\"\ntap-object \"ReturnButton\"\nwait-text \"Level\"\n";
 
 // The coins, and what the items that do not come free have cost.
 int Wealth(const std::map<std::string, PreferenceValue>& stored) {
@@ -72,7 +74,7 @@ TEST(InterruptedPlay, AKillAtAnyMomentLosesNoPurchaseAndNoCachedEvent) {
     // Looking at a copy leaves the recovery of the store to the game.
     const Installation remains = game;
     EXPECT_EQ(Wealth(remains.Stored()), kCoins);
-    EXPECT_TRUE(game.Plays(kReachLevel + kDeliver));
+    EXPECT_TRUE(game.Plays(kReachLevel + kShopAndBack + kDeliver));
     EXPECT_THAT(SetAside(game), IsEmpty());
     EXPECT_EQ(Wealth(game.Stored()), kCoins);
     EXPECT_THAT(DeliveredReplayIds(game.DataDir()), IsSupersetOf(CachedReplayIds(remains.DataDir())));
