@@ -1,5 +1,6 @@
 #include <regex>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "app/installation.h"
@@ -32,6 +33,19 @@ void PlayForAWhile(const Installation& game) {
       wait 2
       pause)",
                          {"--remote-config", folder.Path() / "remote.json"}));
+
+  // Damage can only be tried on what is there.
+  const std::vector<std::filesystem::path> files = game.Files();
+  for (const char* file :
+       {"device.key", "pending_notifications.json", "services/remote_config_activated.json"}) {
+    ASSERT_THAT(files, testing::Contains(std::filesystem::path(file)));
+  }
+  const std::map<std::string, PreferenceValue> stored = game.Stored();
+  for (const std::string kind : {"kesto_platform_UserLoginData", "kesto_event_", "player_data",
+                                 "session-container", "ml-detail-", "payout_draw_records", "CoinCount"}) {
+    ASSERT_TRUE(std::ranges::any_of(stored, [&](const auto& entry) { return entry.first.starts_with(kind); }))
+        << kind;
+  }
 }
 
 // The level that the game will offer, given that its number was 3 before any damage.
@@ -162,6 +176,18 @@ TEST(DamagedExample, ALevelIsWonWithItsSaveFileCutShortOrItsNumbersAbsurd) {
     game.Store(
         {{"kesto-game-economics-module-coin-amount", number}, {"kesto-game-economics-setup-key", number}});
     EXPECT_TRUE(game.Plays(shopAndWin)) << testing::PrintToString(number);
+  }
+}
+
+// Only the creative build reads the price multiplier of its lucky pick.
+TEST(DamagedCreative, AnAbsurdPriceMultiplierGivesNoCoinsAway) {
+  constexpr int kCoins = 100;
+  for (const float multiplier : {1e38f, std::numeric_limits<float>::infinity(), -1.f}) {
+    const Installation game;
+    game.Store({{"Level", 2}, {"CoinCount", kCoins}, {"Mult", multiplier}});
+    EXPECT_TRUE(game.Plays(kReachLevel + "tap-object \"Customize\"\ntap-text \"Pick a car\"\nwait 1\n",
+                           {"--creative"}));
+    EXPECT_EQ(game.Stored().at("CoinCount"), PreferenceValue(kCoins)) << multiplier;
   }
 }
 

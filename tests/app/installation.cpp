@@ -15,16 +15,16 @@ Installation::Installation(const Installation& other) : _program(other._program)
   fs::copy(other.DataDir(), DataDir(), fs::copy_options::recursive);
 }
 
-std::unique_ptr<Process> Installation::Start(std::string_view script,
-                                             std::vector<std::string> options) const {
-  return StartPlaying(_program, DataDir(), script, std::move(options));
+std::unique_ptr<Process> Installation::Start(std::string_view script, std::vector<std::string> options,
+                                             std::vector<std::string> environment) const {
+  return StartPlaying(_program, DataDir(), script, std::move(options), std::move(environment));
 }
 
-testing::AssertionResult Installation::Plays(std::string_view script,
-                                             std::vector<std::string> options) const {
+testing::AssertionResult Installation::Plays(std::string_view script, std::vector<std::string> options,
+                                             std::vector<std::string> environment) const {
   const auto log = [this] { return ReadFile(DataDir() / "logs/game.log").value_or(""); };
   const size_t ofEarlierRuns = log().size();
-  const auto process = Start(script, std::move(options));
+  const auto process = Start(script, std::move(options), std::move(environment));
   if (const int status = process->Wait(); status != 0) {
     return testing::AssertionFailure() << "exit status " << status << ":\n" << process->Output();
   }

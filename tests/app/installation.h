@@ -21,10 +21,12 @@ class Installation {
   // With a copy of the other's data.
   Installation(const Installation& other);
 
-  std::unique_ptr<Process> Start(std::string_view script, std::vector<std::string> options = {}) const;
+  std::unique_ptr<Process> Start(std::string_view script, std::vector<std::string> options = {},
+                                 std::vector<std::string> environment = {}) const;
   // Runs the script to its end. Fails on an exit status other than 0, which is also how a sanitizer
   // complains, and on an exception or assertion in the log of this run.
-  testing::AssertionResult Plays(std::string_view script, std::vector<std::string> options = {}) const;
+  testing::AssertionResult Plays(std::string_view script, std::vector<std::string> options = {},
+                                 std::vector<std::string> environment = {}) const;
 
   const std::filesystem::path& DataDir() const { return _folder.Path(); }
   // What runs have left in the folder, relative to it.

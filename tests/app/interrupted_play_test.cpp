@@ -17,6 +17,8 @@ using testing::IsSupersetOf;
 constexpr int kCoins = 9000;
 // Long enough to log in and send a backlog; the clock waits for the stand-in.
 constexpr char kDeliver[] = "wait-log \"Main finalized initialization.\"\nwait 20\n";
+constexpr char kShopAndBack[] =
+    "tap-object \"Shop\"\nwait-text \"Unlock random\"\ntap-object \"ReturnButton\"\nwait-text \"Level\"\n";
 
 // The coins, and what the items that do not come free have cost.
 int Wealth(const std::map<std::string, PreferenceValue>& stored) {
@@ -28,6 +30,15 @@ int Wealth(const std::map<std::string, PreferenceValue>& stored) {
     if (key.starts_with(tow::kEnvironmentKeys.unlockPrefix)) wealth += prices.GetEnvValue();
   }
   return wealth;
+}
+
+// What the game could not read, and kept under its name plus ".corrupt": values and files.
+std::vector<std::string> SetAside(const Installation& game) {
+  std::vector<std::string> names;
+  for (const auto& [key, value] : game.Stored()) names.push_back(key);
+  for (const std::filesystem::path& file : game.Files()) names.push_back(file);
+  std::erase_if(names, [](const std::string& name) { return name.find(".corrupt") == std::string::npos; });
+  return names;
 }
 
 std::string ShoppingAndPlaying() {
@@ -63,8 +74,8 @@ TEST(InterruptedPlay, AKillAtAnyMomentLosesNoPurchaseAndNoCachedEvent) {
     // Looking at a copy leaves the recovery of the store to the game.
     const Installation remains = game;
     EXPECT_EQ(Wealth(remains.Stored()), kCoins);
-    EXPECT_TRUE(game.Plays(kReachLevel + kDeliver));
-    EXPECT_FALSE(LogFileContains(game.DataDir(), "damaged"));
+    EXPECT_TRUE(game.Plays(kReachLevel + kShopAndBack + kDeliver));
+    EXPECT_THAT(SetAside(game), IsEmpty());
     EXPECT_EQ(Wealth(game.Stored()), kCoins);
     EXPECT_THAT(DeliveredReplayIds(game.DataDir()), IsSupersetOf(CachedReplayIds(remains.DataDir())));
   }
@@ -73,9 +84,8 @@ TEST(InterruptedPlay, AKillAtAnyMomentLosesNoPurchaseAndNoCachedEvent) {
 TEST(InterruptedPlay, WithNoBackendFromTheFirstStartTheGamePlaysAndALaterRunDelivers) {
   const Installation game;
   // Nothing listens on port 1.
-  const auto first = StartPlaying("tow-puzzle", game.DataDir(), kReachLevel + WinningSteps("levels/01"),
-                                  {"--backend", "127.0.0.1:1"}, {"KESTO_API_KEY=key"});
-  ASSERT_EQ(first->Wait(), 0) << first->Output();
+  ASSERT_TRUE(game.Plays(kReachLevel + WinningSteps("levels/01"), {"--backend", "127.0.0.1:1"},
+                         {"KESTO_API_KEY=key"}));
   const std::set<std::string> cached = CachedReplayIds(game.DataDir());
   EXPECT_THAT(cached, testing::Not(IsEmpty()));
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/installation.h"
+#include "engine/storage/files.h"
 
 namespace kesto::test {
 namespace {
@@ -37,11 +38,17 @@ struct Outset {
   std::vector<std::string> options;
   PreferenceChanges stored;
   std::string firstSteps;
+  // Remote values, as a JSON object.
+  std::string remote;
 };
 
 std::vector<Outset> Outsets() {
   const std::string openShop = kReachLevel + "tap-object \"Shop\"\n";
   const std::string accept = "tap-text \"Accept\"\n";
+  // Otherwise the random player, too slow to win, would never see an interstitial.
+  const std::string everyInterstitial =
+      R"({"secondsBeforeFirstInterstitialFirstSession": 0, "secondsBeforeFirstInterstitial": 0,
+          "secondsNeededForNextInterstitial": 0, "interstitialAdFrequency": 1, "ReplyInterval": 0})";
   return {
       {"FirstStart", "tow-puzzle"},
       {"LateLevel", "tow-puzzle", {}, {{"Level", 24}}, kReachLevel},
@@ -51,6 +58,7 @@ std::vector<Outset> Outsets() {
       {"Shop", "tow-puzzle", {}, {{"Level", 3}, {"CoinCount", 5000}}, openShop},
       {"Creative", "tow-puzzle", {"--creative"}, {{"Level", 8}, {"CoinCount", 5000}}, kReachLevel},
       {"DebugPanel", "tow-puzzle", {"--debug-panel"}, {{"Level", 3}}, kReachLevel},
+      {"Interstitials", "tow-puzzle", {}, {{"Level", 5}}, kReachLevel, everyInterstitial},
       {"Cutter", "kesto-example", {"--scene", "cutter"}, {}, accept},
       {"Screens", "kesto-example", {"--scene", "screens"}, {}, accept},
   };
@@ -64,9 +72,17 @@ TEST_P(RandomInput, BreaksNothing) {
   std::string script = outset.firstSteps;
   for (int i = 0; i < kSteps; ++i) script += RandomStep(random, i / kSpell % 3 != 1) + "\n";
 
+  // The game's own chances, such as the shop's random picks and the daily spin, vary with the seed too.
+  std::vector<std::string> options = outset.options;
+  options.insert(options.end(), {"--seed", std::to_string(random.Range(1, 1'000'000))});
+
   const Installation game(outset.program);
   game.Store(outset.stored);
-  EXPECT_TRUE(game.Plays(script, outset.options));
+  if (!outset.remote.empty()) {
+    WriteFileAtomically(game.DataDir() / "remote.json", outset.remote);
+    options.insert(options.end(), {"--remote-config", game.DataDir() / "remote.json"});
+  }
+  EXPECT_TRUE(game.Plays(script, options));
 }
 
 INSTANTIATE_TEST_SUITE_P(From, RandomInput, testing::ValuesIn(Outsets()),

@@ -1,5 +1,6 @@
 #include "support/process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -63,8 +64,9 @@ std::unique_ptr<Process> StartPlaying(const std::string& program, const std::fil
                                       std::vector<std::string> environment) {
   const std::filesystem::path file = dataDir / "test.script";
   WriteFileAtomically(file, script);
-  moreArguments.insert(moreArguments.end(),
-                       {"--headless", "--seed", "1", "--data-dir", dataDir, "--script", file});
+  if (std::ranges::find(moreArguments, "--seed") == moreArguments.end())
+    moreArguments.insert(moreArguments.end(), {"--seed", "1"});
+  moreArguments.insert(moreArguments.end(), {"--headless", "--data-dir", dataDir, "--script", file});
   return std::make_unique<Process>(program, std::move(moreArguments), std::move(environment));
 }
 

@@ -30,7 +30,8 @@ class Process {
   int _id = -1;
 };
 
-// Runs the program headless with seed 1 on the data folder, playing the script text.
+// Runs the program headless on the data folder, playing the script text; with seed 1 unless the
+// arguments name one.
 std::unique_ptr<Process> StartPlaying(const std::string& program, const std::filesystem::path& dataDir,
                                       std::string_view script, std::vector<std::string> moreArguments = {},
                                       std::vector<std::string> environment = {});

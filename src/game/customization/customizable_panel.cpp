@@ -1,5 +1,7 @@
 #include "game/customization/customizable_panel.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -36,7 +38,10 @@ void CustomizablePanel::SetBuyRandomButton(int basePrice) {
 
 void CustomizablePanel::X() { Log::Info("Click"); }
 
-int CustomizablePanel::Price() const { return static_cast<int>(std::ceil(multiplier * _basePrice)); }
+// A stored multiplier of any size must not wrap round to a price that pays the player.
+int CustomizablePanel::Price() const {
+  return static_cast<int>(std::min(std::ceil(double{multiplier} * _basePrice), double{INT_MAX}));
+}
 
 void CustomizablePanel::BuyRandom() {
   Log::Info("w1");
