@@ -107,6 +107,21 @@ TEST_F(AddOnShop, ThePriceIsStoredOnlyWithItsItem) {
   EXPECT_EQ(storedCoins(), 55);
 }
 
+TEST_F(AddOnShop, AnUnlockThatCannotBeStoredIsNotPaidFor) {
+  // A folder where the file should be: every write of it fails, as on a full disk.
+  const std::filesystem::path file = world.DataDir() / KestoShopSaver::UnlockedItemsStorageKey;
+  std::filesystem::create_directory(file);
+  Open(800);
+  world.Play("tap-object BuyButton\nwait 2");
+  EXPECT_EQ(Coins(), 800);
+  EXPECT_GE(world.LogCount("were not saved", LogType::Error), 1);
+
+  std::filesystem::remove(file);
+  world.Restart();
+  EXPECT_THAT(Economics().GetUnlockedItems(), IsEmpty());
+  EXPECT_EQ(Coins(), 800);
+}
+
 TEST_F(AddOnShop, WithNothingLeftToDrawItKeepsTheCoins) {
   Open(750, 6);
   world.Play("tap-object BuyButton");

@@ -36,7 +36,7 @@ std::optional<ShopSave> ReadSave() {
 
 }  // namespace
 
-void KestoShopSaver::SaveNewShopItem(int itemId, ItemRarity itemRarity, bool isNewItem) {
+bool KestoShopSaver::SaveNewShopItem(int itemId, ItemRarity itemRarity, bool isNewItem) {
   try {
     ShopSave save = ReadSave().value_or(ShopSave());
     if (isNewItem) save.UnlockedShopItems[itemRarity].push_back(itemId);
@@ -44,8 +44,10 @@ void KestoShopSaver::SaveNewShopItem(int itemId, ItemRarity itemRarity, bool isN
     save.InUseItemRarity = itemRarity;
     WriteFileAtomically(SaveFile(), Serialize(save));
     Log::Info("Unlocked Shop Item is Saved");
+    return true;
   } catch (const std::system_error& error) {
     Log::Error("[Kesto Game Economics] The shop items were not saved: {}", error.what());
+    return false;
   }
 }
 

@@ -11,8 +11,8 @@ namespace kesto::example {
 struct KestoShopSaver {
   static constexpr char UnlockedItemsStorageKey[] = "kesto-game-economics-module-shop-unlocked-items.save";
 
-  // Records the item as the one in use and, if it is new, as unlocked. A failure is an error line.
-  static void SaveNewShopItem(int itemId, ItemRarity itemRarity, bool isNewItem);
+  // Records the item as the one in use and, if it is new, as unlocked. A failure is an error line and false.
+  static bool SaveNewShopItem(int itemId, ItemRarity itemRarity, bool isNewItem);
   // Nothing, with a warning, when there is no file.
   static std::optional<ShopSave> LoadUnlockedShopItems();
 };

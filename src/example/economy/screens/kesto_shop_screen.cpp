@@ -192,16 +192,17 @@ void KestoShopScreen::Use(KestoShopItem& tile, AnalyticsSource source) {
   SendAnalyticsEvent(ItemEvent("GEM_Item_Selected", tile, source));
 }
 
-void KestoShopScreen::Unlock(KestoShopItem& tile, AnalyticsSource source) {
+bool KestoShopScreen::Unlock(KestoShopItem& tile, AnalyticsSource source) {
   MarkUnlocked(tile);
   Use(tile, AnalyticsSource::Shop);
   MakeSelectable(tile);
-  KestoShopSaver::SaveNewShopItem(tile.ItemId, tile.ItemRarity, true);
+  const bool stored = KestoShopSaver::SaveNewShopItem(tile.ItemId, tile.ItemRarity, true);
   _unlockedShopItems[tile.ItemRarity].push_back(tile.ItemId);
   NewItemUnlocked.Raise(ItemOf(tile));
   EventData event = ItemEvent("GEM_Item_Unlocked", tile, source);
   event.insert(event.end(), {"cost", std::to_string(kPrices[tile.ItemRarity])});
   SendAnalyticsEvent(event);
+  return stored;
 }
 
 void KestoShopScreen::BuyRandomItem() {
@@ -225,12 +226,10 @@ void KestoShopScreen::FinishPurchase() {
   StopAllRoutines();
   const ItemRarity rarity = *std::exchange(_buyInProgress, std::nullopt);
   Economics().SpendHeldCoins();
-  if (KestoShopItem* tile = Draw(rarity)) {
-    Unlock(*tile, AnalyticsSource::Shop);
-  } else {
-    // The game has unlocked the rest while the highlight travelled.
-    Economics().AddCoins(kPrices[rarity]);
-  }
+  // Nothing left, because the game unlocked the rest while the highlight travelled, or an unlock that the
+  // next run would not find: the price goes back.
+  KestoShopItem* tile = Draw(rarity);
+  if (!tile || !Unlock(*tile, AnalyticsSource::Shop)) Economics().AddCoins(kPrices[rarity]);
   SetUsable(true);
 }
 
