@@ -1,5 +1,7 @@
+#include <map>
 #include <set>
 
+#include "economy/economics/payout_draw.h"
 #include "economy/economy_world.h"
 
 namespace kesto::test {
@@ -87,6 +89,38 @@ TEST(Payouts, TargetedDrawsBeginWithTheNearestAndSteerTheAverage) {
   EXPECT_EQ(Draw(), "B");
   Draw(199);
   EXPECT_NEAR(StoredChest().at("totalDrawValue").get<int>() / 200.0, 40, 1.5);
+}
+
+TEST(Payouts, ATargetedDrawWeighsEachPayoutByItsRankAndItsLagBehindTheNearest) {
+  World world;
+  // Worth 35 to 39 against a target of 40: ranked from the farthest, they lag 4, 3, 2, 1 and 0 behind the
+  // nearest, and so get 0, 1/3, 16/2, 81/1 and 256 cards.
+  std::vector<PayoutContentItem> items(5);
+  PayoutsByName payouts;
+  PayoutSpecification spec{.PayoutContext = "Wheel",
+                           .MinItemsPerDraw = 1,
+                           .MaxItemsPerDraw = 1,
+                           .DrawMode = PayoutDrawMode::TargetedValue,
+                           .DrawModeValue = 40};
+  for (int i = 0; i < 5; ++i) {
+    PayoutContentItem& item = items[i];
+    item.ItemName = std::to_string(35 + i);
+    item.MinAmount = item.MaxAmount = 35 + i;
+    item.UnitValue = 1;
+    payouts[item.ItemName] = &item;
+    spec.IncludedPayoutItems.push_back(item.ItemName);
+  }
+
+  std::map<std::string, int> drawn;
+  for (int i = 0; i < 3450; ++i) {
+    DrawEntry fresh{.payoutContext = "Wheel"};  // So that every draw aims at 40 itself.
+    for (const PayoutResult& result : DrawPayouts(spec, payouts, fresh)) ++drawn[result.payoutName];
+  }
+  EXPECT_FALSE(drawn.contains("35"));
+  EXPECT_FALSE(drawn.contains("36"));
+  EXPECT_NEAR(drawn["37"], 80, 30);
+  EXPECT_NEAR(drawn["38"], 810, 90);
+  EXPECT_NEAR(drawn["39"], 2560, 90);
 }
 
 TEST(Payouts, ASlotWhoseRulesCannotBeFollowedYieldsNothing) {
