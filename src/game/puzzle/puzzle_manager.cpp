@@ -24,12 +24,15 @@ int PuzzleManager::GetRandomColorIndex() {
 }
 
 bool PuzzleManager::CheckPuzzle1() {
+  if (LoadMatches()) return true;
+  _gameManager->LevelFailed();
+  return false;
+}
+
+bool PuzzleManager::LoadMatches() const {
   if (levelColor.empty()) return true;
   for (size_t i = 0; i < containers.size(); ++i) {
-    if (containers[i]->ContainedCarColor != levelColor.at(i)) {
-      _gameManager->LevelFailed();
-      return false;
-    }
+    if (containers[i]->ContainedCarColor != levelColor.at(i)) return false;
   }
   return true;
 }

@@ -28,6 +28,8 @@ class PuzzleManager : public Behaviour {
 
   // Whether every slot holds its target. A mismatch is also reported as the level's failure.
   bool CheckPuzzle1();
+  // The same test, without the report.
+  bool LoadMatches() const;
   // Whether any slot holds its target.
   bool CheckSpecialPuzzle() const;
 

@@ -34,7 +34,12 @@ void TruckManager::OnUpdate() {
 }
 
 bool TruckManager::AcceptsLoad() {
-  if (!isSpecialLevel) return !_puzzleManager || _puzzleManager->CheckPuzzle1();
+  if (!isSpecialLevel) {
+    if (!_puzzleManager) return true;
+    // The last car aboard may be passing another slot on its way to its own.
+    const bool isDriving = std::ranges::any_of(_carControllers, &CarController::IsMoving);
+    return isDriving ? _puzzleManager->LoadMatches() : _puzzleManager->CheckPuzzle1();
+  }
   if (!_puzzleManager->CheckSpecialPuzzle()) return false;
   Log::Info("Completed!!!!!!!!!!!!!!!!");
   return true;

@@ -11,7 +11,7 @@ class PuzzleManager;
 class TowContainer;
 
 // The truck. In every frame in which its trigger holds exactly the goal's number of cars it has the load
-// judged; on a win it closes the back bridge and drives off.
+// judged, and found wrong only once none of them drives; on a win it closes the back bridge and drives off.
 class TruckManager : public Behaviour {
  public:
   explicit TruckManager(int goalCount) : goal(goalCount) {}

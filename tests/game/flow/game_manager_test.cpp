@@ -187,6 +187,20 @@ TEST(LevelFlow, SpecialLevelsComeInTurnWithoutSceneryOrANumber) {
   EXPECT_EQ(Prefs().GetInt("Level"), 10);
 }
 
+TEST(LevelFlow, ARetryOrASkipOfASpecialLevelGoesOnToTheNextSpecialOneAndPassesNoLevel) {
+  const std::pair<const char*, std::vector<std::string>> leavings[] = {
+      {"tap-object \"Replay\"", {"OnLevelFailed: 9,0"}}, {"tap-object \"Skip\"\nwatch-ad", {}}};
+  for (const auto& [leave, reported] : leavings) {
+    GameWorld world({.stored = {{"Level", 10}, {"SpecialLevel", 1}}});
+    ASSERT_EQ(world.LevelAsset(), "levels/special/01");
+    test::EventRecorder events({OnLevelFailed, OnLevelPassed});
+    world.Play(std::string("wait 1\n") + leave + "\nwait 1");
+    EXPECT_EQ(world.LevelAsset(), "levels/special/02") << leave;
+    EXPECT_EQ(events.Take(), reported) << leave;
+    EXPECT_EQ(Prefs().GetInt("Level"), 10) << leave;
+  }
+}
+
 TEST(LevelFlow, TheCreativeBuildHasItsToolsAndNeitherAdsNorRetryReports) {
   GameWorld world({.stored = {{"Level", 2}}, .remoteValues = kEagerAds, .creative = true});
   test::EventRecorder events({OnLevelFailed});

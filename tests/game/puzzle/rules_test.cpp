@@ -23,6 +23,19 @@ TEST(Rules, WrongOrderFailsOnceTheTruckIsFull) {
   EXPECT_FALSE(world.HasWon());
 }
 
+TEST(Rules, TheLastCarIsJudgedWhereItStopsAndNotOnTheWay) {
+  // The truck counts from the ramp's column, so the last car is aboard as it passes under the ramp.
+  const LevelData level = ParseLevel(R"({"upper": ["None", "Ramp", "None"], "upperTargets": ["", "Pink", ""],
+                                         "lower": ["Bridge", "Fixed", "Fixed"], "lowerTargets": ["", "", "Cyan"],
+                                         "bag": ["Pink", "Cyan"]})");
+  for (const auto& [last, fails] : {std::pair("Lower 2", false), {"Lower 1", true}}) {
+    PuzzleWorld world(level);
+    world.Make({kTurn, {"Car 1", "Upper 1"}, kTurn, {"Car 2", last}});
+    EXPECT_EQ(world.Flow().failed, fails) << last;
+    EXPECT_EQ(world.HasWon(), !fails) << last;
+  }
+}
+
 TEST(Rules, WithoutTargetColoursAnyLoadWins) {
   LevelData level = FlatTruck();
   level.lowerTargets = {"", "Any", "Any"};
