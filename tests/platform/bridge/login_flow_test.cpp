@@ -148,6 +148,7 @@ TEST_F(Login, SetsTheServerClockAndTheBatchSizeFromWhatTheReplyHolds) {
   world.LogIn();
   EXPECT_EQ(KestoPlatformClient::ServerTime(), Time().UnixMs() + 90'000);
   EXPECT_EQ(KestoPlatformConfig::MaxAnalyticsEventBatchCount(), 3);
+  EXPECT_TRUE(world.Logged("Delta Time: -00:01:30"));
 
   world.Backend().EditLoginReplies(
       [](LoginResponse& reply) { reply.__isset.serverTime = reply.__isset.batchSize = false; });
