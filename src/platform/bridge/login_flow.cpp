@@ -50,14 +50,15 @@ void LoginFlow::AttemptLogin() {
 
 Routine LoginFlow::LookUpAdvertisingId() {
   AdvertisingInfo answer;
+  std::string errorMsg;
   try {
     co_await FrameworkBridge::GetAdvertisingInfo(&answer);
   } catch (const std::exception& error) {
-    Log::Warning("[IDFA] The lookup failed: {}", error.what());
-    _preparing = false;
-    co_return;
+    // Devices without the advertising service fail every lookup, and their players must still log in.
+    answer = {};
+    errorMsg = error.what();
   }
-  OnAdvertisingIdentifierResponse(answer.IDFA, answer.IsLimitAdTrackingEnabled, "");
+  OnAdvertisingIdentifierResponse(answer.IDFA, answer.IsLimitAdTrackingEnabled, errorMsg);
 }
 
 void LoginFlow::OnAdvertisingIdentifierResponse(const std::string& advertisingId, bool trackingEnabled,

@@ -72,11 +72,21 @@ void RequestDataAccess(const std::string& email, const std::string& phone) {
   enqueue(login->sessionID);
 }
 
+// As a time span is written: [-][d.]hh:mm:ss[.fffffff].
+std::string SpanText(int64_t milliseconds) {
+  const uint64_t ms = milliseconds < 0 ? -static_cast<uint64_t>(milliseconds) : milliseconds;
+  std::string text = milliseconds < 0 ? "-" : "";
+  if (const uint64_t days = ms / 86'400'000) text += fmt::format("{}.", days);
+  text += fmt::format("{:02}:{:02}:{:02}", ms / 3'600'000 % 24, ms / 60'000 % 60, ms / 1000 % 60);
+  if (const uint64_t fraction = ms % 1000) text += fmt::format(".{:03}0000", fraction);
+  return text;
+}
+
 void MeasureServerClock(const LoginResponse& reply) {
   if (!reply.__isset.serverTime || reply.serverTime <= 0 || !IsWithinCalendar(reply.serverTime)) return;
   client->deltaTimeWithServer = Time().UnixMs() - reply.serverTime;
   Console::WriteLine("Server Time: {:%A, %d %B %Y %H:%M:%S}", fmt::gmtime(reply.serverTime / 1000));
-  Console::WriteLine("Delta Time: {} ms", client->deltaTimeWithServer.load());
+  Console::WriteLine("Delta Time: {}", SpanText(client->deltaTimeWithServer));
 }
 
 }  // namespace

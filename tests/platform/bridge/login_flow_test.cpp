@@ -148,6 +148,7 @@ TEST_F(Login, SetsTheServerClockAndTheBatchSizeFromWhatTheReplyHolds) {
   world.LogIn();
   EXPECT_EQ(KestoPlatformClient::ServerTime(), Time().UnixMs() + 90'000);
   EXPECT_EQ(KestoPlatformConfig::MaxAnalyticsEventBatchCount(), 3);
+  EXPECT_TRUE(world.Logged("Delta Time: -00:01:30"));
 
   world.Backend().EditLoginReplies(
       [](LoginResponse& reply) { reply.__isset.serverTime = reply.__isset.batchSize = false; });
@@ -181,19 +182,26 @@ TEST_F(Login, FailsWithAWrongKey) {
   EXPECT_EQ(KestoPlatformClient::LoginResponse(), nullptr);
 }
 
-TEST_F(Login, WaitsForTheAdvertisingIdAndOutlivesAFailedLookup) {
-  auto& plugins = Service<NativePluginsStandIn>();
-  plugins.failing = true;
+TEST_F(Login, WaitsForTheAdvertisingIdAndGoesOnWithoutOneThatCannotBeRead) {
+  Service<NativePluginsStandIn>().lookupSeconds = 20;
   world.Initialize();
-  KestoPlatform::UpdateUserConsent(true, true);
-  world.Run(1);
-  plugins.failing = false;
-  plugins.lookupSeconds = 20;
   KestoPlatform::UpdateUserConsent(true, true);
   world.Run(19);
   EXPECT_EQ(world.Backend().CallCount(), 0);
   world.Run(2);
   EXPECT_TRUE(KestoPlatformClient::LoggedIn());
+
+  world.Restart();
+  Service<NativePluginsStandIn>().failing = true;
+  std::vector<std::string> answers;
+  KestoPlatform::IDFAResponseReceived->Add(
+      [&](const std::string& id, bool, const std::string& error) { answers.push_back(id + "|" + error); });
+  world.LogIn();
+  EXPECT_THAT(answers, ElementsAre(testing::StartsWith("|")));
+  EXPECT_THAT(world.Errors(), ElementsAre(testing::StartsWith("IDFA could not be fetched: \n")));
+  const auto idfas = world.Received<std::string>("login", "/properties/idfa");
+  ASSERT_EQ(idfas.size(), 2);
+  EXPECT_EQ(idfas[1], "");
 }
 
 TEST_F(Login, WorksWithTheSettingsAssetAndNothingElse) {
