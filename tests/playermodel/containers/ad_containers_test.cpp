@@ -87,6 +87,8 @@ TEST_F(AdContainers, ABannerThatRefreshesItselfOpensItsNextEntry) {
   ads.CallbackBannerAdImpression("network", "placement", 0.5, "unit", 1);
   world.Step(2);
   ASSERT_EQ(EntryCount(Banners()), 2u);
+  EXPECT_TRUE(world.Logged("[ML] AdRequested, autoRefresh: True"));
+  EXPECT_TRUE(world.Logged("[ML] AdImpression, autoRefresh: true, Starting new banner entry."));
   EXPECT_EQ(Ad(Banners()).AdState, AdState::Impression);
   EXPECT_EQ(Stored<TimeDetail>(Banners(), 0).FinishedAt(), start);
   EXPECT_EQ(Ad(Banners(), 1).AdState, AdState::Requested);
@@ -98,12 +100,14 @@ TEST_F(AdContainers, ABannerThatRefreshesItselfOpensItsNextEntry) {
   EXPECT_EQ(Ad(Banners(), 1).AdState, AdState::LoadingFailed);
   EXPECT_TRUE(Ad(Banners(), 1).Clicked);
   ASSERT_EQ(EntryCount(Banners()), 3u);
+  EXPECT_TRUE(world.Logged("[ML] AdFailed, autoRefresh: true, Starting new banner entry."));
 
   ads.CallbackBannerAdRequested("unit", false, "");
   ads.CallbackBannerAdImpression("network", "placement", 0.5, "unit", 1);
   world.Step(2);
   EXPECT_FALSE(Ad(Banners(), 2).Churned);
   EXPECT_FALSE(Ad(Banners(), 3).AutoRefresh);
+  EXPECT_TRUE(world.Logged("[ML] AdImpression, autoRefresh: false"));
   EXPECT_EQ(EntryCount(Banners()), 4u);
 }
 

@@ -68,9 +68,12 @@ TEST_F(TimeDetailTest, SumsOnlyTheFirst999Stamps) {
 TEST_F(TimeDetailTest, RepeatsAreIgnoredAndAFlickerCancelsItself) {
   TimeDetail timer;
   timer.StartAt(1000);
+  EXPECT_FALSE(timer.IsPaused());
+  EXPECT_TRUE(world.Logged("[MLVerbose] There are no pause entries"));
   timer.PauseAt(2000);
   timer.PauseAt(3000);
   EXPECT_TRUE(timer.IsPaused());
+  EXPECT_TRUE(world.Logged("[MLVerbose] last pause: 2000 | last active: 1000 | paused: True "));
   timer.ContinueAt(5000);
   timer.ContinueAt(6000);
   EXPECT_FALSE(timer.IsPaused());
@@ -85,6 +88,7 @@ TEST_F(TimeDetailTest, RepeatsAreIgnoredAndAFlickerCancelsItself) {
   EXPECT_THAT(timer.PausedAt(), ElementsAre(2000, 7100));
   timer.StopAt(8000);
   EXPECT_FALSE(timer.IsPaused());
+  EXPECT_TRUE(world.Logged("[MLVerbose] session is not running so it is not paused."));
 }
 
 TEST_F(TimeDetailTest, StampsOnlyChangesOfConnectivity) {
