@@ -11,7 +11,7 @@ CarSkinProcess::CarSkinProcess(DataAssets::CarObject& catalogue, bool crashed, i
 }
 
 CarSkinProcess::CarSkinProcess(DataAssets::CarObject& catalogue, int specialSkinId)
-    : _catalogue(catalogue), _skin(catalogue.specialCars.at(specialSkinId)) {
+    : _catalogue(catalogue), _skin(catalogue.specialCars.at(specialSkinId)), _special(true) {
   catalogue.CurrentSpecialSkin = &_skin;
 }
 
@@ -20,7 +20,7 @@ void CarSkinProcess::CheckSkin() {
 }
 
 MeshRenderer& CarSkinProcess::Spawn(SceneObject& car) {
-  CheckSkin();
+  if (!_special) CheckSkin();
   const std::string& body = _crashed ? _skin.crashMesh : _skin.carMesh;
   _body =
       Scene().Instantiate(body, &car).SetLocalPosition(_skin.localCarMeshSpawnPosition).Get<MeshRenderer>();

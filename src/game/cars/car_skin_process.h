@@ -14,7 +14,8 @@ class CarSkinProcess {
 
   // Makes the first skin the current one when there is none.
   void CheckSkin();
-  // Adds the body, and the wheels unless it is crashed, as children of the car.
+  // Adds the body, and the wheels unless it is crashed, as children of the car. A special skin leaves the
+  // player's current skin as it is.
   MeshRenderer& Spawn(SceneObject& car);
 
   DataAssets::CarObject& Catalogue() const { return _catalogue; }
@@ -29,6 +30,7 @@ class CarSkinProcess {
   DataAssets::CarObject& _catalogue;
   const DataAssets::Car& _skin;
   bool _crashed = false;
+  bool _special = false;
   Ref<MeshRenderer> _body;
   Ref<SceneObject> _wheels;
 };

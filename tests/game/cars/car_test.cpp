@@ -89,6 +89,17 @@ TEST(Car, WearsTheStoredSkinOrElseTheFirst) {
   }
 }
 
+TEST(Car, OnASpecialLevelWearsItsVehicleAndLeavesThePlayersSkinAlone) {
+  PuzzleWorld world(ParseLevel(R"({"special": true, "lower": ["Bridge", "Fixed", "Fixed"],
+                                   "lowerTargets": ["", "", "Special"], "bag": ["Special", "Escort"]})"));
+  const auto& catalogue = DataAssets::CarObject::Get();
+  for (const auto& [car, vehicle] : {std::pair("Car 1", 0), {"Car 2", 1}}) {
+    const auto& body = *Scene().Instantiate(catalogue.specialCars[vehicle].carMesh).Get<MeshRenderer>();
+    EXPECT_EQ(world.Car(car).carMesh->mesh, body.mesh) << car;
+  }
+  EXPECT_EQ(catalogue.CurrentSkin, nullptr);
+}
+
 TEST(Car, WithAFixedColourLeavesTheBagAlone) {
   PuzzleWorld world(FlatTruck());
   PuzzleManager& puzzle = *Scene().Find<PuzzleManager>();
