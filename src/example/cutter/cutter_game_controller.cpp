@@ -73,11 +73,11 @@ void CutterGameController::SetupCurrentLevel() {
   _cutsNeeded = static_cast<int>(std::ceil(std::log(std::max(level, 1.f)) + 5));
 
   // Zones shrink to half their size by level 100.
-  const float size = 1 - std::min(0.5f, 0.5f * level / 100);
-  MinWhiteZoneSize = size;
-  MaxWhiteZoneSize = 3 * size;
-  MinColorZoneSize = 0.5f * size;
-  MaxColorZoneSize = 1.5f * size;
+  const auto shrunk = [level](float size) { return size - std::min(size / 2, size / 2 * level / 100); };
+  MinWhiteZoneSize = shrunk(1);
+  MaxWhiteZoneSize = shrunk(3);
+  MinColorZoneSize = shrunk(0.5f);
+  MaxColorZoneSize = shrunk(1.5f);
   const float pace = std::pow(1.05f, level);
   GameSpeedMultiplier = std::min(5.f, 2 * pace);
   CatchUpSpeedMultiplier = std::min(10.f, 4 * pace);
