@@ -20,6 +20,27 @@ std::optional<int64_t> ParseTolerance(const std::string& text) {
   return *hours * kHour + *minutes * kMinute;
 }
 
+// A time as a clock on the wall reads it, counted as if the clock were never put forward or back. So a day
+// later is always the same time of day, even if 23 or 25 hours pass until then.
+int64_t ToWallClock(int64_t time) {
+  std::tm fields = fmt::localtime(time / kSecond);
+  return timegm(&fields) * kSecond + time % kSecond;
+}
+
+int64_t FromWallClock(int64_t wallTime) {
+  std::tm fields = fmt::gmtime(wallTime / kSecond);
+  fields.tm_isdst = -1;
+  return std::mktime(&fields) * kSecond + wallTime % kSecond;
+}
+
+std::string WallClockText(int64_t wallTime) {
+  const std::tm fields = fmt::gmtime(wallTime / kSecond);
+  return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", fields.tm_mon + 1, fields.tm_mday, fields.tm_year + 1900,
+                     (fields.tm_hour + 11) % 12 + 1, fields.tm_min, fields.tm_sec,
+                     fields.tm_hour < 12 ? "AM" : "PM");
+}
+
+// The answer is a time by the wall clock.
 std::optional<int64_t> ParseLocalTime(const std::string& text, int64_t now) {
   const std::string trimmed(Trim(text));
   for (const std::string date : {"", "%Y-%m-%d ", "%Y-%m-%dT", "%m/%d/%Y "}) {
@@ -28,8 +49,7 @@ std::optional<int64_t> ParseLocalTime(const std::string& text, int64_t now) {
       fields.tm_min = fields.tm_sec = 0;
       const char* end = strptime(trimmed.c_str(), (date + time).c_str(), &fields);
       if (!end || *end) continue;
-      fields.tm_isdst = -1;
-      return std::mktime(&fields) * kSecond;
+      return timegm(&fields) * kSecond;
     }
   }
   return std::nullopt;
@@ -44,30 +64,28 @@ std::optional<int64_t> DeliveryByLocalTime(int64_t now, const std::string& sched
     Log::Error("[Notification] tolerance format should be 'HH:mm', etc '01:00' meaning 1 hour");
     return std::nullopt;
   }
-  Log::Info("[Notification] Local Time:{}", LocalTimeText(now));
+  const int64_t wallNow = ToWallClock(now);
+  Log::Info("[Notification] Local Time:{}", WallClockText(wallNow));
   const auto scheduleTime = ParseLocalTime(schedule, now);
   if (!scheduleTime) {
     Log::Error("[Notification] \"{}\" is not a time of day; the format should be 'HH:mm', etc '20:00'",
                schedule);
     return std::nullopt;
   }
-  Log::Info("[Notification] Schedule Time:{}", LocalTimeText(*scheduleTime));
+  Log::Info("[Notification] Schedule Time:{}", WallClockText(*scheduleTime));
 
-  const int64_t difference = *scheduleTime - now, withinDay = difference % kDay;
+  const int64_t difference = *scheduleTime - wallNow, withinDay = difference % kDay;
   Log::Info("[Notification] Time Difference Hours:{}:Minutes{}:Seconds:{}", withinDay / kHour,
             withinDay % kHour / kMinute, withinDay % kMinute / kSecond);
   const bool tooSoon = difference < *leadTime;
   Log::Info("[Notification] Scheduling {}", tooSoon ? "for the next day" : "today");
-  const int64_t delivery = now + withinDay + (tooSoon ? kDay : 0);
+  const int64_t delivery = FromWallClock(wallNow + withinDay + (tooSoon ? kDay : 0));
   Log::Info("[Notification] Notification Scheduled at:{}", LocalTimeText(delivery));
   return delivery;
 }
 
-std::string LocalTimeText(int64_t time) {
-  const std::tm fields = fmt::localtime(time / kSecond);
-  return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", fields.tm_mon + 1, fields.tm_mday, fields.tm_year + 1900,
-                     (fields.tm_hour + 11) % 12 + 1, fields.tm_min, fields.tm_sec,
-                     fields.tm_hour < 12 ? "AM" : "PM");
-}
+int64_t DeliveryAfterHours(int64_t now, int hours) { return FromWallClock(ToWallClock(now) + hours * kHour); }
+
+std::string LocalTimeText(int64_t time) { return WallClockText(ToWallClock(time)); }
 
 }  // namespace kesto

@@ -12,6 +12,9 @@ namespace kesto {
 std::optional<int64_t> DeliveryByLocalTime(int64_t now, const std::string& schedule,
                                            const std::string& tolerance);
 
+// `hours` later by the clock on the wall.
+int64_t DeliveryAfterHours(int64_t now, int hours);
+
 // "3/9/2024 8:00:00 PM".
 std::string LocalTimeText(int64_t time);
 

@@ -15,7 +15,6 @@ namespace kesto {
 namespace {
 
 constexpr int kContentCount = 4;
-constexpr int64_t kHourMs = 3'600'000;
 
 }  // namespace
 
@@ -89,7 +88,7 @@ void NotificationController::ScheduleNotification() {
 }
 
 std::optional<int64_t> NotificationController::DeliveryTime() const {
-  if (!_localTimeNotificationActive) return Time().UnixMs() + _notificationDelay * kHourMs;
+  if (!_localTimeNotificationActive) return DeliveryAfterHours(Time().UnixMs(), _notificationDelay);
   return DeliveryByLocalTime(Time().UnixMs(), _localNotificationTime, _localNotificationToleranceTime);
 }
 
