@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/installers/module_factory.h"
@@ -19,19 +20,24 @@ class KestoGameInstaller {
   void Add(std::string settingsAsset) {
     using Manager = typename Installer::ManagerType;
     ModuleFactory::Register<Manager>();
-    _bindings.push_back([asset = std::move(settingsAsset)] {
-      Services().Bind<typename Manager::InterfaceType>(std::make_shared<Manager>());
-      LoadAsset<Installer>(asset).BindSettings();
-    });
+    _modules.push_back({Manager::ModuleKey, [] {
+                          Services().Bind<typename Manager::InterfaceType>(std::make_shared<Manager>());
+                        }});
+    _settings.push_back([asset = std::move(settingsAsset)] { LoadAsset<Installer>(asset).BindSettings(); });
   }
 
+  // Binds the modules in their fixed order, whatever the order they were added in, and then their settings.
   // Needs a context selector that has woken, and the step graph.
-  void BindModules() const {
-    for (const auto& bind : _bindings) bind();
-  }
+  void BindModules() const;
 
  private:
-  std::vector<std::function<void()>> _bindings;
+  struct ModuleBinding {
+    std::string_view moduleKey;
+    std::function<void()> bind;
+  };
+
+  std::vector<ModuleBinding> _modules;
+  std::vector<std::function<void()>> _settings;
 };
 
 }  // namespace kesto

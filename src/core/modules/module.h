@@ -79,8 +79,9 @@ class Module : public Interface {
   }
 
   void Initialize(std::shared_ptr<typename Interface::SettingsInterface> settings) final {
-    _settings = std::dynamic_pointer_cast<SettingsClass>(settings);
-    if (!_settings) detail::ThrowWrongSettings();
+    auto own = std::dynamic_pointer_cast<SettingsClass>(std::move(settings));
+    if (!own) detail::ThrowWrongSettings();
+    _settings = std::move(own);
     _initRequested = true;
     OnInitialize();
   }

@@ -78,7 +78,14 @@ std::string ToAlphanumericUnderscore(std::string_view text) {
 }
 
 bool IsValidBundleIndentifierElement(std::string_view text) {
-  return !text.empty() && text.find_first_of(" \t\n\v\f\r") == std::string_view::npos;
+  // The white space beyond ASCII, in UTF-8: next line, the no-break and the typographic spaces, and the line
+  // and paragraph separators.
+  static constexpr std::string_view kWideSpaces[] = {
+      "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+      "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+  return !text.empty() && text.find_first_of(" \t\n\v\f\r") == std::string_view::npos &&
+         std::ranges::none_of(
+             kWideSpaces, [&](std::string_view space) { return text.find(space) != std::string_view::npos; });
 }
 
 }  // namespace kesto::KestoExtensions

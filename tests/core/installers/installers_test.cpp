@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/data_manager.h"
+#include "core/installers/kesto_game_installer.h"
 #include "core/installers/module_factory.h"
 #include "core/states/game_state_manager.h"
 #include "engine/runtime/device.h"
@@ -76,8 +77,33 @@ TEST(Module, RefusesSettingsOfAnotherClassAndIsCompleteWhenItsListenersHearSo) {
 
   bool sawCompleted = false;
   module.InitCompleted.Add([&] { sawCompleted = module.IsInitCompleted(); });
-  module.Initialize(std::make_shared<GameStateSettings>());
+  const auto settings = std::make_shared<GameStateSettings>();
+  module.Initialize(settings);
   EXPECT_TRUE(sawCompleted);
+  EXPECT_THROW(module.Initialize(std::make_shared<IGameStateSettings>()), std::invalid_argument);
+  EXPECT_EQ(&module.GetSettings(), settings.get());
+}
+
+// The order in which the container made the modules.
+std::vector<std::string_view> made;
+
+template <const char* Key>
+struct MadeInOrder : GameStateManager {
+  static constexpr std::string_view ModuleKey = Key;
+  MadeInOrder() { made.push_back(ModuleKey); }
+};
+constexpr char kConsent[] = "consent-module", kData[] = "data-module", kTesting[] = "ab-testing-module";
+
+TEST(KestoGameInstaller, BindsTheModulesInTheirOwnOrderWhateverTheOrderTheyWereAddedIn) {
+  test::World world;
+  Select({});
+  KestoGameInstaller installer;
+  installer.Add<SettingsInstaller<GameStateSettings, MadeInOrder<kConsent>>>("settings/modules/game_state");
+  installer.Add<SettingsInstaller<GameStateSettings, MadeInOrder<kData>>>("settings/modules/game_state");
+  installer.Add<SettingsInstaller<GameStateSettings, MadeInOrder<kTesting>>>("settings/modules/game_state");
+  made.clear();
+  installer.BindModules();
+  EXPECT_THAT(made, testing::ElementsAre(kTesting, kData, kConsent));
 }
 
 }  // namespace

@@ -56,7 +56,10 @@ TEST(KestoExtensions, TimerTextsBeginWithTheLargestUnit) {
 TEST(KestoExtensions, Identifiers) {
   EXPECT_EQ(ToAlphanumericUnderscore("Lév_el 9-Z"), "Lv_el9Z");
   EXPECT_TRUE(IsValidBundleIndentifierElement("tow-puzzle"));
-  for (const char* text : {"", "tow puzzle", "tow\t"}) EXPECT_FALSE(IsValidBundleIndentifierElement(text));
+  EXPECT_TRUE(IsValidBundleIndentifierElement("çekici"));
+  for (const char* text : {"", "tow puzzle", "tow\t", "tow\u00A0puzzle", "tow\u3000"}) {
+    EXPECT_FALSE(IsValidBundleIndentifierElement(text)) << text;
+  }
 }
 
 TEST(KestoExtensions, ChildrenAreMovedAndDestroyedWithoutSkippingAny) {
