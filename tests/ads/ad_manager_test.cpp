@@ -137,7 +137,8 @@ TEST(AdManager, SwitchedOffItShowsNothingAndTellsNoOne) {
   world.Play("wait-text \"Test Banner\"");
   Network().Flush();
   EventLog log;
-  Ads().SubscribeInterstitialAdRejected({&log, log.Note("Rejected")});
+  const IAdManager::OnInterstitialAdRejected rejected{&log, log.Note("Rejected")};
+  Ads().SubscribeInterstitialAdRejected(rejected);
   bool& enabled = Sdk().KestoGlobalConfig().advertisementEnabled;
   enabled = false;
 
@@ -152,6 +153,9 @@ TEST(AdManager, SwitchedOffItShowsNothingAndTellsNoOne) {
   warns("unable to show interstitial ad.", [] { EXPECT_FALSE(Ads().ShowInterstitialAd()); });
   warns("unable to show interstitial ad.", [] { EXPECT_FALSE(Ads().InterstitialAdReadyToShow()); });
   warns("ad manager events are disabled", [&] { Ads().SubscribeRewardedAdLoaded({&log, log.Note("Lost")}); });
+  warns("ad manager events are disabled", [&] { Ads().UnsubscribeInterstitialAdRejected(rejected); });
+  warns("ad manager events are disabled",
+        [] { Ads().CallbackInterstitialAdRejected("Default", "unit", "off"); });
   warns("ad provider events are disabled", [&] { Ads().DispatchAdProviderEvent(kProviderEvent, {"id"}); });
   Ads().HideBannerAd();
   warns("unable to show banner ad.", [] { Ads().ShowBannerAd({}, {}); });
@@ -162,19 +166,22 @@ TEST(AdManager, SwitchedOffItShowsNothingAndTellsNoOne) {
   enabled = true;
   Ads().CallbackRewardedAdLoaded(kRewardedUnit);
   EXPECT_THAT(log.Take(), IsEmpty());
+  Ads().CallbackInterstitialAdRejected("Default", "unit", "on");
+  EXPECT_THAT(log.Take(), ElementsAre("Rejected Default unit on"));
 }
 
 TEST(AdManager, ProviderEventsReachTheirListeners) {
   AdWorld world;
   world.RunUntilLoaded();
   constexpr auto kType = AdProviderEventType::OnAdjustUserIDReadyToSet;
-  std::vector<EventData> heard;
-  const OnAdProviderEventSent listener = [&](const EventData& data) { heard.push_back(data); };
+  std::vector<const EventData*> heard;
+  const OnAdProviderEventSent listener = [&](const EventData& data) { heard.push_back(&data); };
   Ads().SubscribeAdProviderEvent(kType, listener);
-  Ads().DispatchAdProviderEvent(kType, {"first"});
+  const EventData first{"first"};
+  Ads().DispatchAdProviderEvent(kType, first);
   Ads().UnsubscribeAdProviderEvent(kType, listener);
   Ads().DispatchAdProviderEvent(kType, {"second"});
-  EXPECT_THAT(heard, ElementsAre(EventData{"first"}));
+  EXPECT_THAT(heard, ElementsAre(&first));
 }
 
 TEST(AdManager, BeforeInitializeItOnlyWarns) {

@@ -6,23 +6,26 @@
 
 namespace kesto {
 
-// One ad event: its listener type, its list, and its Subscribe, Unsubscribe and Callback operations.
-#define KESTO_AD_EVENT(Name, ListenerName, ...)              \
- public:                                                     \
-  using ListenerName = Listener<__VA_ARGS__>;                \
-  void Subscribe##Name(const ListenerName& listener) {       \
-    if (AllowsEvents()) _##Name##Listeners.Add(listener);    \
-  }                                                          \
-  void Unsubscribe##Name(const ListenerName& listener) {     \
-    if (AllowsEvents()) _##Name##Listeners.Remove(listener); \
-  }                                                          \
-  template <class... Args>                                   \
-  void Callback##Name(const Args&... args) {                 \
-    if (AllowsEvents()) _##Name##Listeners.Raise(args...);   \
-  }                                                          \
-                                                             \
- private:                                                    \
+// One ad event: its listener type, its list, and its Subscribe, Unsubscribe and Callback operations. The
+// first two are named after `Subscription`, the relay after `Name`.
+#define KESTO_AD_EVENT_NAMED(Subscription, Name, ListenerName, ...) \
+ public:                                                            \
+  using ListenerName = Listener<__VA_ARGS__>;                       \
+  void Subscribe##Subscription(const ListenerName& listener) {      \
+    if (AllowsEvents()) _##Name##Listeners.Add(listener);           \
+  }                                                                 \
+  void Unsubscribe##Subscription(const ListenerName& listener) {    \
+    if (AllowsEvents()) _##Name##Listeners.Remove(listener);        \
+  }                                                                 \
+  template <class... Args>                                          \
+  void Callback##Name(const Args&... args) {                        \
+    if (AllowsEvents()) _##Name##Listeners.Raise(args...);          \
+  }                                                                 \
+                                                                    \
+ private:                                                           \
   ListenerList<__VA_ARGS__> _##Name##Listeners
+
+#define KESTO_AD_EVENT(Name, ListenerName, ...) KESTO_AD_EVENT_NAMED(Name, Name, ListenerName, __VA_ARGS__)
 
 // The 26 ad events, all subject to the global advertising switch. Impressions are raised on the mediation
 // service's background thread, the rest on the main thread.
@@ -71,8 +74,9 @@ class AdEvents {
   // context, adUnitID
   KESTO_AD_EVENT(InterstitialAdFinished, OnInterstitialAdFinished, Text, Text);
 
-  // adNetwork, placementId, revenue, adUnitID, priority
-  KESTO_AD_EVENT(BannerAdImpression, OnBannerAdImpression, Text, Text, double, Text, int);
+  // adNetwork, placementId, revenue, adUnitID, priority; subscribed to without the "Ad"
+  KESTO_AD_EVENT_NAMED(BannerImpression, BannerAdImpression, OnBannerAdImpression, Text, Text, double, Text,
+                       int);
   // success, adUnitID
   KESTO_AD_EVENT(BannerAdClicked, OnBannerAdClicked, bool, Text);
   // adUnitID, autoRefresh, keywords
@@ -85,14 +89,6 @@ class AdEvents {
   KESTO_AD_EVENT(BannerVisibilityChanged, BannerVisibilityChangeDelegate, bool);
 
  public:
-  // The banner impression is subscribed to without the "Ad".
-  void SubscribeBannerImpression(const OnBannerAdImpression& listener) {
-    SubscribeBannerAdImpression(listener);
-  }
-  void UnsubscribeBannerImpression(const OnBannerAdImpression& listener) {
-    UnsubscribeBannerAdImpression(listener);
-  }
-
   virtual ~AdEvents() = default;
 
  protected:
@@ -101,5 +97,6 @@ class AdEvents {
 };
 
 #undef KESTO_AD_EVENT
+#undef KESTO_AD_EVENT_NAMED
 
 }  // namespace kesto
