@@ -6,7 +6,7 @@
 #include "core/modules/game_event_module.h"
 #include "engine/storage/preferences.h"
 #include "playermodel/features/ml_features.h"
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 #include "support/sdk_world.h"
 
 namespace kesto {

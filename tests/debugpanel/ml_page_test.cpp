@@ -7,7 +7,7 @@
 #include "engine/ui/hit_test.h"
 #include "platform/console.h"
 #include "platform/kesto_platform.h"
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 #include "support/panel_world.h"
 
 namespace kesto::debugpanel {

@@ -5,7 +5,7 @@
 
 #include "analytics/event_texts.h"
 #include "core/modules/consent_module.h"
-#include "playermodel/store/details.h"
+#include "history/details.h"
 
 namespace kesto {
 

@@ -10,7 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "platform/kesto_platform.h"
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 
 namespace kesto {
 namespace {

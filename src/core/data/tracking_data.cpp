@@ -16,7 +16,7 @@
 #include "engine/base/unix_time.h"
 #include "engine/runtime/device.h"
 #include "platform/client/kesto_platform_client.h"
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 
 namespace kesto {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/base/enum_names.h"
 #include "playermodel/features/local_number.h"
 #include "playermodel/features/ml_features.h"
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 
 namespace kesto::debugpanel {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/text.h"
 #include "playermodel/features/local_number.h"
-#include "playermodel/store/collection_entry.h"
+#include "history/collection_entry.h"
 
 namespace kesto::debugpanel {
 namespace {

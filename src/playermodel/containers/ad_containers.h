@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 
 namespace kesto {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 
 namespace kesto {
 

@@ -10,7 +10,7 @@
 #include "core/modules/game_event_module.h"
 #include "playermodel/features/local_number.h"
 #include "playermodel/features/ml_features.h"
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 
 namespace kesto {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/host/sdk.h"
 #include "engine/runtime/clock.h"
 #include "playermodel/features/ml_features.h"
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 
 namespace kesto {
 namespace {

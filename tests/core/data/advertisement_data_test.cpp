@@ -8,7 +8,7 @@
 #include "core/data/game_data.h"
 #include "core/modules/data_module.h"
 #include "core/modules/machine_learning_module.h"
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 #include "support/sdk_world.h"
 
 namespace kesto {

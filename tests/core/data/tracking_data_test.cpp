@@ -8,7 +8,7 @@
 #include "core/modules/data_module.h"
 #include "core/modules/machine_learning_module.h"
 #include "engine/runtime/device.h"
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 #include "support/event_recorder.h"
 #include "support/sdk_world.h"
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "playermodel/store/collection_entry.h"
+#include "history/collection_entry.h"
 
 namespace kesto {
 

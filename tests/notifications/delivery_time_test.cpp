@@ -1,4 +1,4 @@
-#include "platform/notifications/delivery_time.h"
+#include "notifications/delivery_time.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "playermodel/store/ml_data_detail.h"
+#include "history/ml_data_detail.h"
 
 namespace kesto {
 

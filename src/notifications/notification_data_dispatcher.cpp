@@ -1,4 +1,4 @@
-#include "platform/notifications/notification_data_dispatcher.h"
+#include "notifications/notification_data_dispatcher.h"
 
 #include "core/data/game_data.h"
 #include "core/data/tracking_data.h"
@@ -10,7 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/runtime/device.h"
 #include "platform/native/kesto_android_bridge.h"
-#include "platform/notifications/delivery_time.h"
+#include "notifications/delivery_time.h"
 
 namespace kesto {
 namespace {

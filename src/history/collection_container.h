@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/base/ref.h"
-#include "playermodel/store/ml_data_collection.h"
+#include "history/ml_data_collection.h"
 
 namespace kesto {
 

@@ -1,4 +1,4 @@
-#include "playermodel/store/compact_reader.h"
+#include "history/compact_reader.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "playermodel/store/ml_data_detail.h"
+#include "history/ml_data_detail.h"
 
 namespace kesto {
 

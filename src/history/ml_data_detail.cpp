@@ -1,4 +1,4 @@
-#include "playermodel/store/ml_data_detail.h"
+#include "history/ml_data_detail.h"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 
 #include "engine/base/unix_time.h"
 #include "engine/storage/preferences.h"
-#include "playermodel/store/compact_reader.h"
-#include "playermodel/store/details.h"
-#include "playermodel/store/time_detail.h"
+#include "history/compact_reader.h"
+#include "history/details.h"
+#include "history/time_detail.h"
 
 namespace kesto {
 namespace {

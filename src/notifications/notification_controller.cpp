@@ -1,4 +1,4 @@
-#include "platform/notifications/notification_controller.h"
+#include "notifications/notification_controller.h"
 
 #include "core/host/sdk.h"
 #include "core/modules/ab_testing_module.h"
@@ -8,8 +8,8 @@
 #include "engine/runtime/container.h"
 #include "engine/runtime/device.h"
 #include "engine/scene/scene_object.h"
-#include "platform/notifications/delivery_time.h"
-#include "platform/notifications/notification_data_dispatcher.h"
+#include "notifications/delivery_time.h"
+#include "notifications/notification_data_dispatcher.h"
 
 namespace kesto {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/notifications/notification_initializer.h"
+#include "notifications/notification_initializer.h"
 
 #include "engine/scene/scene_graph.h"
 

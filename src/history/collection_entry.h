@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "playermodel/store/details.h"
-#include "playermodel/store/time_detail.h"
+#include "history/details.h"
+#include "history/time_detail.h"
 
 namespace kesto {
 

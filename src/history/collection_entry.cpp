@@ -1,4 +1,4 @@
-#include "playermodel/store/collection_entry.h"
+#include "history/collection_entry.h"
 
 #include "engine/base/text.h"
 #include "engine/storage/json.h"

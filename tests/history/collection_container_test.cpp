@@ -1,4 +1,4 @@
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "playermodel/store/collection_container.h"
+#include "history/collection_container.h"
 
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"

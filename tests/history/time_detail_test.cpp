@@ -1,4 +1,4 @@
-#include "playermodel/store/time_detail.h"
+#include "history/time_detail.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
-#include "playermodel/store/ml_data_collection.h"
+#include "history/ml_data_collection.h"
 
 #include "engine/base/text.h"
-#include "playermodel/store/compact_reader.h"
+#include "history/compact_reader.h"
 
 namespace kesto {
 namespace {
