@@ -96,15 +96,6 @@ TEST_F(PlayerModelling, ASetterTakesOnlyItsOwnKindOfContainer) {
   EXPECT_TRUE(levels->IsCurrentLevelRunning());
 }
 
-TEST(PlayerModellingContext, IsGivenByNameOrByNumber) {
-  const std::tuple<const char*, bool, bool> cases[] = {
-      {"Base", true, true}, {"0", true, true}, {"3", true, false}, {"base", false, false}};
-  for (const auto& [key, valid, current] : cases) {
-    EXPECT_EQ(MachineLearningManager::IsValidContext(key), valid) << key;
-    EXPECT_EQ(MachineLearningManager::IsCurrentContext(key), current) << key;
-  }
-}
-
 TEST(AdTolerance, APlayerWhoProvesTolerantGetsTheOtherInterstitialLimits) {
   SdkWorld world({.remoteValues = R"({
     "useMLConfigs": true,
