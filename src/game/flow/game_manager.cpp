@@ -132,6 +132,8 @@ void GameManager::SkipLevel() {
 
 void GameManager::Skip(const std::string&, const std::string&, bool) {
   AdsController::Instance->UnSubRewarded(skipRewarded);
+  // The level goes on under the ad, and its last car may have reached the truck meanwhile.
+  if (IsWon()) return;
   Log::Info("SkipLevel{}", std::string(56, '!'));
   PassLevel();
 }

@@ -5,15 +5,25 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/rect.h"
 #include "game/cars/car_controller.h"
+#include "game/flow/scenes.h"
+#include "game/level/level_data.h"
 #include "game/puzzle/tow_container.h"
+#include "game/puzzle/truck_manager.h"
+#include "services/mediation/test_ads.h"
+#include "support/event_recorder.h"
 #include "support/game_world.h"
+#include "support/level_solver.h"
 
 namespace kesto::tow {
 namespace {
 
 using test::GameWorld;
+using enum GameEventType;
 
 void TapAt(Vec2 point, bool isSecondTap = false) {
   Input().Push({.kind = InputEvent::Kind::Press, .position = point, .isSecondTap = isSecondTap});
@@ -60,6 +70,46 @@ TEST(CarelessPlayer, ADoubleTapOnSkipDoesNotCloseTheAdThatItOpens) {
   world.Run(0.2);
   TapAt(skip, /*isSecondTap=*/true);
   world.Play("wait 0.2\nwatch-ad\nwait-text \"Level 6\"");
+}
+
+// From the frame after the truck takes the load to well after the level counts as completed.
+TEST(CarelessPlayer, NoButtonOfTheGamePanelThrowsAWinAwayOnceTheTruckHasTakenTheLoad) {
+  const double secondsAfterTheLoad[] = {0, 0.2, 0.6, 0.93, 1.5};
+  for (const char* button : {"Replay", "Shop", "Skip"}) {
+    for (const double seconds : secondsAfterTheLoad) {
+      SCOPED_TRACE(testing::Message() << button << " " << seconds << " s after the load");
+      GameWorld world({.stored = {{"Level", 2}}});
+      ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+      test::EventRecorder events({OnLevelFailed, OnLevelPassed, OnSkipLevelRewardApplied});
+      world.Play(test::ScriptOf(test::Solve(LoadAsset<LevelData>(world.LevelAsset())).value()));
+      ASSERT_TRUE(world.RunUntil([] { return Scene().Find<TruckManager>()->HasWon(); }));
+      world.Run(seconds);
+      TapAt(CenterOf(button));
+      world.Run(4);
+
+      EXPECT_EQ(Scene().ActiveIndex(), kGameScene);
+      EXPECT_FALSE(Scene().Find<FullScreenTestAd>());
+      EXPECT_TRUE(ui::IsTextVisible("Continue"));
+      EXPECT_EQ(Prefs().GetInt("Level"), 3);
+      EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
+      EXPECT_THAT(events.Take(), testing::ElementsAre("OnLevelPassed: 3,0"));
+    }
+  }
+}
+
+TEST(CarelessPlayer, ASkipAskedForAsTheLastCarDrivesInLeavesTheWinStanding) {
+  GameWorld world({.stored = {{"Level", 2}}});
+  ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+  test::EventRecorder events({OnLevelPassed, OnSkipLevelRewardApplied});
+  world.Play(test::ScriptOf(test::Solve(LoadAsset<LevelData>(world.LevelAsset())).value()));
+  TapAt(CenterOf("Skip"));
+  ASSERT_TRUE(world.RunUntil([] { return Scene().Find<TruckManager>()->HasWon(); }));
+  ASSERT_TRUE(Scene().Find<FullScreenTestAd>());
+  world.Play("watch-ad\nwait 3");
+
+  EXPECT_THAT(events.Take(), testing::ElementsAre("OnLevelPassed: 3,0"));
+  EXPECT_TRUE(ui::IsTextVisible("Continue"));
+  EXPECT_EQ(Prefs().GetInt("Level"), 3);
 }
 
 }  // namespace
