@@ -12,6 +12,7 @@
 #include "game/cars/car_controller.h"
 #include "game/flow/scenes.h"
 #include "game/level/level_data.h"
+#include "game/panels/tap_hold.h"
 #include "game/puzzle/tow_container.h"
 #include "game/puzzle/truck_manager.h"
 #include "services/mediation/test_ads.h"
@@ -65,11 +66,46 @@ TEST(CarelessPlayer, CanAlwaysFinishTheTutorialByFollowingTheHand) {
 TEST(CarelessPlayer, ADoubleTapOnSkipDoesNotCloseTheAdThatItOpens) {
   GameWorld world({.stored = {{"Level", 4}}});
   ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+  world.Run(TapHold::kSeconds);
   const Vec2 skip = CenterOf("Skip");
   TapAt(skip);
   world.Run(0.2);
   TapAt(skip, /*isSecondTap=*/true);
   world.Play("wait 0.2\nwatch-ad\nwait-text \"Level 6\"");
+}
+
+// Quick enough to be meant for one button, though too far apart for the window to call them a double tap.
+void TapTwice(GameWorld& world, const char* button) {
+  const Vec2 point = CenterOf(button);
+  TapAt(point);
+  world.Run(0.15);
+  TapAt(point);
+  world.Run(3);
+}
+
+TEST(CarelessPlayer, TwoQuickTapsOnAButtonThatLeavesTheSceneCountOnce) {
+  struct Case {
+    bool creative;
+    std::vector<const char*> buttons;
+    std::vector<std::string> reported;
+  };
+  const Case cases[] = {
+      {true, {"Skip"}, {"OnSkipLevelRewardApplied: ", "OnLevelStarted: 4,0"}},
+      {true, {"Replay"}, {"OnLevelStarted: 3,0"}},
+      {false, {"Replay"}, {"OnLevelFailed: 2,0", "OnLevelStarted: 3,0"}},
+      // The way back lies where the game panel has its pause button.
+      {false, {"Shop", "ReturnButton"}, {"OnLevelStarted: 3,0"}},
+  };
+  for (const auto& [creative, buttons, reported] : cases) {
+    SCOPED_TRACE(testing::Message() << buttons.back() << (creative ? " in the creative build" : ""));
+    GameWorld world({.stored = {{"Level", 2}}, .creative = creative});
+    world.Run(1);
+    test::EventRecorder events({OnLevelStarted, OnLevelFailed, OnSkipLevelRewardApplied});
+    for (const char* button : buttons) TapTwice(world, button);
+    EXPECT_EQ(events.Take(), reported);
+    EXPECT_EQ(Scene().ActiveIndex(), kGameScene);
+    EXPECT_FALSE(Scene().FindByName("PausePanel"));
+  }
 }
 
 // From the frame after the truck takes the load to well after the level counts as completed.
