@@ -148,5 +148,22 @@ TEST(CarelessPlayer, ASkipAskedForAsTheLastCarDrivesInLeavesTheWinStanding) {
   EXPECT_EQ(Prefs().GetInt("Level"), 3);
 }
 
+// The customization screen of the creative build restarts the level as it closes.
+TEST(CarelessPlayer, ClosingTheCustomizationAfterTheLoadIsTakenLeadsToTheWonPanel) {
+  for (const double secondsAfterTheLoad : {0.5, 4.0}) {
+    SCOPED_TRACE(testing::Message() << "closed " << secondsAfterTheLoad << " s after the load");
+    GameWorld world({.stored = {{"Level", 2}}, .creative = true});
+    world.Play(test::ScriptOf(test::Solve(LoadAsset<LevelData>(world.LevelAsset())).value()));
+    TapAt(CenterOf("Customize"));
+    ASSERT_TRUE(world.RunUntil([] { return Scene().Find<TruckManager>()->HasWon(); }));
+    world.Run(secondsAfterTheLoad);
+    world.Play("tap-object \"CloseCustomization\"\nwait 3");
+
+    ASSERT_TRUE(ui::IsTextVisible("Continue"));
+    EXPECT_EQ(Prefs().GetInt("Level"), 3);
+    world.Play("tap-text \"Continue\"\nwait-text \"Level 4\"");
+  }
+}
+
 }  // namespace
 }  // namespace kesto::tow
