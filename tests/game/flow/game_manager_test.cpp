@@ -77,7 +77,7 @@ TEST(LevelFlow, AWinCannotBeRetriedAwayAndPaysOnce) {
   const int earned = world.Game().levelEndCoin;
   world.Play("wait 0.1\ntap 0.79 0.06\nwait 1.5");
   EXPECT_TRUE(world.Game().levelCompleted);
-  EXPECT_EQ(Prefs().GetInt("Level"), 2);
+  EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
 
   world.Play("tap-text \"Continue\"");
   world.Game().NextLevel(true, 5);
