@@ -60,6 +60,10 @@ TEST(StartScene, WaitsForConsentAndThenPlaysWithTheFetchedValues) {
     Service<FacebookStandIn>().SetGameShown(shown);
     EXPECT_EQ(Time().timeScale, shown ? 1 : 0);
   }
+  // The game starts Facebook; the SDK finds it started and only activates the app again.
+  std::vector<std::string> facebook;
+  for (const Json& call : test::ReadJournal(world.DataDir(), "facebook")) facebook.push_back(call["call"]);
+  EXPECT_THAT(facebook, ElementsAre("Init", "ActivateApp", "ActivateApp"));
 }
 
 TEST(LevelFlow, ARetryAndAWinAreReportedAndOnlyTheWinIsStored) {

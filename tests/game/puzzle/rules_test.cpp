@@ -90,6 +90,7 @@ TEST(Rules, OnlyALoadCheckedAgainstItsColoursLeavesASecondBridgeOpen) {
     auto& bridge = spare.Add<TowContainer>();
     bridge.backBridge = true;
     bridge.stopTransform = &spare;
+    bridge.highLight = &spare.AddChild("Highlight");
     world.Make({{"Car 1", "Lower 2"}, {"Car 2", "Lower 1"}});
     ASSERT_TRUE(world.HasWon());
     EXPECT_TRUE(world.Slot("Bridge").BackBridgeRotatable);
