@@ -5,9 +5,9 @@
 #include "debugpanel/ml/ml_tabs.h"
 #include "debugpanel/ml/ml_widgets.h"
 #include "engine/ui/hit_test.h"
+#include "history/collection_container.h"
 #include "platform/console.h"
 #include "platform/kesto_platform.h"
-#include "history/collection_container.h"
 #include "support/panel_world.h"
 
 namespace kesto::debugpanel {
