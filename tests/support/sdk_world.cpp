@@ -1,5 +1,6 @@
 #include "support/sdk_world.h"
 
+#include "app/program.h"
 #include "app/sdk/sdk_composition.h"
 #include "core/modules/ab_testing_module.h"
 #include "core/modules/consent_module.h"
@@ -37,7 +38,7 @@ void Compose(const SdkSetup& setup) {
 }  // namespace
 
 SdkWorld::SdkWorld(std::shared_ptr<SdkSetup> setup)
-    : World([setup] { Compose(*setup); }, ConfigOf(*setup)), _setup(setup) {}
+    : World([setup] { Compose(*setup); }, ConfigOf(*setup), AddScriptSteps), _setup(setup) {}
 
 void SdkWorld::RunUntilPlayable(const std::string& answer) {
   const auto playable = [] {
