@@ -15,8 +15,6 @@ namespace kesto {
 // Every change to a record is stored at once.
 class GameEconomicsManager final : public Module<IGameEconomicsManager, GameEconomicsSettings> {
  public:
-  static constexpr std::string_view ModuleKey = "game-economics-module";
-
   bool IsInitRequested() const override { return IsInitCompleted(); }
 
   ContentItemList GetAllShopOffers() override;
