@@ -57,8 +57,7 @@ IMachineLearningManager& KestoGameManager::MLManager() const { return Service<IM
 IConsentManager& KestoGameManager::ConsentManager() const { return Service<IConsentManager>(); }
 
 void KestoGameManager::OnWake() {
-  if (Instance) return Object().Destroy();
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
   Object().KeepAcrossScenes();
   KestoPlatformClient::LoginSuccessfulEvent->Add(this, &KestoGameManager::OnLoginSuccessful);
   for (const auto& initialize : initializers) initialize();
