@@ -8,6 +8,8 @@
 #include <random>
 #include <thread>
 
+#include <semaphore.h>
+
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -27,6 +29,26 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 std::atomic<bool> signalled = false;
+std::atomic<bool> shuttingDown = false;
+sem_t signalArrived;
+
+// A signal is acted on between frames. Work that holds the main thread far longer, such as a long step of
+// start-up, must not keep the quit waiting, so after this the process ends at once. The preferences lose
+// nothing that a frame finished: the writer commits each frame whole, and a commit cut short is undone
+// whole. Only the frame under way is given up.
+constexpr auto kLongestWaitForQuit = std::chrono::milliseconds(500);
+
+void EndAtOnceUnlessTheQuitBegins() {
+  while (sem_wait(&signalArrived) != 0) continue;  // Until it is the signal, not an interruption.
+  for (const auto deadline = WallClock::now() + kLongestWaitForQuit; WallClock::now() < deadline;) {
+    if (shuttingDown) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Log::Warning("Quit at once on a signal: the work under way did not end within {} ms",
+               kLongestWaitForQuit.count());
+  Log::Flush();
+  std::_Exit(0);
+}
 
 double MillisecondsSince(WallClock::time_point start) {
   return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
@@ -97,7 +119,14 @@ Application::~Application() { ShutDown(); }
 const AppConfig& Application::Config() const { return _run->config; }
 
 void Application::QuitOnSignals() {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = true; });
+  sem_init(&signalArrived, 0, 0);
+  for (const int signal : {SIGINT, SIGTERM}) {
+    std::signal(signal, [](int) {
+      signalled = true;
+      sem_post(&signalArrived);
+    });
+  }
+  std::thread(EndAtOnceUnlessTheQuitBegins).detach();
 }
 
 int Application::Run() {
@@ -183,6 +212,7 @@ bool Application::IsQuitting() const { return _run->quitting; }
 int Application::ExitStatus() const { return _run->exitStatus; }
 
 void Application::ShutDown() {
+  shuttingDown = true;
   Quit();
   _run->scene.NotifyQuit();
   Guarded([&] { Quitting.Raise(); });
