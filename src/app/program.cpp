@@ -28,9 +28,7 @@ void PlayScript(const std::filesystem::path& file, const std::vector<std::string
   }
   if (!script) throw ConfigError(fmt::format("--script: {} cannot be read", file.string()));
   ScriptPlayer& player = SystemOfRun<ScriptPlayer>();
-  AddTestAdSteps(player);
-  tow::AddPuzzleSteps(player);
-  example::AddCutterSteps(player);
+  AddScriptSteps(player);
   player.onFinished = [&player] { player.Failure() ? App().Fail(1, *player.Failure()) : App().Quit(); };
   player.Play(*script, file.string());
   for (const std::string& line : earlierLog) player.Hear(line);
@@ -59,6 +57,12 @@ int Run(const Options& options, void (*compose)(const Options&)) {
 }
 
 }  // namespace
+
+void AddScriptSteps(ScriptPlayer& player) {
+  AddTestAdSteps(player);
+  tow::AddPuzzleSteps(player);
+  example::AddCutterSteps(player);
+}
 
 int RunProgram(Program program, void (*compose)(const Options&), int argc, const char* const* argv) {
   Application::QuitOnSignals();

@@ -1,8 +1,7 @@
-#include "history/collection_container.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/storage/preferences.h"
+#include "history/collection_container.h"
 #include "playermodel/containers/ad_containers.h"
 #include "playermodel/containers/level_container.h"
 #include "support/log_guard.h"
