@@ -34,9 +34,9 @@ std::atomic<bool> shuttingDown = false;
 sem_t signalArrived;
 
 // A signal is acted on between frames. Work that holds the main thread far longer, such as a long step of
-// start-up, must not keep the quit waiting, so after this the process ends at once. The preferences lose
-// nothing that a frame finished: the writer commits each frame whole, and a commit cut short is undone
-// whole. Only the frame under way is given up.
+// start-up, must not keep the quit waiting, so after this the process ends at once. Meanwhile the writer
+// has time to commit the frames that had ended, and a commit cut short would be undone whole; only the
+// frame under way is given up.
 constexpr auto kLongestWaitForQuit = std::chrono::milliseconds(500);
 
 void EndAtOnceUnlessTheQuitBegins() {
