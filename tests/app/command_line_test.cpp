@@ -32,6 +32,10 @@ TEST(CommandLine, ABadOptionIsOneLineAndStatusTwo) {
     EXPECT_THAT(process.Output(), HasSubstr(option));
     EXPECT_EQ(std::ranges::count(process.Output(), '\n'), 1) << process.Output();
   }
+  Process endless("tow-puzzle", {"--headless", "--data-dir", folder.Path(), "--backend", "localhost:1",
+                                 "--backend-ca", "/dev/zero"});
+  EXPECT_EQ(endless.Wait(), 2);
+  EXPECT_THAT(endless.Output(), HasSubstr("--backend-ca: /dev/zero is larger than"));
 }
 
 TEST(CommandLine, TheStatusTellsHowTheScriptWent) {
