@@ -58,6 +58,9 @@ TEST(RemoteConfig, TheDefaultsStandWhenTheServiceIsOffOrFails) {
 }
 
 TEST(RemoteConfig, ActivatedValuesLastUntilTheNextSuccessfulFetch) {
+  // A run that ends before the SDK starts hears no quit, so the next run's session start finds the player
+  // still there.
+  test::AllowErrors("Consecutive App Continue Requested For Tracking Data");
   test::SdkWorld world(Serving(kServed));
   world.RunUntilPlayable();
   world.Setup().remoteValues = "{}";
@@ -170,6 +173,7 @@ TEST(RemoteConfig, TheAdapterIsReadyAndTheKeysAreSortedBySourceWhenTheFetchIsAnn
 }
 
 TEST(RemoteConfig, BadSettingsAndBadServedValuesStopStartUp) {
+  test::AllowErrors("is declared twice in the settings of");
   EXPECT_THAT([] { test::SdkWorld world({.remoteValues = "[]"}); },
               ThrowsMessage<ConfigError>(HasSubstr("--remote-config")));
 
