@@ -29,12 +29,15 @@ void TruckManager::OnTriggerExit(SceneObject& other) {
 
 void TruckManager::OnUpdate() {
   if (std::ssize(_carControllers) != goal || !AcceptsLoad()) return;
+  // A load checked against its target colours closes one bridge; a special level's, or one that has no
+  // colour rule, closes them all.
+  const bool closesEveryBridge = isSpecialLevel || !_puzzleManager;
   for (TowContainer* slot : Scene().FindAll<TowContainer>()) {
     if (!slot->backBridge) continue;
     StartRoutine(CompletedProgress(slot));
     SetEnabled(false);
     _gameManager->loadAccepted = true;
-    return;
+    if (!closesEveryBridge) return;
   }
 }
 
