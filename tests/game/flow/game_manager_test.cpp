@@ -233,7 +233,8 @@ TEST(LevelFlow, TheCreativeBuildHasItsToolsAndNeitherBannersNorRetryReports) {
   world.Win();
   world.Play("tap-object \"Claim\"\nwait 0.1");
   EXPECT_TRUE(AdIsUp());
-  EXPECT_EQ(CoinManager::GetCoin(), 0);
+  // Only the plain coins, which came with the win.
+  EXPECT_EQ(CoinManager::GetCoin(), world.Game().levelEndCoin);
   world.Play("watch-ad\nwait-text \"Level 5\"");
   EXPECT_GE(CoinManager::GetCoin(), 200);
   EXPECT_THAT(events.Take(), IsEmpty());
