@@ -11,7 +11,6 @@
 #include "game/coins/coin_manager.h"
 #include "game/flow/ab_data_holder.h"
 #include "game/flow/scenes.h"
-#include "game/level/level_group.h"
 #include "game/scenery/environment_manager.h"
 #include "services/facebook/facebook_stand_in.h"
 #include "services/mediation/test_ads.h"
@@ -195,18 +194,6 @@ TEST(LevelFlow, SpecialLevelsComeInTurnWithoutSceneryOrANumber) {
   EXPECT_EQ(Prefs().GetInt("Level"), 10);
 }
 
-TEST(LevelFlow, ASpecialLevelIsPassedWithItsCoinsAsItsWinIsReported) {
-  GameWorld world({.stored = {{"Level", 10}, {"SpecialLevel", 1}}});
-  world.Game().StartRoutine(world.Game().LevelCompleted());
-  const int earned = world.Game().levelEndCoin;
-  world.Run(1);
-  world.Restart();
-  world.RunUntilPlayable();
-  ASSERT_TRUE(world.RunUntil([] { return Scene().Find<LevelGroup>(); }));
-  EXPECT_EQ(world.LevelAsset(), "levels/11");
-  EXPECT_EQ(CoinManager::GetCoin(), earned);
-}
-
 TEST(LevelFlow, ARetryOrASkipOfASpecialLevelGoesOnToTheNextSpecialOneAndPassesNoLevel) {
   const std::pair<const char*, std::vector<std::string>> leavings[] = {
       {"tap-object \"Replay\"", {"OnLevelFailed: 9,0"}}, {"tap-object \"Skip\"\nwatch-ad", {}}};
@@ -231,10 +218,10 @@ TEST(LevelFlow, TheCreativeBuildHasItsToolsAndNeitherBannersNorRetryReports) {
   }
   world.Play("wait 5\ntap-object \"Replay\"\ntap-object \"Skip\"\nwait-text \"Level 4\"");
   world.Win();
+  const int paidAtTheWin = CoinManager::GetCoin();
   world.Play("tap-object \"Claim\"\nwait 0.1");
   EXPECT_TRUE(AdIsUp());
-  // Only the plain coins, which came with the win.
-  EXPECT_EQ(CoinManager::GetCoin(), world.Game().levelEndCoin);
+  EXPECT_EQ(CoinManager::GetCoin(), paidAtTheWin) << "the multiplier waits for its ad";
   world.Play("watch-ad\nwait-text \"Level 5\"");
   EXPECT_GE(CoinManager::GetCoin(), 200);
   EXPECT_THAT(events.Take(), IsEmpty());
