@@ -7,12 +7,16 @@
 #include "engine/scene/scene_graph.h"
 #include "game/audio/haptic_manager.h"
 #include "game/cars/car_controller.h"
+#include "game/puzzle/level_flow.h"
 #include "game/puzzle/puzzle_manager.h"
 #include "game/puzzle/tow_container.h"
 
 namespace kesto::tow {
 
-void TruckManager::OnWake() { _puzzleManager = Scene().Find<PuzzleManager>(); }
+void TruckManager::OnWake() {
+  _puzzleManager = Scene().Find<PuzzleManager>();
+  _gameManager = LevelFlow::InScene();
+}
 
 void TruckManager::OnTriggerStay(SceneObject& other) {
   const Ref<CarController> car = other.Get<CarController>();
@@ -32,6 +36,7 @@ void TruckManager::OnUpdate() {
     if (!slot->backBridge) continue;
     StartRoutine(CompletedProgress(slot));
     SetEnabled(false);
+    _gameManager->loadAccepted = true;
     if (!closesEveryBridge) return;
   }
 }
