@@ -124,6 +124,7 @@ TEST(Analytics, ASlowServiceGetsTheEarlierEventsFirstInOrderAndOnce) {
   ASSERT_TRUE(world.RunUntil([] { return Sdk().AnalyticsManager().IsReadyToTrack(); }));
   Reports().NewTrackingEvent("first");
   Reports().NewTrackingEvent("second");
+  world.Play("wait-text \"Accept\"\ntap-text \"Accept\"");
   world.Play("wait-log \"[ANALYTICS] FacebookAnalyticsAdaptor has been initialized. Clearing the queue.\"");
   Reports().NewTrackingEvent("third");
   for (const auto& adaptor : Adaptors()) adaptor->ClearQueue();

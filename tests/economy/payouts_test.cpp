@@ -3,6 +3,7 @@
 
 #include "economy/economics/payout_draw.h"
 #include "economy/economy_world.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -135,6 +136,7 @@ TEST(Payouts, ASlotWhoseRulesCannotBeFollowedYieldsNothing) {
   for (const auto& [rules, error] : cases) {
     SCOPED_TRACE(rules);
     SdkWorld world(WithChest(rules));
+    if (error) test::AllowErrors(error);
     EXPECT_EQ(Draw(), "");
     EXPECT_EQ(StoredChest().at("nthDraw"), 1);
     EXPECT_EQ(world.LogCount(error ? error : "", LogType::Error), error ? 1 : 0);
@@ -146,6 +148,7 @@ TEST(Payouts, AStoredRecordMayBeOlderThanTheSettings) {
   Prefs().SetString("payout_draw_records",
                     R"({"allDrawEnteries":[{"payoutContext":"Chest","deck":["Gone"]}]})");
   world.Restart();
+  test::AllowErrors("unknown payout \"Gone\"");
   EXPECT_EQ(Draw(), "");
   EXPECT_TRUE(world.Logged("\"Gone\"", LogType::Error));
   EXPECT_EQ(Draw(), "B");

@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "playermodel/containers/ad_containers.h"
 #include "playermodel/containers/level_container.h"
+#include "support/log_guard.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -114,6 +115,7 @@ TEST_F(HistoryStore, AppendsToAListThatAnotherWriterLaidOut) {
 }
 
 TEST_F(HistoryStore, KeepsADamagedListAsideAndStartsAfresh) {
+  test::AllowErrors("The stored value \"level-container\" is damaged");
   Prefs().SetString("level-container", R"({"_entries":[{"_entryG)");
   EXPECT_EQ(levels.Load(), 0);
   EXPECT_EQ(Prefs().GetString("level-container.corrupt"), R"({"_entries":[{"_entryG)");
@@ -122,6 +124,7 @@ TEST_F(HistoryStore, KeepsADamagedListAsideAndStartsAfresh) {
 }
 
 TEST_F(HistoryStore, LostAndDamagedDetailsAreRepairedByTheNextChange) {
+  test::AllowErrors("-kesto-time-detail\" is damaged: \"_startedAt\" must be a whole number");
   levels.Load();
   const std::string levelKey = KeyOf(*levels.Collection().LastEntry(), "level");
   const std::string timeKey = KeyOf(*levels.Collection().LastEntry(), "time");

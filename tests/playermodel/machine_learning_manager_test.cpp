@@ -7,6 +7,7 @@
 #include "engine/runtime/device.h"
 #include "platform/kesto_platform.h"
 #include "playermodel/player_world.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -66,6 +67,7 @@ TEST_F(PlayerModelling, EverySessionStartReportsTheSegmentsOnceThereIsALogin) {
     App().SetPaused(false);
   };
   const HeardEvents heard({OnAdChurnerSegmentAssignmentReady});
+  AllowErrors("Login attempt ");
   ThisDevice().reachability = Reachability::NotReachable;
   world.RunUntilPlayable();
   Sdk().GameEventManager().DispatchGameEvent(OnSessionStart, {"1.13.0", "2", "2", "False", "2"});

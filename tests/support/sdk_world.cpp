@@ -6,6 +6,7 @@
 #include "engine/base/text.h"
 #include "engine/runtime/device.h"
 #include "engine/storage/files.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -37,7 +38,10 @@ void Compose(const SdkSetup& setup) {
 }  // namespace
 
 SdkWorld::SdkWorld(std::shared_ptr<SdkSetup> setup)
-    : World([setup] { Compose(*setup); }, ConfigOf(*setup)), _setup(setup) {}
+    : World([setup] { Compose(*setup); }, ConfigOf(*setup)), _setup(setup) {
+  // A device without a network fails every login, and says so at error level.
+  if (setup->offline) AllowErrors("Login attempt ");
+}
 
 void SdkWorld::RunUntilPlayable(const std::string& answer) {
   const auto playable = [] {

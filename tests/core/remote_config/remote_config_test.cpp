@@ -5,6 +5,7 @@
 #include "core/remote_config/ab_testing_manager.h"
 #include "engine/base/errors.h"
 #include "engine/storage/files.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -96,6 +97,8 @@ TEST(RemoteConfig, UnreadableAndUndeclaredKeysAreWarnings) {
 }
 
 TEST(RemoteConfig, TheSelectedOverrideSetCountsOnlyWhileItsFlagIsOn) {
+  test::AllowErrors("Could not parse the override set: [1].");
+  test::AllowErrors("ML override value for f key can not be used.");
   for (const bool on : {true, false}) {
     const Json served{{"useMLConfigs", on},
                       {"f", 2.5},
@@ -116,6 +119,7 @@ TEST(RemoteConfig, TheSelectedOverrideSetCountsOnlyWhileItsFlagIsOn) {
 }
 
 TEST(RemoteConfig, UndeclaredOverrideSetsAreEmpty) {
+  test::AllowErrors("Could not parse the override set: .\n");
   test::SdkWorld world(
       {.assetPatches = {{kSettings, R"({"defaultStringVariants": []})"}},
        .remoteValues = R"({"useMLConfigs": true, "mlAdToleratorTrue": "{\"interstitialAfterLevel\": 9}"})"});

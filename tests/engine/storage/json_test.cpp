@@ -4,6 +4,7 @@
 #include "engine/runtime/device.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/stored_record.h"
+#include "support/log_guard.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -56,6 +57,7 @@ TEST(Json, AnErrorNamesTheField) {
 TEST(StoredRecord, ADamagedOneIsKeptAside) {
   const test::World world;
   Prefs().SetString("deck", "{\"size\":");
+  test::AllowErrors("\"deck\" is damaged");
   EXPECT_FALSE(LoadRecord<Deck>("deck"));
   EXPECT_EQ(Prefs().GetString("deck.corrupt"), "{\"size\":");
   EXPECT_TRUE(world.Logged("\"deck\" is damaged", LogType::Error));

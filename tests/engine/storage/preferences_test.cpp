@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/storage/files.h"
+#include "support/log_guard.h"
 #include "support/process.h"
 #include "support/world.h"
 
@@ -59,6 +60,7 @@ TEST(Preferences, AFailedCommitIsLoggedAndRetried) {
   sqlite3* rival = nullptr;
   sqlite3_open((world.DataDir() / "prefs.db").c_str(), &rival);
   ASSERT_EQ(sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  test::AllowErrors("could not be stored");
   Prefs().SetInt("old", 1);
   Prefs().SetInt("newer", 1);
   EXPECT_FALSE(Prefs().Flush());

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/device.h"
 #include "platform/client/request_handlers.h"
+#include "support/log_guard.h"
 #include "support/platform_world.h"
 
 namespace kesto {
@@ -57,6 +58,7 @@ TEST_F(Client, NewEventsJoinAFailedBatchThatWaitsForItsRetry) {
 }
 
 TEST_F(Client, BacksOffUpTo16SecondsAndOnlyADeliveryResetsThat) {
+  test::AllowErrors("Login attempt ");
   world.LogIn();
   for (const Fault fault : {Fault::ServerError, Fault::Garbage, Fault::Decline}) {
     world.Backend().SetFault(fault);
@@ -70,6 +72,7 @@ TEST_F(Client, BacksOffUpTo16SecondsAndOnlyADeliveryResetsThat) {
 }
 
 TEST_F(Client, FailingBatchesKeepOneChainOfLoginRetriesGoing) {
+  test::AllowErrors("Login attempt ");
   world.LogIn();
   world.ClearLog();
   ThisDevice().reachability = Reachability::NotReachable;
@@ -94,6 +97,7 @@ TEST_F(Client, SendsWhileNoFramesRunAsTheRunsClockGoesOn) {
 }
 
 TEST_F(Client, AnExpiredSessionHoldsTheBatchesUntilTheNextLogin) {
+  test::AllowErrors("Login attempt ");
   world.LogIn();
   world.Backend().ExpireSessions();
   KestoPlatform::TrackAnalyticsEvent("first");
@@ -195,6 +199,7 @@ TEST_F(Client, DataRequestsWaitForTheFirstLoginAndAreSentOnce) {
 }
 
 TEST_F(Client, AThrowingListenerEndsTheAnalyticsQueueOnlyUntilTheNextLogin) {
+  test::AllowErrors("The backend client's analytics queue ended until the next login: listener");
   world.LogIn();
   KestoPlatformClient::RequestSucceededEvent->Add([](const RequestHandler& request) {
     if (!request.RequestType.empty()) throw std::runtime_error("listener");
@@ -209,6 +214,7 @@ TEST_F(Client, AThrowingListenerEndsTheAnalyticsQueueOnlyUntilTheNextLogin) {
 }
 
 TEST_F(Client, HidesASecretThatTheBackendQuotesInAnError) {
+  test::AllowErrors("Login attempt #1 failed.");
   world.LogIn();
   world.Backend().EditLoginReplies([token = KestoPlatform::UserLoginData().AuthToken](LoginResponse&) {
     MorvoError error;
