@@ -1,5 +1,6 @@
 #include "support/sdk_world.h"
 
+#include "app/program.h"
 #include "app/sdk/sdk_composition.h"
 #include "core/modules/ab_testing_module.h"
 #include "core/modules/consent_module.h"
@@ -38,7 +39,7 @@ void Compose(const SdkSetup& setup) {
 }  // namespace
 
 SdkWorld::SdkWorld(std::shared_ptr<SdkSetup> setup)
-    : World([setup] { Compose(*setup); }, ConfigOf(*setup)), _setup(setup) {
+    : World([setup] { Compose(*setup); }, ConfigOf(*setup), AddScriptSteps), _setup(setup) {
   // A device without a network fails every login, and says so at error level.
   if (setup->offline) AllowErrors("Login attempt ");
 }

@@ -14,8 +14,6 @@ namespace kesto {
 // Of two items with one name, the first is found by it. Main thread only.
 class GameModManager final : public WithNumberedContexts<Module<IGameModManager, GameModSettings>> {
  public:
-  static constexpr std::string_view ModuleKey = "game-mod-module";
-
   ContentItemPtr GetContentItemById(int itemId) override;
   ContentItemList GetContentItemsById(const std::vector<int>& itemIds) override;
   ContentItemPtr GetContentItemByName(const std::string& itemName) override;

@@ -17,8 +17,6 @@ namespace kesto {
 class GameEconomicsManager final
     : public WithNumberedContexts<Module<IGameEconomicsManager, GameEconomicsSettings>> {
  public:
-  static constexpr std::string_view ModuleKey = "game-economics-module";
-
   bool IsInitRequested() const override { return IsInitCompleted(); }
 
   ContentItemList GetAllShopOffers() override;

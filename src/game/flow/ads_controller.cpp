@@ -14,8 +14,7 @@ bool InDevMod() { return DevModController::instance && DevModController::instanc
 }  // namespace
 
 void AdsController::OnWake() {
-  if (Instance) return Object().Destroy();
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
 }
 
 void AdsController::OnStart() {

@@ -218,9 +218,10 @@ TEST(LevelFlow, TheCreativeBuildHasItsToolsAndNeitherBannersNorRetryReports) {
   }
   world.Play("wait 5\ntap-object \"Replay\"\ntap-object \"Skip\"\nwait-text \"Level 4\"");
   world.Win();
+  const int paidAtTheWin = CoinManager::GetCoin();
   world.Play("tap-object \"Claim\"\nwait 0.1");
   EXPECT_TRUE(AdIsUp());
-  EXPECT_EQ(CoinManager::GetCoin(), 0);
+  EXPECT_EQ(CoinManager::GetCoin(), paidAtTheWin) << "the multiplier waits for its ad";
   world.Play("watch-ad\nwait-text \"Level 5\"");
   EXPECT_GE(CoinManager::GetCoin(), 200);
   EXPECT_THAT(events.Take(), IsEmpty());
