@@ -110,7 +110,7 @@ std::shared_ptr<RequestHandler> QueueExecutor::TakeNext(std::stop_token stop) {
   if (stop.stop_requested()) return nullptr;
   if (!afterSend || !CanSend()) {
     while (true) {
-      // A virtual clock moves between these turns only when a test moves it.
+      // A virtual clock moves only with a frame or a test's skip, so without either no poll comes due.
       _requestQueue.changed.wait_for(lock, stop, kPollInterval, [this] { return _woken; });
       if (stop.stop_requested()) return nullptr;
       if (!IsPollDue()) continue;
