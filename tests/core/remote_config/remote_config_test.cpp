@@ -109,6 +109,8 @@ TEST(RemoteConfig, UnreadableAndUndeclaredKeysAreWarnings) {
   EXPECT_TRUE(
       world.Logged(R"([Firebase AB Testing Adapter] int "i" is not found or can not be parsed. Exception: )",
                    LogType::Warning));
+  EXPECT_TRUE(
+      world.Logged("\nkesto::ConfigValueError\n  at FirebaseABTestingAdapter::GetInt", LogType::Warning));
 
   EXPECT_EQ(Remote().GetInt("undeclared"), 0);
   EXPECT_EQ(Remote().GetFloat("i"), 0);
