@@ -4,6 +4,7 @@
 #include "platform/client/queue_executor.h"
 #include "platform/client/request_handlers.h"
 #include "platform/client/request_queue.h"
+#include "support/log_guard.h"
 #include "support/platform_world.h"
 #include "support/process.h"
 
@@ -52,6 +53,7 @@ TEST_F(CachedEvents, AreStoredInTheirFormatUntilTheBackendHasThem) {
 }
 
 TEST_F(CachedEvents, AreReplayedUnchangedAfterTheNextLoginPastUnreadableOnes) {
+  test::AllowErrors("[CACHE] C");
   world.Initialize();
   std::vector<AnalyticsEvent> events;
   for (const char* name : {"cut short", "kept", "null", "missing", "kept too"}) events.push_back(Track(name));
