@@ -58,6 +58,9 @@ TEST(RemoteConfig, TheDefaultsStandWhenTheServiceIsOffOrFails) {
 }
 
 TEST(RemoteConfig, ActivatedValuesLastUntilTheNextSuccessfulFetch) {
+  // A run that ends before the SDK starts hears no quit, so the next run's session start finds the player
+  // still there.
+  test::AllowErrors("Consecutive App Continue Requested For Tracking Data");
   test::SdkWorld world(Serving(kServed));
   world.RunUntilPlayable();
   world.Setup().remoteValues = "{}";
@@ -106,6 +109,8 @@ TEST(RemoteConfig, UnreadableAndUndeclaredKeysAreWarnings) {
   EXPECT_TRUE(
       world.Logged(R"([Firebase AB Testing Adapter] int "i" is not found or can not be parsed. Exception: )",
                    LogType::Warning));
+  EXPECT_TRUE(
+      world.Logged("\nkesto::ConfigValueError\n  at FirebaseABTestingAdapter::GetInt", LogType::Warning));
 
   EXPECT_EQ(Remote().GetInt("undeclared"), 0);
   EXPECT_EQ(Remote().GetFloat("i"), 0);
@@ -170,6 +175,7 @@ TEST(RemoteConfig, TheAdapterIsReadyAndTheKeysAreSortedBySourceWhenTheFetchIsAnn
 }
 
 TEST(RemoteConfig, BadSettingsAndBadServedValuesStopStartUp) {
+  test::AllowErrors("is declared twice in the settings of");
   EXPECT_THAT([] { test::SdkWorld world({.remoteValues = "[]"}); },
               ThrowsMessage<ConfigError>(HasSubstr("--remote-config")));
 
