@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test bench test-asan test-tsan screenshots format check-format tidy packages clean
+.PHONY: run build test bench test-asan test-tsan screenshots format check-format check-layers tidy packages clean
 
 run: build
 	build/release/tow-puzzle $(ARGS)
@@ -31,6 +31,10 @@ format: packages
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+# Includes point down the layers, and the top folders of src/ never need each other both ways.
+check-layers: packages
+	@scripts/check-layers
 
 tidy: packages
 	@scripts/install-packages clang-tidy

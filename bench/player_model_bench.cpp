@@ -5,8 +5,8 @@
 #include "core/events/integration_events.h"
 #include "core/modules/game_event_module.h"
 #include "engine/storage/preferences.h"
-#include "playermodel/features/ml_features.h"
 #include "history/collection_container.h"
+#include "playermodel/features/ml_features.h"
 #include "support/sdk_world.h"
 
 namespace kesto {

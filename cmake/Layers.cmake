@@ -32,6 +32,7 @@ function(kesto_layer target folder)
   target_compile_options(${target} PUBLIC -pthread)
   target_link_libraries(${target} PUBLIC ${ARG_USES} PkgConfig::fmt PRIVATE ${ARG_LIBRARIES})
   target_precompile_headers(${target} REUSE_FROM common_headers)
+  add_dependencies(${target} check-layers)
 endfunction()
 
 # kesto_thrift(<target> <file> SERVICE <name>)

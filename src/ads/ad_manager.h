@@ -21,8 +21,6 @@ using AdProviderEvent = GameEvent;
 // Before Initialize, whatever needs the adapter or the provider events logs a warning and does nothing.
 class AdManager final : public Module<IAdManager, AdSettings, PlatformContext> {
  public:
-  static constexpr std::string_view ModuleKey = "advertisement-module";
-
   const AdRuleConfiguration& AdConfiguration() const override { return _adConfiguration; }
   int64_t LastFailTime() const override { return _lastFailTime; }
   int GamesPlayedSinceLastInterstitial() const override { return _gamesPlayedSinceLastInterstitial; }

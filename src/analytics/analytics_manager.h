@@ -14,8 +14,6 @@ namespace kesto {
 // never completes and routes nothing.
 class AnalyticsManager : public WithNumberedContexts<Module<IAnalyticsManager, AnalyticsSettings>> {
  public:
-  static constexpr std::string_view ModuleKey = "analytics-module";
-
   bool IsReadyToTrack() const override { return IsInitCompleted(); }
   void SetConsent(bool isConsentGranted) override;
   void OnAppPause(bool pause) override;

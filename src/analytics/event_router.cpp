@@ -43,7 +43,7 @@ Operation Spread(void (Adaptor::*operation)(Texts...)) {
 }
 
 // For a model's result: its probability, then its features, of which the last of a name counts.
-Operation WithFeatures(void (Adaptor::*operation)(Adaptor::Text, const TextMap&)) {
+Operation WithFeatures(void (Adaptor::*operation)(const std::string&, const TextMap&)) {
   return [operation](Adaptor& adaptor, EventTexts e) {
     TextMap features;
     for (const auto& [name, value] : e.PairsFrom(1)) features[name] = value;

@@ -16,13 +16,19 @@
 namespace kesto {
 namespace {
 
+// A hundred times the longest script that we play.
+constexpr size_t kMaxScriptBytes = size_t{2} << 20;
+
 void PlayScript(const std::filesystem::path& file, const std::vector<std::string>& earlierLog) {
-  const std::optional<std::string> script = ReadFile(file);
+  std::optional<std::string> script;
+  try {
+    script = ReadFile(file, kMaxScriptBytes);
+  } catch (const FileTooLarge& error) {
+    throw ConfigError(fmt::format("--script: {}", error.what()));
+  }
   if (!script) throw ConfigError(fmt::format("--script: {} cannot be read", file.string()));
   ScriptPlayer& player = SystemOfRun<ScriptPlayer>();
-  AddTestAdSteps(player);
-  tow::AddPuzzleSteps(player);
-  example::AddCutterSteps(player);
+  AddScriptSteps(player);
   player.onFinished = [&player] { player.Failure() ? App().Fail(1, *player.Failure()) : App().Quit(); };
   player.Play(*script, file.string());
   for (const std::string& line : earlierLog) player.Hear(line);
@@ -51,6 +57,12 @@ int Run(const Options& options, void (*compose)(const Options&)) {
 }
 
 }  // namespace
+
+void AddScriptSteps(ScriptPlayer& player) {
+  AddTestAdSteps(player);
+  tow::AddPuzzleSteps(player);
+  example::AddCutterSteps(player);
+}
 
 int RunProgram(Program program, void (*compose)(const Options&), int argc, const char* const* argv) {
   Application::QuitOnSignals();

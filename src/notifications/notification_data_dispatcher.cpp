@@ -9,8 +9,8 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/runtime/device.h"
-#include "platform/native/kesto_android_bridge.h"
 #include "notifications/delivery_time.h"
+#include "platform/native/kesto_android_bridge.h"
 
 namespace kesto {
 namespace {

@@ -15,7 +15,6 @@ namespace kesto {
 namespace {
 
 using enum GameEventType;
-using Text = const std::string&;
 
 void LogUnreadable(GameEventType type, const EventData& data) {
   Log::Error("[ML] {} is not recorded: cannot read the numbers in [{}].", EnumName(type), Join(data, ", "));
@@ -79,55 +78,73 @@ void MachineLearningManager::ListenToSessions() {
 }
 
 void MachineLearningManager::ListenToRewardedAds() {
-  const auto impression = [this](Text, Text network, Text placement, double revenue, Text, int priority) {
+  const auto impression = [this](const std::string&, const std::string& network, const std::string& placement,
+                                 double revenue, const std::string&, int priority) {
     const std::lock_guard lock(_adContainersMutex);
     _rewardedAds->AdImpression(network, placement, revenue, priority);
   };
   IAdManager& ads = Sdk().AdManager();
-  ads.SubscribeRewardedAdRequested({this, [this](Text unit, Text) { _rewardedAds->AdRequested(unit); }});
-  ads.SubscribeRewardedAdLoaded({this, [this](Text) { _rewardedAds->AdLoaded(); }});
-  ads.SubscribeRewardedAdFailed({this, [this](Text, Text) { _rewardedAds->AdFailed(); }});
+  ads.SubscribeRewardedAdRequested(
+      {this, [this](const std::string& unit, const std::string&) { _rewardedAds->AdRequested(unit); }});
+  ads.SubscribeRewardedAdLoaded({this, [this](const std::string&) { _rewardedAds->AdLoaded(); }});
+  ads.SubscribeRewardedAdFailed(
+      {this, [this](const std::string&, const std::string&) { _rewardedAds->AdFailed(); }});
   ads.SubscribeRewardedAdTriggered(
-      {this, [this](Text context, Text) { _rewardedAds->AdTriggered(context); }});
+      {this, [this](const std::string& context, const std::string&) { _rewardedAds->AdTriggered(context); }});
   ads.SubscribeRewardedAdImpression({this, impression});
-  ads.SubscribeRewardedAdClicked({this, [this](Text, Text) { _rewardedAds->AdClicked(); }});
-  ads.SubscribeRewardedAdDismissed({this, [this](Text, Text, bool) { _rewardedAds->AdDismissed(); }});
-  ads.SubscribeRewardedAdRewarded({this, [this](Text, Text, bool) { _rewardedAds->AdRewarded(); }});
-  ads.SubscribeRewardedAdExpired({this, [this](Text) { _rewardedAds->AdExpired(); }});
+  ads.SubscribeRewardedAdClicked(
+      {this, [this](const std::string&, const std::string&) { _rewardedAds->AdClicked(); }});
+  ads.SubscribeRewardedAdDismissed(
+      {this, [this](const std::string&, const std::string&, bool) { _rewardedAds->AdDismissed(); }});
+  ads.SubscribeRewardedAdRewarded(
+      {this, [this](const std::string&, const std::string&, bool) { _rewardedAds->AdRewarded(); }});
+  ads.SubscribeRewardedAdExpired({this, [this](const std::string&) { _rewardedAds->AdExpired(); }});
 }
 
 void MachineLearningManager::ListenToInterstitials() {
-  const auto requested = [this](Text, Text unit, Text) { _interstitials->AdRequested(unit); };
-  const auto triggered = [this](Text context, Text) { _interstitials->AdTriggered(context); };
-  const auto impression = [this](Text, Text network, Text placement, double revenue, Text, int priority) {
+  const auto requested = [this](const std::string&, const std::string& unit, const std::string&) {
+    _interstitials->AdRequested(unit);
+  };
+  const auto triggered = [this](const std::string& context, const std::string&) {
+    _interstitials->AdTriggered(context);
+  };
+  const auto impression = [this](const std::string&, const std::string& network, const std::string& placement,
+                                 double revenue, const std::string&, int priority) {
     const std::lock_guard lock(_adContainersMutex);
     _interstitials->AdImpression(network, placement, revenue, priority);
   };
   IAdManager& ads = Sdk().AdManager();
   ads.SubscribeInterstitialAdRequested({this, requested});
-  ads.SubscribeInterstitialAdLoaded({this, [this](Text, Text) { _interstitials->AdLoaded(); }});
-  ads.SubscribeInterstitialAdFailed({this, [this](Text, Text, Text) { _interstitials->AdFailed(); }});
+  ads.SubscribeInterstitialAdLoaded(
+      {this, [this](const std::string&, const std::string&) { _interstitials->AdLoaded(); }});
+  ads.SubscribeInterstitialAdFailed({this, [this](const std::string&, const std::string&,
+                                                  const std::string&) { _interstitials->AdFailed(); }});
   ads.SubscribeInterstitialAdTriggered({this, triggered});
   ads.SubscribeInterstitialAdImpression({this, impression});
-  ads.SubscribeInterstitialAdClicked({this, [this](Text, Text) { _interstitials->AdClicked(); }});
-  ads.SubscribeInterstitialAdDismissed({this, [this](Text, Text) { _interstitials->AdDismissed(); }});
-  ads.SubscribeInterstitialAdExpired({this, [this](Text, Text) { _interstitials->AdExpired(); }});
+  ads.SubscribeInterstitialAdClicked(
+      {this, [this](const std::string&, const std::string&) { _interstitials->AdClicked(); }});
+  ads.SubscribeInterstitialAdDismissed(
+      {this, [this](const std::string&, const std::string&) { _interstitials->AdDismissed(); }});
+  ads.SubscribeInterstitialAdExpired(
+      {this, [this](const std::string&, const std::string&) { _interstitials->AdExpired(); }});
 }
 
 void MachineLearningManager::ListenToBanners() {
-  const auto requested = [this](Text unit, bool autoRefresh, Text) {
+  const auto requested = [this](const std::string& unit, bool autoRefresh, const std::string&) {
     _banners->AdRequested(unit, autoRefresh);
   };
-  const auto impression = [this](Text network, Text placement, double revenue, Text, int priority) {
+  const auto impression = [this](const std::string& network, const std::string& placement, double revenue,
+                                 const std::string&, int priority) {
     const std::lock_guard lock(_adContainersMutex);
     _banners->AdImpression(network, placement, revenue, priority);
   };
   IAdManager& ads = Sdk().AdManager();
   ads.SubscribeBannerAdRequested({this, requested});
-  ads.SubscribeBannerAdLoaded({this, [this](Text, bool) { _banners->AdLoaded(); }});
-  ads.SubscribeBannerAdFailed({this, [this](Text, Text, bool) { _banners->AdFailed(); }});
+  ads.SubscribeBannerAdLoaded({this, [this](const std::string&, bool) { _banners->AdLoaded(); }});
+  ads.SubscribeBannerAdFailed(
+      {this, [this](const std::string&, const std::string&, bool) { _banners->AdFailed(); }});
   ads.SubscribeBannerImpression({this, impression});
-  ads.SubscribeBannerAdClicked({this, [this](bool, Text) { _banners->AdClicked(); }});
+  ads.SubscribeBannerAdClicked({this, [this](bool, const std::string&) { _banners->AdClicked(); }});
 }
 
 }  // namespace kesto

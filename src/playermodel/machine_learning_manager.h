@@ -24,8 +24,6 @@ class MachineLearningSettings : public IMachineLearningSettings {};
 class MachineLearningManager final
     : public WithNumberedContexts<Module<IMachineLearningManager, MachineLearningSettings>> {
  public:
-  static constexpr std::string_view ModuleKey = "ml-module";
-
   MachineLearningManager();
 
   ICollectionContainer& LevelCollectionContainer() override;

@@ -5,6 +5,7 @@
 #include "debugpanel/frame/tabs_controller.h"
 #include "engine/ui/hit_test.h"
 #include "platform/kesto_platform.h"
+#include "support/log_guard.h"
 #include "support/panel_world.h"
 
 namespace kesto::debugpanel {
@@ -93,6 +94,7 @@ TEST(Panel, ABadTabIsAnErrorThatNamesIt) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"tabName": "Twin", "tabPageTemplate": "AdminPanel/EventPage"})", "\"Twin\""},
       {R"({"tabName": "Other", "tabPageTemplate": "Nowhere"})", "\"Nowhere\""}};
+  AllowErrors("The debug panel has");
   for (const auto& [tab, culprit] : cases) {
     const auto tabs = fmt::format(
         R"({{"tabs": [{{"tabName": "Twin", "tabPageTemplate": "AdminPanel/LogPage"}}, {}]}})", tab);

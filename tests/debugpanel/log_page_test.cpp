@@ -8,6 +8,7 @@
 #include "debugpanel/pages/text_search.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/hit_test.h"
+#include "support/log_guard.h"
 #include "support/panel_world.h"
 
 namespace kesto::debugpanel {
@@ -45,14 +46,17 @@ class LogPage : public Test {
 };
 
 TEST_F(LogPage, ColoursTheMainThreadsMessagesByType) {
-  for (const LogType type : EnumValues<LogType>()) Log::Write(type, "m");
+  AllowErrors("typed");
+  for (const LogType type : EnumValues<LogType>()) Log::Write(type, "typed");
   std::thread([] { Log::Info("from a worker"); }).join();
-  EXPECT_THAT(Rows(), ElementsAre("<color=red>Error: </color>\nm\n", "<color=cyan>Assert: </color>\nm\n",
-                                  "<color=yellow>Warning: </color>\nm\n", "<color=green>Log: </color>\nm\n",
-                                  "<color=red>Exception: </color>\nm\n"));
+  EXPECT_THAT(Rows(),
+              ElementsAre("<color=red>Error: </color>\ntyped\n", "<color=cyan>Assert: </color>\ntyped\n",
+                          "<color=yellow>Warning: </color>\ntyped\n", "<color=green>Log: </color>\ntyped\n",
+                          "<color=red>Exception: </color>\ntyped\n"));
 }
 
 TEST_F(LogPage, ASearchLooksAtMessagesAndHoldsNewOnesBack) {
+  AllowErrors("plain");
   Log::Info("an ERRand");
   Log::Error("plain");
   Log::Error("plain");

@@ -5,9 +5,10 @@
 #include "debugpanel/ml/ml_tabs.h"
 #include "debugpanel/ml/ml_widgets.h"
 #include "engine/ui/hit_test.h"
+#include "history/collection_container.h"
 #include "platform/console.h"
 #include "platform/kesto_platform.h"
-#include "history/collection_container.h"
+#include "support/log_guard.h"
 #include "support/panel_world.h"
 
 namespace kesto::debugpanel {
@@ -155,6 +156,7 @@ TEST_F(MLPage, EachModelDrawsItsValueAndTheRestAsTwoWedges) {
 }
 
 TEST_F(MLPage, AFailingModelIsReportedAndTheOthersStillDraw) {
+  AllowErrors("no weights");
   ConsoleRedirector::Redirect();
   ml.SetHardcoreUserModel(std::make_shared<FixedModel>(std::nullopt));
   world.Play("tap-text \"Models\"");

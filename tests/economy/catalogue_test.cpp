@@ -4,6 +4,7 @@
 #include "economy/catalogue/game_mod_manager.h"
 #include "economy/ui/global_ui_configurations.h"
 #include "engine/base/errors.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto::test {
@@ -37,6 +38,7 @@ TEST_F(Catalogue, FindsItemsAndRewardsAndPrefersTheFirstOfAName) {
                                 {"itemID": 7, "itemName": "Hat"}, {"itemID": 12, "itemName": "Gem"}],
                "rewards": [{"itemID": 3, "itemName": "Pile of gems"}]})",
            *settings);
+  test::AllowErrors("has a duplicate name with");
   catalogue.Initialize(settings);
 
   EXPECT_THAT(world.Errors(), ElementsAre("(12) Gem has a duplicate name with (3) Gem"));

@@ -1,6 +1,7 @@
 #include "core/content/content_item_utility.h"
 #include "economy/economics/game_economics_manager.h"
 #include "economy/economy_world.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -94,6 +95,7 @@ TEST_F(Offers, AnIncompleteOfferIsNamedAndCostsNothing) {
   empty->GetDetail<PackageDetail>()->Items.clear();
   std::erase_if(bare->ItemDetails,
                 [](const auto& detail) { return !dynamic_cast<PackageDetail*>(detail.get()); });
+  test::AllowErrors(") Deal has ");
   Economy().PurchaseOffer(*empty, false, {});
   Economy().PurchaseOffer(*bare, false, {});
   Economy().ActivateOfferItem(*bare);

@@ -1,8 +1,11 @@
+#include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "economy/economics/payout_draw.h"
 #include "economy/economy_world.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -72,6 +75,43 @@ TEST(Payouts, RandomDrawsReachBothEndsOfEveryRange) {
   EXPECT_EQ(Balance(), 0);
 }
 
+TEST(Payouts, TheLargestAmountsAreDrawnAndAimedAtLikeAnyOther) {
+  World world;
+  constexpr int kMost = std::numeric_limits<int>::max();
+  // Worth 2,000,000,000 and 1,500,000,000, so the first lies on a target of 2,000,000,000.
+  PayoutContentItem onTarget, below, top;
+  const std::tuple<PayoutContentItem*, const char*, int, int> bounds[] = {
+      {&onTarget, "On target", 2'000'000'000, 2'000'000'000},
+      {&below, "Below", 1'000'000'000, 2'000'000'000},
+      {&top, "Top", kMost - 1, kMost}};
+  for (const auto& [item, name, least, most] : bounds) {
+    item->ItemName = name;
+    item->MinAmount = least;
+    item->MaxAmount = most;
+    item->UnitValue = 1;
+  }
+  const PayoutsByName payouts = {{"On target", &onTarget}, {"Below", &below}, {"Top", &top}};
+  const PayoutSpecification aimed{.PayoutContext = "Wheel",
+                                  .MinItemsPerDraw = 1,
+                                  .MaxItemsPerDraw = 1,
+                                  .IncludedPayoutItems = {"On target", "Below"},
+                                  .DrawMode = PayoutDrawMode::TargetedValue,
+                                  .DrawModeValue = 2'000'000'000};
+  PayoutSpecification plain = aimed;
+  plain.IncludedPayoutItems = {"Top"};
+  plain.DrawMode = PayoutDrawMode::FullRandom;
+
+  std::set<std::string> drawn;
+  std::set<int> amounts;
+  for (int i = 0; i < 40; ++i) {
+    DrawEntry fresh{.payoutContext = "Wheel"};
+    for (const PayoutResult& result : DrawPayouts(aimed, payouts, fresh)) drawn.insert(result.payoutName);
+    for (const PayoutResult& result : DrawPayouts(plain, payouts, fresh)) amounts.insert(result.amount);
+  }
+  EXPECT_THAT(drawn, ElementsAre("On target"));
+  EXPECT_THAT(amounts, ElementsAre(kMost - 1, kMost));
+}
+
 TEST(Payouts, ADeckIsDealtOutAcrossRestartsBeforeItIsRefilled) {
   SdkWorld world(WithChest(R"({"drawMode": "FixedOdds", "drawModeValue": 2})"));
   for (int deck = 0; deck < 3; ++deck) {
@@ -135,6 +175,7 @@ TEST(Payouts, ASlotWhoseRulesCannotBeFollowedYieldsNothing) {
   for (const auto& [rules, error] : cases) {
     SCOPED_TRACE(rules);
     SdkWorld world(WithChest(rules));
+    if (error) test::AllowErrors(error);
     EXPECT_EQ(Draw(), "");
     EXPECT_EQ(StoredChest().at("nthDraw"), 1);
     EXPECT_EQ(world.LogCount(error ? error : "", LogType::Error), error ? 1 : 0);
@@ -146,6 +187,7 @@ TEST(Payouts, AStoredRecordMayBeOlderThanTheSettings) {
   Prefs().SetString("payout_draw_records",
                     R"({"allDrawEnteries":[{"payoutContext":"Chest","deck":["Gone"]}]})");
   world.Restart();
+  test::AllowErrors("unknown payout \"Gone\"");
   EXPECT_EQ(Draw(), "");
   EXPECT_TRUE(world.Logged("\"Gone\"", LogType::Error));
   EXPECT_EQ(Draw(), "B");

@@ -6,6 +6,7 @@
 #include "economy/screens/shop/ui_shop_panel.h"
 #include "economy/screens/spin/ui_daily_spin_screen.h"
 #include "engine/ui/hit_test.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -76,6 +77,7 @@ TEST(ShopPanel, BuyingEquipsAndUnlocksAndAnOwnedTileEquipsAgain) {
 TEST(ShopPanel, CanHideLockedOffersShowTabIconsAndDoWithoutABrokenOffer) {
   ScreenWorld world;
   Economy().GetOfferByID(111)->GetDetail<ShopCategoryDetail>()->CategoryId = 77;
+  test::AllowErrors("has an unknown shop category");
   OpenShop(world, [](UIShopPanel& panel) {
     panel.showPreviewForLockedItems = false;
     panel.showIconsForTabs = true;

@@ -9,6 +9,7 @@
 #include "notifications/notification_initializer.h"
 #include "services/native/native_plugins_stand_in.h"
 #include "services/notifications/notification_service_stand_in.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -46,6 +47,8 @@ class Notifications : public testing::Test {
     world->RunUntilStarted();
   }
   static void LeaveFor(double hours) {
+    // A run that ends in the background counts its quit as a second pause.
+    test::AllowErrors("Consecutive App Pause Requested For Tracking Data");
     App().SetPaused(true);
     Time().Skip(hours * 3600);
   }
@@ -138,6 +141,7 @@ TEST_F(Notifications, AreNotScheduledEarlySwitchedOffOrWithAnUnreadableTime) {
       {{{"notificationActive", false}}, "remote setting is NOT ACTIVE"},
       {{{"localTimeNotificationActive", true}, {"localNotificationToleranceTime", "1"}}, "tolerance format"},
   };
+  test::AllowErrors("[Notification] tolerance format");
   for (const auto& [changes, logged] : cases) {
     Create(changes);
     world->Step();

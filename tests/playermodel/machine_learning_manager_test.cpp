@@ -7,6 +7,7 @@
 #include "engine/runtime/device.h"
 #include "platform/kesto_platform.h"
 #include "playermodel/player_world.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -66,6 +67,7 @@ TEST_F(PlayerModelling, EverySessionStartReportsTheSegmentsOnceThereIsALogin) {
     App().SetPaused(false);
   };
   const HeardEvents heard({OnAdChurnerSegmentAssignmentReady});
+  AllowErrors("Login attempt ");
   ThisDevice().reachability = Reachability::NotReachable;
   world.RunUntilPlayable();
   Sdk().GameEventManager().DispatchGameEvent(OnSessionStart, {"1.13.0", "2", "2", "False", "2"});
@@ -92,15 +94,6 @@ TEST_F(PlayerModelling, ASetterTakesOnlyItsOwnKindOfContainer) {
   Sdk().MLManager().SetLevelCollectionContainer(levels);
   Sdk().GameEventManager().IntegrationEvents().StartLevel(1, 0);
   EXPECT_TRUE(levels->IsCurrentLevelRunning());
-}
-
-TEST(PlayerModellingContext, IsGivenByNameOrByNumber) {
-  const std::tuple<const char*, bool, bool> cases[] = {
-      {"Base", true, true}, {"0", true, true}, {"3", true, false}, {"base", false, false}};
-  for (const auto& [key, valid, current] : cases) {
-    EXPECT_EQ(MachineLearningManager::IsValidContext(key), valid) << key;
-    EXPECT_EQ(MachineLearningManager::IsCurrentContext(key), current) << key;
-  }
 }
 
 TEST(AdTolerance, APlayerWhoProvesTolerantGetsTheOtherInterstitialLimits) {

@@ -77,11 +77,9 @@ class GuardListener : public testing::EmptyTestEventListener {
 void AllowErrors(std::string_view part) { LogGuard::Instance().Allow(part); }
 
 void GuardTestLogs() {
-  testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-  // The guard has to hear of a test's end before the printer does.
-  testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
-  listeners.Append(new GuardListener);
-  if (printer) listeners.Append(printer);
+  // Listeners hear of a test's end in the reverse order of their joining, so the guard, joining after
+  // the printer, adds its failures before the result is printed.
+  testing::UnitTest::GetInstance()->listeners().Append(new GuardListener);
 }
 
 }  // namespace kesto::test

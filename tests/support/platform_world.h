@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/sdk/sdk_composition.h"
 #include "engine/runtime/container.h"
 #include "platform/client/kesto_platform_client.h"
 #include "platform/kesto_platform.h"
+#include "platform/platform_services.h"
 #include "services/backend/backend_stand_in.h"
 #include "support/world.h"
 
@@ -58,10 +58,7 @@ class PlatformWorld : public World {
   std::vector<std::string> ReceivedEvents() { return Received<std::string>("event", "/name"); }
 
  private:
-  static void BindServices() {
-    SdkParts unused{.steps = Services().Bind(std::make_shared<StepGraph>())};
-    ComposePlatform({}, unused);
-  }
+  static void BindServices() { BindPlatformServices(BindLocalBackend(false)); }
 };
 
 }  // namespace kesto::test

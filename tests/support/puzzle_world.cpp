@@ -7,6 +7,7 @@
 #include "game/art/art.h"
 #include "game/level/puzzle_stage.h"
 #include "game/puzzle/click_manager.h"
+#include "game/puzzle/puzzle_steps.h"
 #include "game/puzzle/truck_manager.h"
 #include "game/scenery/environment_manager.h"
 #include "services/haptics/haptics_stand_in.h"
@@ -19,7 +20,7 @@ Routine RecordingFlow::LevelCompleted() {
   co_return;
 }
 
-PuzzleWorld::PuzzleWorld(AppConfig config) : World({}, std::move(config)) {
+PuzzleWorld::PuzzleWorld(AppConfig config) : World({}, std::move(config), tow::AddPuzzleSteps) {
   Services().Bind<IHaptics>(std::make_shared<HapticsStandIn>());
   tow::art::RegisterTemplates();
   Scene().RegisterScene("Level", [this] { BuildScene(); });

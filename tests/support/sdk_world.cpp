@@ -1,11 +1,13 @@
 #include "support/sdk_world.h"
 
+#include "app/program.h"
 #include "app/sdk/sdk_composition.h"
 #include "core/modules/ab_testing_module.h"
 #include "core/modules/consent_module.h"
 #include "engine/base/text.h"
 #include "engine/runtime/device.h"
 #include "engine/storage/files.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -37,7 +39,10 @@ void Compose(const SdkSetup& setup) {
 }  // namespace
 
 SdkWorld::SdkWorld(std::shared_ptr<SdkSetup> setup)
-    : World([setup] { Compose(*setup); }, ConfigOf(*setup)), _setup(setup) {}
+    : World([setup] { Compose(*setup); }, ConfigOf(*setup), AddScriptSteps), _setup(setup) {
+  // A device without a network fails every login, and says so at error level.
+  if (setup->offline) AllowErrors("Login attempt ");
+}
 
 void SdkWorld::RunUntilPlayable(const std::string& answer) {
   const auto playable = [] {

@@ -12,9 +12,6 @@
 #include "engine/script/script_player.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
-#include "example/cutter/cutter_steps.h"
-#include "game/puzzle/puzzle_steps.h"
-#include "services/mediation/test_ad_steps.h"
 
 namespace kesto::test {
 namespace {
@@ -52,8 +49,8 @@ std::vector<Json> ReadJournal(const std::filesystem::path& dataDir, const std::s
   return calls;
 }
 
-World::World(std::function<void()> setUp, AppConfig config)
-    : _setUp(std::move(setUp)), _config(std::move(config)) {
+World::World(std::function<void()> setUp, AppConfig config, std::function<void(ScriptPlayer&)> addSteps)
+    : _setUp(std::move(setUp)), _addSteps(std::move(addSteps)), _config(std::move(config)) {
   if (_config.dataDir.empty()) _config.dataDir = _folder.Path();
   if (!_config.seed) _config.seed = 1;
   if (!_config.startUnixMs) _config.startUnixMs = kStartUnixMs;
@@ -74,9 +71,7 @@ void World::Start() {
   Log::MessageReceived().Add(this, &World::OnLog);
   _app = std::make_unique<Application>(_config);
   _script = std::make_unique<ScriptPlayer>();
-  AddTestAdSteps(*_script);
-  tow::AddPuzzleSteps(*_script);
-  example::AddCutterSteps(*_script);
+  if (_addSteps) _addSteps(*_script);
   if (_setUp) _setUp();
 }
 

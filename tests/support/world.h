@@ -43,8 +43,10 @@ std::vector<Json> ReadJournal(const std::filesystem::path& dataDir, const std::s
 // A headless run on a data folder of its own, stepped by the test: seed 1, frames of 1/30 s.
 class World {
  public:
-  // `setUp` binds services and registers and loads scenes; it is called again on every restart.
-  explicit World(std::function<void()> setUp = {}, AppConfig config = {});
+  // `setUp` binds services and registers and loads scenes; `addSteps` adds the kinds of script step beyond
+  // the engine's. Both are called again on every restart.
+  explicit World(std::function<void()> setUp = {}, AppConfig config = {},
+                 std::function<void(ScriptPlayer&)> addSteps = {});
   ~World();
 
   // Each throws when the run fails (a bad asset, a fatal error).
@@ -80,6 +82,7 @@ class World {
 
   TempDir _folder;
   std::function<void()> _setUp;
+  std::function<void(ScriptPlayer&)> _addSteps;
   AppConfig _config;
   mutable std::mutex _logMutex;
   std::vector<std::pair<LogType, std::string>> _log;

@@ -12,7 +12,6 @@ class ConsentSettings final : public IConsentSettings {};
 // Nothing here times out: until the player has answered, the module does not complete.
 class ConsentManager final : public Module<IConsentManager, ConsentSettings, PlatformContext> {
  public:
-  static constexpr std::string_view ModuleKey = "consent-module";
   static constexpr auto kDefaultContext = PlatformContext::IOS;
 
   // Stores the answer and raises ConsentApplied. The services hear of it later, once they have started.

@@ -17,8 +17,6 @@ namespace kesto {
 // throws MalformedEvent before it has sent anything.
 class AnalyticsAdaptor : public Referable {
  public:
-  using Text = const std::string&;
-
   // The name is for the log. The run's step graph owns the step.
   AnalyticsAdaptor(std::string name, SDKInitializationStep& initStep)
       : _name(std::move(name)), _initStep(initStep) {}
@@ -30,7 +28,7 @@ class AnalyticsAdaptor : public Referable {
   bool IsConsentGranted() const { return _isConsentGranted; }
 
   virtual bool IsAdaptorReady() const { return _isAdaptorReady; }
-  virtual void SetUserId(Text /*userId*/) {}
+  virtual void SetUserId(const std::string& /*userId*/) {}
   // Sends what was tracked before the activation.
   virtual void ClearQueue() {}
   virtual void OnAppPause(bool /*pauseStatus*/) {}
@@ -49,25 +47,30 @@ class AnalyticsAdaptor : public Referable {
   virtual void TrackResourceProgression(int /*amount*/) {}
   virtual void TrackResourceAd(int /*amount*/) {}
 
-  virtual void TrackRewardedAdTrigger(Text /*rewardType*/, Text /*adUnitID*/) {}
-  virtual void TrackRewardedAdImpression(Text /*rewardType*/, Text /*adNetwork*/, Text /*placementId*/,
-                                         double /*revenue*/, Text /*adUnitID*/) {}
-  virtual void TrackRewardedAdClick(Text /*rewardType*/, Text /*adUnitID*/) {}
-  virtual void TrackRewardedAdDismiss(Text /*rewardType*/, Text /*adUnitID*/) {}
-  virtual void TrackRewardedAdReward(Text /*rewardType*/, Text /*adUnitID*/) {}
-  virtual void TrackRewardedAdRequested(Text /*adUnitID*/, Text /*keywords*/) {}
-  virtual void TrackRewardedAdLoaded(Text /*adUnitID*/) {}
-  virtual void TrackRewardedAdFailed(Text /*adUnitID*/, Text /*reason*/) {}
+  virtual void TrackRewardedAdTrigger(const std::string& /*rewardType*/, const std::string& /*adUnitID*/) {}
+  virtual void TrackRewardedAdImpression(const std::string& /*rewardType*/, const std::string& /*adNetwork*/,
+                                         const std::string& /*placementId*/, double /*revenue*/,
+                                         const std::string& /*adUnitID*/) {}
+  virtual void TrackRewardedAdClick(const std::string& /*rewardType*/, const std::string& /*adUnitID*/) {}
+  virtual void TrackRewardedAdDismiss(const std::string& /*rewardType*/, const std::string& /*adUnitID*/) {}
+  virtual void TrackRewardedAdReward(const std::string& /*rewardType*/, const std::string& /*adUnitID*/) {}
+  virtual void TrackRewardedAdRequested(const std::string& /*adUnitID*/, const std::string& /*keywords*/) {}
+  virtual void TrackRewardedAdLoaded(const std::string& /*adUnitID*/) {}
+  virtual void TrackRewardedAdFailed(const std::string& /*adUnitID*/, const std::string& /*reason*/) {}
 
-  virtual void TrackInterstitialAdTrigger(Text /*context*/, Text /*adUnitID*/) {}
-  virtual void TrackInterstitialAdRejected(Text /*context*/, Text /*adUnitID*/, Text /*reason*/) {}
-  virtual void TrackInterstitialAdImpression(Text /*context*/, Text /*adNetwork*/, Text /*placementId*/,
-                                             double /*revenue*/, Text /*adUnitID*/) {}
-  virtual void TrackInterstitialAdClick(Text /*context*/, Text /*adUnitID*/) {}
-  virtual void TrackInterstitialAdDismiss(Text /*context*/, Text /*adUnitID*/) {}
-  virtual void TrackInterstitialAdRequested(Text /*context*/, Text /*adUnitID*/, Text /*keywords*/) {}
-  virtual void TrackInterstitialAdLoaded(Text /*context*/, Text /*adUnitID*/) {}
-  virtual void TrackInterstitialAdFailed(Text /*context*/, Text /*adUnitID*/, Text /*reason*/) {}
+  virtual void TrackInterstitialAdTrigger(const std::string& /*context*/, const std::string& /*adUnitID*/) {}
+  virtual void TrackInterstitialAdRejected(const std::string& /*context*/, const std::string& /*adUnitID*/,
+                                           const std::string& /*reason*/) {}
+  virtual void TrackInterstitialAdImpression(const std::string& /*context*/, const std::string& /*adNetwork*/,
+                                             const std::string& /*placementId*/, double /*revenue*/,
+                                             const std::string& /*adUnitID*/) {}
+  virtual void TrackInterstitialAdClick(const std::string& /*context*/, const std::string& /*adUnitID*/) {}
+  virtual void TrackInterstitialAdDismiss(const std::string& /*context*/, const std::string& /*adUnitID*/) {}
+  virtual void TrackInterstitialAdRequested(const std::string& /*context*/, const std::string& /*adUnitID*/,
+                                            const std::string& /*keywords*/) {}
+  virtual void TrackInterstitialAdLoaded(const std::string& /*context*/, const std::string& /*adUnitID*/) {}
+  virtual void TrackInterstitialAdFailed(const std::string& /*context*/, const std::string& /*adUnitID*/,
+                                         const std::string& /*reason*/) {}
 
   virtual void TrackSettingsVibrationClick(EventTexts) {}
   virtual void TrackSettingsSoundClick(EventTexts) {}
@@ -75,39 +78,49 @@ class AnalyticsAdaptor : public Referable {
   // Only records the flag: no adaptor sends less because of it.
   virtual void SetConsent(bool isConsentGranted) { _isConsentGranted = isConsentGranted; }
 
-  virtual void TrackBannerAdImpression(Text /*adNetwork*/, Text /*placementId*/, double /*revenue*/,
-                                       Text /*adUnitID*/) {}
-  virtual void TrackBannerRequested(Text /*adUnitID*/, bool /*autoRefresh*/, Text /*keywords*/) {}
-  virtual void TrackBannerLoaded(Text /*adUnitID*/, bool /*autoRefresh*/) {}
-  virtual void TrackBannerFailed(Text /*adUnitID*/, Text /*reason*/, bool /*autoRefresh*/) {}
-  virtual void TrackBannerClick(Text /*adUnitID*/) {}
+  virtual void TrackBannerAdImpression(const std::string& /*adNetwork*/, const std::string& /*placementId*/,
+                                       double /*revenue*/, const std::string& /*adUnitID*/) {}
+  virtual void TrackBannerRequested(const std::string& /*adUnitID*/, bool /*autoRefresh*/,
+                                    const std::string& /*keywords*/) {}
+  virtual void TrackBannerLoaded(const std::string& /*adUnitID*/, bool /*autoRefresh*/) {}
+  virtual void TrackBannerFailed(const std::string& /*adUnitID*/, const std::string& /*reason*/,
+                                 bool /*autoRefresh*/) {}
+  virtual void TrackBannerClick(const std::string& /*adUnitID*/) {}
   virtual void TrackAdRequestTimeout(AdType) {}
 
-  virtual void TrackSessionStart(Text /*sdkVersion*/, Text /*sessionID*/, Text /*startTime*/,
-                                 Text /*freshMemory*/, Text /*sessionNo*/) {}
-  virtual void TrackSessionEnd(Text /*sdkVersion*/, Text /*sessionID*/, Text /*endTime*/, Text /*duration*/,
-                               Text /*sessionNo*/) {}
-  virtual void TrackSessionContinue(Text /*sdkVersion*/, Text /*sessionID*/, Text /*continueTime*/,
-                                    Text /*duration*/, Text /*freshMemory*/, Text /*sessionNo*/) {}
-  virtual void TrackSessionPause(Text /*sdkVersion*/, Text /*sessionID*/, Text /*pauseTime*/,
-                                 Text /*duration*/, Text /*sessionNo*/) {}
+  virtual void TrackSessionStart(const std::string& /*sdkVersion*/, const std::string& /*sessionID*/,
+                                 const std::string& /*startTime*/, const std::string& /*freshMemory*/,
+                                 const std::string& /*sessionNo*/) {}
+  virtual void TrackSessionEnd(const std::string& /*sdkVersion*/, const std::string& /*sessionID*/,
+                               const std::string& /*endTime*/, const std::string& /*duration*/,
+                               const std::string& /*sessionNo*/) {}
+  virtual void TrackSessionContinue(const std::string& /*sdkVersion*/, const std::string& /*sessionID*/,
+                                    const std::string& /*continueTime*/, const std::string& /*duration*/,
+                                    const std::string& /*freshMemory*/, const std::string& /*sessionNo*/) {}
+  virtual void TrackSessionPause(const std::string& /*sdkVersion*/, const std::string& /*sessionID*/,
+                                 const std::string& /*pauseTime*/, const std::string& /*duration*/,
+                                 const std::string& /*sessionNo*/) {}
 
   virtual void TrackConsentStatusChange(ConsentChangeReason, ConsentApplicability, bool /*analyticsConsent*/,
                                         bool /*adConsent*/) {}
-  virtual void TrackConsentPopupOpen(Text /*reason*/) {}
+  virtual void TrackConsentPopupOpen(const std::string& /*reason*/) {}
 
-  virtual void TrackHardcoreUserModel(Text /*probability*/, const TextMap& /*featureValues*/) {}
-  virtual void TrackHighValueUserModel(Text /*probability*/, const TextMap& /*featureValues*/) {}
-  virtual void TrackAdChurnModel(Text /*pAdChurn*/, Text /*pIntAdChurn*/, Text /*pRewAdChurn*/,
-                                 Text /*pAdChurnNoReturn*/, Text /*pIntAdChurnNoReturn*/,
-                                 Text /*pRewAdChurnNoReturn*/) {}
-  virtual void TrackAdChurnSegments(Text /*pSerialChurner*/, Text /*pAdTolerator*/, Text /*pIntAdChurn*/,
-                                    Text /*pIntAdChurnNoReturn*/) {}
+  virtual void TrackHardcoreUserModel(const std::string& /*probability*/, const TextMap& /*featureValues*/) {}
+  virtual void TrackHighValueUserModel(const std::string& /*probability*/, const TextMap& /*featureValues*/) {
+  }
+  virtual void TrackAdChurnModel(const std::string& /*pAdChurn*/, const std::string& /*pIntAdChurn*/,
+                                 const std::string& /*pRewAdChurn*/, const std::string& /*pAdChurnNoReturn*/,
+                                 const std::string& /*pIntAdChurnNoReturn*/,
+                                 const std::string& /*pRewAdChurnNoReturn*/) {}
+  virtual void TrackAdChurnSegments(const std::string& /*pSerialChurner*/,
+                                    const std::string& /*pAdTolerator*/, const std::string& /*pIntAdChurn*/,
+                                    const std::string& /*pIntAdChurnNoReturn*/) {}
 
   virtual void TrackSessionStateUpdate(EventTexts) {}
   virtual void TrackLevelStateUpdate(EventTexts) {}
-  virtual void TrackSignUp(Text /*appVersion*/, Text /*deviceModel*/) {}
-  virtual void TrackIDFAResponse(Text /*advertisingId*/, Text /*trackingEnabled*/, Text /*errorMsg*/) {}
+  virtual void TrackSignUp(const std::string& /*appVersion*/, const std::string& /*deviceModel*/) {}
+  virtual void TrackIDFAResponse(const std::string& /*advertisingId*/, const std::string& /*trackingEnabled*/,
+                                 const std::string& /*errorMsg*/) {}
 
   virtual void TrackKestoConsentPopupOpened(EventTexts) {}
   virtual void TrackKestoConsentPopupResult(EventTexts) {}

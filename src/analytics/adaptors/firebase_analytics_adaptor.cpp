@@ -13,7 +13,7 @@ constexpr std::string_view kTag = "[Firebase Analytics Adaptor]";
 
 }  // namespace
 
-void FirebaseAnalyticsAdaptor::SetUserId(Text userId) {
+void FirebaseAnalyticsAdaptor::SetUserId(const std::string& userId) {
   Log::Info("[TRACK] Firebase User Id is set to: {}", userId);
   Service<IFirebaseAnalytics>().SetUserId(userId);
   KestoPlatform::RunFromMainThread([userId] { Service<ICrashlytics>().SetUserId(userId); });
@@ -72,7 +72,8 @@ void FirebaseAnalyticsAdaptor::TrackResourceProgression(int amount) { SendCashEa
 
 void FirebaseAnalyticsAdaptor::TrackResourceAd(int amount) { SendCashEarned(amount, "Advertising"); }
 
-void FirebaseAnalyticsAdaptor::TrackHardcoreUserModel(Text probability, const TextMap& /*featureValues*/) {
+void FirebaseAnalyticsAdaptor::TrackHardcoreUserModel(const std::string& probability,
+                                                      const TextMap& /*featureValues*/) {
   Send("Hardcore_User_Model_Result", {{"probability", probability}});
 }
 
@@ -80,12 +81,13 @@ void FirebaseAnalyticsAdaptor::TrackFakeNativeConsentPopupResult(EventTexts e) {
   Send("Fake_Native_Popup_Result", {{"fake_native_popup_result", e[0]}});
 }
 
-void FirebaseAnalyticsAdaptor::SendLevelEvent(Text eventId, const Parameters& fixed, EventTexts e) {
+void FirebaseAnalyticsAdaptor::SendLevelEvent(const std::string& eventId, const Parameters& fixed,
+                                              EventTexts e) {
   if (e.EndsInLoneName(fixed.size())) LogBrokenPairs(kTag);
   Send(eventId, fixed, e.PairsFrom(fixed.size()));
 }
 
-void FirebaseAnalyticsAdaptor::SendCashEarned(int amount, Text source) {
+void FirebaseAnalyticsAdaptor::SendCashEarned(int amount, const std::string& source) {
   Send(Firebase::kEventEarnVirtualCurrency, {{Firebase::kParameterVirtualCurrencyName, "Cash"},
                                              {Firebase::kParameterQuantity, amount},
                                              {Firebase::kParameterSource, source}});

@@ -10,7 +10,7 @@ class FirebaseAnalyticsAdaptor : public NamedEventAdaptor {
  public:
   using NamedEventAdaptor::NamedEventAdaptor;
 
-  void SetUserId(Text userId) override;
+  void SetUserId(const std::string& userId) override;
 
   void TrackLevelStart(EventTexts e) override;
   void TrackLevelComplete(EventTexts e) override;
@@ -25,13 +25,13 @@ class FirebaseAnalyticsAdaptor : public NamedEventAdaptor {
   void TrackResourceProgression(int amount) override;
   void TrackResourceAd(int amount) override;
 
-  void TrackHardcoreUserModel(Text probability, const TextMap& featureValues) override;
+  void TrackHardcoreUserModel(const std::string& probability, const TextMap& featureValues) override;
   void TrackFakeNativeConsentPopupResult(EventTexts e) override;
 
  private:
   // A level event matters more than its custom parameters: it is sent even when they do not pair up.
-  void SendLevelEvent(Text eventId, const Parameters& fixed, EventTexts e);
-  void SendCashEarned(int amount, Text source);
+  void SendLevelEvent(const std::string& eventId, const Parameters& fixed, EventTexts e);
+  void SendCashEarned(int amount, const std::string& source);
   void Deliver(const NamedEvent& event) override;
 };
 

@@ -29,7 +29,9 @@ std::optional<int> Hundredths(const std::string& amount) {
 
 }  // namespace
 
-void GameAnalyticsAdaptor::SetUserId(Text userId) { Service<IGameAnalytics>().SetCustomId(userId); }
+void GameAnalyticsAdaptor::SetUserId(const std::string& userId) {
+  Service<IGameAnalytics>().SetCustomId(userId);
+}
 
 void GameAnalyticsAdaptor::TrackLevelStart(EventTexts e) {
   SendEvent(EventArgs::NewProgressionEvent(GAProgressionStatus::Start, Level(e), e.Int(1)));
@@ -75,69 +77,79 @@ void GameAnalyticsAdaptor::TrackResourceAd(int amount) {
       EventArgs::NewResourceEvent(GAResourceFlowType::Source, "Cash", amount, "Advertising", "RewardedAd"));
 }
 
-void GameAnalyticsAdaptor::TrackRewardedAdTrigger(Text rewardType, Text adUnitID) {
+void GameAnalyticsAdaptor::TrackRewardedAdTrigger(const std::string& rewardType,
+                                                  const std::string& adUnitID) {
   Design("Ad:Rewarded:Trigger:" + adUnitID + ":" + rewardType);
 }
 
-void GameAnalyticsAdaptor::TrackRewardedAdImpression(Text rewardType, Text adNetwork, Text placementId,
-                                                     double revenue, Text adUnitID) {
+void GameAnalyticsAdaptor::TrackRewardedAdImpression(const std::string& rewardType,
+                                                     const std::string& adNetwork,
+                                                     const std::string& placementId, double revenue,
+                                                     const std::string& adUnitID) {
   Design("Ad:Rewarded:Impression:" + rewardType + ":" + adNetwork + "?" + placementId, revenue);
   Design("Ad:Rewarded:AdUnit:" + adUnitID);
 }
 
-void GameAnalyticsAdaptor::TrackRewardedAdClick(Text rewardType, Text adUnitID) {
+void GameAnalyticsAdaptor::TrackRewardedAdClick(const std::string& rewardType, const std::string& adUnitID) {
   Design("Ad:Rewarded:Click:" + adUnitID + ":" + rewardType);
 }
 
-void GameAnalyticsAdaptor::TrackRewardedAdDismiss(Text rewardType, Text adUnitID) {
+void GameAnalyticsAdaptor::TrackRewardedAdDismiss(const std::string& rewardType,
+                                                  const std::string& adUnitID) {
   Design("Ad:Rewarded:Dismiss:" + adUnitID + ":" + rewardType);
 }
 
-void GameAnalyticsAdaptor::TrackRewardedAdReward(Text rewardType, Text adUnitID) {
+void GameAnalyticsAdaptor::TrackRewardedAdReward(const std::string& rewardType, const std::string& adUnitID) {
   Design("Ad:Rewarded:Reward:" + adUnitID + ":" + rewardType);
 }
 
-void GameAnalyticsAdaptor::TrackRewardedAdRequested(Text adUnitID, Text) {
+void GameAnalyticsAdaptor::TrackRewardedAdRequested(const std::string& adUnitID, const std::string&) {
   Design("Ad:Rewarded:Requested:" + adUnitID);
 }
 
-void GameAnalyticsAdaptor::TrackRewardedAdLoaded(Text adUnitID) { Design("Ad:Rewarded:Loaded:" + adUnitID); }
+void GameAnalyticsAdaptor::TrackRewardedAdLoaded(const std::string& adUnitID) {
+  Design("Ad:Rewarded:Loaded:" + adUnitID);
+}
 
-void GameAnalyticsAdaptor::TrackRewardedAdFailed(Text adUnitID, Text) {
+void GameAnalyticsAdaptor::TrackRewardedAdFailed(const std::string& adUnitID, const std::string&) {
   Design("Ad:Rewarded:Failed:" + adUnitID);
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdTrigger(Text, Text adUnitID) {
+void GameAnalyticsAdaptor::TrackInterstitialAdTrigger(const std::string&, const std::string& adUnitID) {
   Design("Ad:Interstitial:Trigger:" + adUnitID);
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdRejected(Text, Text adUnitID, Text reason) {
+void GameAnalyticsAdaptor::TrackInterstitialAdRejected(const std::string&, const std::string& adUnitID,
+                                                       const std::string& reason) {
   Design("Ad:Interstitial:Reject:" + adUnitID + ":" + reason);
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdImpression(Text, Text adNetwork, Text placementId,
-                                                         double revenue, Text adUnitID) {
+void GameAnalyticsAdaptor::TrackInterstitialAdImpression(const std::string&, const std::string& adNetwork,
+                                                         const std::string& placementId, double revenue,
+                                                         const std::string& adUnitID) {
   Design("Ad:Interstitial:Impression:" + adNetwork + "?" + placementId, revenue);
   Design("Ad:Interstitial:AdUnit:" + adUnitID);
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdClick(Text, Text adUnitID) {
+void GameAnalyticsAdaptor::TrackInterstitialAdClick(const std::string&, const std::string& adUnitID) {
   Design("Ad:Interstitial:Click:" + adUnitID);
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdDismiss(Text, Text adUnitID) {
+void GameAnalyticsAdaptor::TrackInterstitialAdDismiss(const std::string&, const std::string& adUnitID) {
   Design("Ad:Interstitial:Dismiss:" + adUnitID);
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdRequested(Text, Text adUnitID, Text) {
+void GameAnalyticsAdaptor::TrackInterstitialAdRequested(const std::string&, const std::string& adUnitID,
+                                                        const std::string&) {
   Design("Ad:Interstitial:Requested:" + adUnitID);
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdLoaded(Text, Text adUnitID) {
+void GameAnalyticsAdaptor::TrackInterstitialAdLoaded(const std::string&, const std::string& adUnitID) {
   Design("Ad:Interstitial:Loaded:" + adUnitID);
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdFailed(Text, Text adUnitID, Text) {
+void GameAnalyticsAdaptor::TrackInterstitialAdFailed(const std::string&, const std::string& adUnitID,
+                                                     const std::string&) {
   Design("Ad:Interstitial:Failed:" + adUnitID);
 }
 
@@ -151,44 +163,54 @@ void GameAnalyticsAdaptor::TrackSettingsSoundClick(EventTexts e) {
 
 void GameAnalyticsAdaptor::TrackSettingsGDPRClick(EventTexts) { Design("Settings:GDPR:View:Click"); }
 
-void GameAnalyticsAdaptor::TrackBannerAdImpression(Text adNetwork, Text placementId, double revenue,
-                                                   Text adUnitID) {
+void GameAnalyticsAdaptor::TrackBannerAdImpression(const std::string& adNetwork,
+                                                   const std::string& placementId, double revenue,
+                                                   const std::string& adUnitID) {
   Design("Ad:Banner:Impression:" + adNetwork + "?" + placementId, revenue);
   Design("Ad:Banner:AdUnit:" + adUnitID);
 }
 
-void GameAnalyticsAdaptor::TrackBannerRequested(Text adUnitID, bool autoRefresh, Text) {
+void GameAnalyticsAdaptor::TrackBannerRequested(const std::string& adUnitID, bool autoRefresh,
+                                                const std::string&) {
   Design("Ad:Banner:Requested:" + adUnitID + ":" + BoolText(autoRefresh));
 }
 
-void GameAnalyticsAdaptor::TrackBannerLoaded(Text adUnitID, bool autoRefresh) {
+void GameAnalyticsAdaptor::TrackBannerLoaded(const std::string& adUnitID, bool autoRefresh) {
   Design("Ad:Banner:Loaded:" + adUnitID + ":" + BoolText(autoRefresh));
 }
 
-void GameAnalyticsAdaptor::TrackBannerFailed(Text adUnitID, Text, bool autoRefresh) {
+void GameAnalyticsAdaptor::TrackBannerFailed(const std::string& adUnitID, const std::string&,
+                                             bool autoRefresh) {
   Design("Ad:Banner:Failed:" + adUnitID + ":" + BoolText(autoRefresh));
 }
 
-void GameAnalyticsAdaptor::TrackBannerClick(Text adUnitID) { Design("Ad:Banner:Click:" + adUnitID); }
+void GameAnalyticsAdaptor::TrackBannerClick(const std::string& adUnitID) {
+  Design("Ad:Banner:Click:" + adUnitID);
+}
 
 void GameAnalyticsAdaptor::TrackAdRequestTimeout(AdType adType) {
   if (const auto name = EnumName(adType); !name.empty()) Design(fmt::format("Ad:{}:RequestTimeout", name));
 }
 
-void GameAnalyticsAdaptor::TrackSessionStart(Text sdkVersion, Text sessionID, Text, Text freshMemory, Text) {
+void GameAnalyticsAdaptor::TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID,
+                                             const std::string&, const std::string& freshMemory,
+                                             const std::string&) {
   Design("SDKSession:Start:" + sdkVersion + ":" + freshMemory, SessionValue(sessionID));
 }
 
-void GameAnalyticsAdaptor::TrackSessionEnd(Text sdkVersion, Text sessionID, Text, Text, Text) {
+void GameAnalyticsAdaptor::TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID,
+                                           const std::string&, const std::string&, const std::string&) {
   Design("SDKSession:End:" + sdkVersion, SessionValue(sessionID));
 }
 
-void GameAnalyticsAdaptor::TrackSessionContinue(Text sdkVersion, Text sessionID, Text, Text, Text freshMemory,
-                                                Text) {
+void GameAnalyticsAdaptor::TrackSessionContinue(const std::string& sdkVersion, const std::string& sessionID,
+                                                const std::string&, const std::string&,
+                                                const std::string& freshMemory, const std::string&) {
   Design("SDKSession:Continue:" + sdkVersion + ":" + freshMemory, SessionValue(sessionID));
 }
 
-void GameAnalyticsAdaptor::TrackSessionPause(Text sdkVersion, Text sessionID, Text, Text, Text) {
+void GameAnalyticsAdaptor::TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID,
+                                             const std::string&, const std::string&, const std::string&) {
   Design("SDKSession:Pause:" + sdkVersion, SessionValue(sessionID));
 }
 
@@ -199,13 +221,16 @@ void GameAnalyticsAdaptor::TrackConsentStatusChange(ConsentChangeReason reason,
                      BoolText(analyticsConsent), BoolText(adConsent)));
 }
 
-void GameAnalyticsAdaptor::TrackConsentPopupOpen(Text reason) { Design("Consent:PopupOpen:" + reason); }
+void GameAnalyticsAdaptor::TrackConsentPopupOpen(const std::string& reason) {
+  Design("Consent:PopupOpen:" + reason);
+}
 
-void GameAnalyticsAdaptor::TrackSignUp(Text appVersion, Text deviceModel) {
+void GameAnalyticsAdaptor::TrackSignUp(const std::string& appVersion, const std::string& deviceModel) {
   Design("SignUp:" + appVersion + ":" + deviceModel);
 }
 
-void GameAnalyticsAdaptor::TrackIDFAResponse(Text, Text trackingEnabled, Text errorMsg) {
+void GameAnalyticsAdaptor::TrackIDFAResponse(const std::string&, const std::string& trackingEnabled,
+                                             const std::string& errorMsg) {
   Design("IDFAResponse:" + trackingEnabled + ":" + BoolText(!errorMsg.empty()));
 }
 
@@ -229,13 +254,15 @@ void GameAnalyticsAdaptor::TrackFakeNativeConsentPopupResult(EventTexts e) {
   Design("Fake:Native:Popup:Result:" + e[0]);
 }
 
-void GameAnalyticsAdaptor::Business(Text currency, Text amount, Text itemType, Text itemId, Text cartType) {
+void GameAnalyticsAdaptor::Business(const std::string& currency, const std::string& amount,
+                                    const std::string& itemType, const std::string& itemId,
+                                    const std::string& cartType) {
   const auto hundredths = Hundredths(amount);
   if (!hundredths) return Log::Info("[TRACK][FAIL] amount FORMAT FAIL:{}", amount);
   SendEvent(EventArgs::NewBusinessEvent(currency, *hundredths, itemType, itemId, cartType));
 }
 
-void GameAnalyticsAdaptor::Design(Text eventName, std::optional<float> value) {
+void GameAnalyticsAdaptor::Design(const std::string& eventName, std::optional<float> value) {
   SendEvent(EventArgs::NewDesignEvent(eventName, value));
 }
 

@@ -12,7 +12,7 @@ class GameAnalyticsAdaptor : public QueuedAdaptor<GameAnalyticsEventArgs> {
   using EventType = EventArgs::EventType;
   using QueuedAdaptor::QueuedAdaptor;
 
-  void SetUserId(Text userId) override;
+  void SetUserId(const std::string& userId) override;
 
   void TrackLevelStart(EventTexts e) override;
   void TrackLevelComplete(EventTexts e) override;
@@ -27,47 +27,58 @@ class GameAnalyticsAdaptor : public QueuedAdaptor<GameAnalyticsEventArgs> {
   void TrackResourceProgression(int amount) override;
   void TrackResourceAd(int amount) override;
 
-  void TrackRewardedAdTrigger(Text rewardType, Text adUnitID) override;
-  void TrackRewardedAdImpression(Text rewardType, Text adNetwork, Text placementId, double revenue,
-                                 Text adUnitID) override;
-  void TrackRewardedAdClick(Text rewardType, Text adUnitID) override;
-  void TrackRewardedAdDismiss(Text rewardType, Text adUnitID) override;
-  void TrackRewardedAdReward(Text rewardType, Text adUnitID) override;
-  void TrackRewardedAdRequested(Text adUnitID, Text) override;
-  void TrackRewardedAdLoaded(Text adUnitID) override;
-  void TrackRewardedAdFailed(Text adUnitID, Text) override;
+  void TrackRewardedAdTrigger(const std::string& rewardType, const std::string& adUnitID) override;
+  void TrackRewardedAdImpression(const std::string& rewardType, const std::string& adNetwork,
+                                 const std::string& placementId, double revenue,
+                                 const std::string& adUnitID) override;
+  void TrackRewardedAdClick(const std::string& rewardType, const std::string& adUnitID) override;
+  void TrackRewardedAdDismiss(const std::string& rewardType, const std::string& adUnitID) override;
+  void TrackRewardedAdReward(const std::string& rewardType, const std::string& adUnitID) override;
+  void TrackRewardedAdRequested(const std::string& adUnitID, const std::string&) override;
+  void TrackRewardedAdLoaded(const std::string& adUnitID) override;
+  void TrackRewardedAdFailed(const std::string& adUnitID, const std::string&) override;
 
-  void TrackInterstitialAdTrigger(Text, Text adUnitID) override;
-  void TrackInterstitialAdRejected(Text, Text adUnitID, Text reason) override;
-  void TrackInterstitialAdImpression(Text, Text adNetwork, Text placementId, double revenue,
-                                     Text adUnitID) override;
-  void TrackInterstitialAdClick(Text, Text adUnitID) override;
-  void TrackInterstitialAdDismiss(Text, Text adUnitID) override;
-  void TrackInterstitialAdRequested(Text, Text adUnitID, Text) override;
-  void TrackInterstitialAdLoaded(Text, Text adUnitID) override;
-  void TrackInterstitialAdFailed(Text, Text adUnitID, Text) override;
+  void TrackInterstitialAdTrigger(const std::string&, const std::string& adUnitID) override;
+  void TrackInterstitialAdRejected(const std::string&, const std::string& adUnitID,
+                                   const std::string& reason) override;
+  void TrackInterstitialAdImpression(const std::string&, const std::string& adNetwork,
+                                     const std::string& placementId, double revenue,
+                                     const std::string& adUnitID) override;
+  void TrackInterstitialAdClick(const std::string&, const std::string& adUnitID) override;
+  void TrackInterstitialAdDismiss(const std::string&, const std::string& adUnitID) override;
+  void TrackInterstitialAdRequested(const std::string&, const std::string& adUnitID,
+                                    const std::string&) override;
+  void TrackInterstitialAdLoaded(const std::string&, const std::string& adUnitID) override;
+  void TrackInterstitialAdFailed(const std::string&, const std::string& adUnitID,
+                                 const std::string&) override;
 
   void TrackSettingsVibrationClick(EventTexts e) override;
   void TrackSettingsSoundClick(EventTexts e) override;
   void TrackSettingsGDPRClick(EventTexts) override;
 
-  void TrackBannerAdImpression(Text adNetwork, Text placementId, double revenue, Text adUnitID) override;
-  void TrackBannerRequested(Text adUnitID, bool autoRefresh, Text) override;
-  void TrackBannerLoaded(Text adUnitID, bool autoRefresh) override;
-  void TrackBannerFailed(Text adUnitID, Text, bool autoRefresh) override;
-  void TrackBannerClick(Text adUnitID) override;
+  void TrackBannerAdImpression(const std::string& adNetwork, const std::string& placementId, double revenue,
+                               const std::string& adUnitID) override;
+  void TrackBannerRequested(const std::string& adUnitID, bool autoRefresh, const std::string&) override;
+  void TrackBannerLoaded(const std::string& adUnitID, bool autoRefresh) override;
+  void TrackBannerFailed(const std::string& adUnitID, const std::string&, bool autoRefresh) override;
+  void TrackBannerClick(const std::string& adUnitID) override;
   void TrackAdRequestTimeout(AdType adType) override;
 
-  void TrackSessionStart(Text sdkVersion, Text sessionID, Text, Text freshMemory, Text) override;
-  void TrackSessionEnd(Text sdkVersion, Text sessionID, Text, Text, Text) override;
-  void TrackSessionContinue(Text sdkVersion, Text sessionID, Text, Text, Text freshMemory, Text) override;
-  void TrackSessionPause(Text sdkVersion, Text sessionID, Text, Text, Text) override;
+  void TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID, const std::string&,
+                         const std::string& freshMemory, const std::string&) override;
+  void TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID, const std::string&,
+                       const std::string&, const std::string&) override;
+  void TrackSessionContinue(const std::string& sdkVersion, const std::string& sessionID, const std::string&,
+                            const std::string&, const std::string& freshMemory, const std::string&) override;
+  void TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID, const std::string&,
+                         const std::string&, const std::string&) override;
 
   void TrackConsentStatusChange(ConsentChangeReason reason, ConsentApplicability applicability,
                                 bool analyticsConsent, bool adConsent) override;
-  void TrackConsentPopupOpen(Text reason) override;
-  void TrackSignUp(Text appVersion, Text deviceModel) override;
-  void TrackIDFAResponse(Text, Text trackingEnabled, Text errorMsg) override;
+  void TrackConsentPopupOpen(const std::string& reason) override;
+  void TrackSignUp(const std::string& appVersion, const std::string& deviceModel) override;
+  void TrackIDFAResponse(const std::string&, const std::string& trackingEnabled,
+                         const std::string& errorMsg) override;
 
   void TrackKestoConsentPopupOpened(EventTexts e) override;
   void TrackKestoConsentPopupResult(EventTexts e) override;
@@ -78,8 +89,9 @@ class GameAnalyticsAdaptor : public QueuedAdaptor<GameAnalyticsEventArgs> {
   void TrackFakeNativeConsentPopupResult(EventTexts e) override;
 
  private:
-  void Business(Text currency, Text amount, Text itemType, Text itemId, Text cartType);
-  void Design(Text eventName, std::optional<float> value = {});
+  void Business(const std::string& currency, const std::string& amount, const std::string& itemType,
+                const std::string& itemId, const std::string& cartType);
+  void Design(const std::string& eventName, std::optional<float> value = {});
   void Deliver(const EventArgs& event) override;
 };
 

@@ -11,23 +11,26 @@ namespace kesto {
 // One event for GameAnalytics, as it waits in the adaptor's queue.
 class GameAnalyticsEventArgs {
  public:
-  using Text = const std::string&;
   // In the order of GAEvent's alternatives.
   enum class EventType { Business, Design, Progress, Resource };
 
-  static GameAnalyticsEventArgs NewBusinessEvent(Text currency, int amount, Text itemType, Text itemId,
-                                                 Text cartType) {
+  static GameAnalyticsEventArgs NewBusinessEvent(const std::string& currency, int amount,
+                                                 const std::string& itemType, const std::string& itemId,
+                                                 const std::string& cartType) {
     return {GABusinessEvent{currency, amount, itemType, itemId, cartType}};
   }
-  static GameAnalyticsEventArgs NewDesignEvent(Text eventName, std::optional<float> value = {}) {
+  static GameAnalyticsEventArgs NewDesignEvent(const std::string& eventName,
+                                               std::optional<float> value = {}) {
     return {GADesignEvent{eventName, value}};
   }
-  static GameAnalyticsEventArgs NewProgressionEvent(GAProgressionStatus progStatus, Text progression01,
+  static GameAnalyticsEventArgs NewProgressionEvent(GAProgressionStatus progStatus,
+                                                    const std::string& progression01,
                                                     std::optional<int> score = {}) {
     return {GAProgressionEvent{progStatus, progression01, score}};
   }
-  static GameAnalyticsEventArgs NewResourceEvent(GAResourceFlowType flowType, Text currency, int amount,
-                                                 Text itemType, Text itemId) {
+  static GameAnalyticsEventArgs NewResourceEvent(GAResourceFlowType flowType, const std::string& currency,
+                                                 int amount, const std::string& itemType,
+                                                 const std::string& itemId) {
     return {GAResourceEvent{flowType, currency, amount, itemType, itemId}};
   }
 

@@ -77,17 +77,22 @@ void KestoPlatformAnalyticsAdaptor::TrackSettingsSoundClick(EventTexts e) {
   NamedEventAdaptor::TrackSettingsSoundClick(e);
 }
 
-void KestoPlatformAnalyticsAdaptor::TrackHardcoreUserModel(Text probability, const TextMap& featureValues) {
+void KestoPlatformAnalyticsAdaptor::TrackHardcoreUserModel(const std::string& probability,
+                                                           const TextMap& featureValues) {
   SendModelResult("Hardcore_User_Model_Result", probability, featureValues);
 }
 
-void KestoPlatformAnalyticsAdaptor::TrackHighValueUserModel(Text probability, const TextMap& featureValues) {
+void KestoPlatformAnalyticsAdaptor::TrackHighValueUserModel(const std::string& probability,
+                                                            const TextMap& featureValues) {
   SendModelResult("High_Value_User_Model_Result", probability, featureValues);
 }
 
-void KestoPlatformAnalyticsAdaptor::TrackAdChurnModel(Text pAdChurn, Text pIntAdChurn, Text pRewAdChurn,
-                                                      Text pAdChurnNoReturn, Text pIntAdChurnNoReturn,
-                                                      Text pRewAdChurnNoReturn) {
+void KestoPlatformAnalyticsAdaptor::TrackAdChurnModel(const std::string& pAdChurn,
+                                                      const std::string& pIntAdChurn,
+                                                      const std::string& pRewAdChurn,
+                                                      const std::string& pAdChurnNoReturn,
+                                                      const std::string& pIntAdChurnNoReturn,
+                                                      const std::string& pRewAdChurnNoReturn) {
   Send("Ad_Churn_Probabilities", {{"p_ad_churn", pAdChurn},
                                   {"p_int_ad_churn", pIntAdChurn},
                                   {"p_rew_ad_churn", pRewAdChurn},
@@ -123,12 +128,14 @@ void KestoPlatformAnalyticsAdaptor::TrackFakeNativeConsentPopupResult(EventTexts
   Send("Fake_Native_Popup_Result", {{"fake_native_result", e[0]}});
 }
 
-void KestoPlatformAnalyticsAdaptor::SendWithPairs(Text eventId, TextMap map, EventTexts e, size_t firstPair) {
+void KestoPlatformAnalyticsAdaptor::SendWithPairs(const std::string& eventId, TextMap map, EventTexts e,
+                                                  size_t firstPair) {
   if (!e.AppendUniquePairs(firstPair, map)) return LogBrokenPairs(kTag);
   Send(eventId, {}, {map.begin(), map.end()});
 }
 
-void KestoPlatformAnalyticsAdaptor::SendModelResult(Text eventId, Text probability,
+void KestoPlatformAnalyticsAdaptor::SendModelResult(const std::string& eventId,
+                                                    const std::string& probability,
                                                     const TextMap& featureValues) {
   TextMap map{{"probability", probability}};
   for (const auto& [name, value] : featureValues) map[name] = value;

@@ -25,10 +25,12 @@ class KestoPlatformAnalyticsAdaptor : public NamedEventAdaptor {
 
   void TrackSettingsSoundClick(EventTexts e) override;
 
-  void TrackHardcoreUserModel(Text probability, const TextMap& featureValues) override;
-  void TrackHighValueUserModel(Text probability, const TextMap& featureValues) override;
-  void TrackAdChurnModel(Text pAdChurn, Text pIntAdChurn, Text pRewAdChurn, Text pAdChurnNoReturn,
-                         Text pIntAdChurnNoReturn, Text pRewAdChurnNoReturn) override;
+  void TrackHardcoreUserModel(const std::string& probability, const TextMap& featureValues) override;
+  void TrackHighValueUserModel(const std::string& probability, const TextMap& featureValues) override;
+  void TrackAdChurnModel(const std::string& pAdChurn, const std::string& pIntAdChurn,
+                         const std::string& pRewAdChurn, const std::string& pAdChurnNoReturn,
+                         const std::string& pIntAdChurnNoReturn,
+                         const std::string& pRewAdChurnNoReturn) override;
 
   void TrackSessionStateUpdate(EventTexts e) override;
   void TrackLevelStateUpdate(EventTexts e) override;
@@ -36,8 +38,9 @@ class KestoPlatformAnalyticsAdaptor : public NamedEventAdaptor {
 
  private:
   // Sends nothing when the custom parameters do not pair up or repeat a key.
-  void SendWithPairs(Text eventId, TextMap map, EventTexts e, size_t firstPair);
-  void SendModelResult(Text eventId, Text probability, const TextMap& featureValues);
+  void SendWithPairs(const std::string& eventId, TextMap map, EventTexts e, size_t firstPair);
+  void SendModelResult(const std::string& eventId, const std::string& probability,
+                       const TextMap& featureValues);
   void Deliver(const NamedEvent& event) override;
 };
 

@@ -10,12 +10,13 @@ void NamedEventAdaptor::TrackSubscriptionRequested(EventTexts e) {
        {{"currency", e[0]}, {"amount", e[1]}, {"product_type", e[2]}, {"product_id", e[3]}});
 }
 
-void NamedEventAdaptor::TrackRewardedAdTrigger(Text rewardType, Text adUnitID) {
+void NamedEventAdaptor::TrackRewardedAdTrigger(const std::string& rewardType, const std::string& adUnitID) {
   Send("Ad_Rewarded_Trigger", {{"reward_type", rewardType}, {"ad_unit_id", adUnitID}});
 }
 
-void NamedEventAdaptor::TrackRewardedAdImpression(Text rewardType, Text adNetwork, Text placementId,
-                                                  double revenue, Text adUnitID) {
+void NamedEventAdaptor::TrackRewardedAdImpression(const std::string& rewardType, const std::string& adNetwork,
+                                                  const std::string& placementId, double revenue,
+                                                  const std::string& adUnitID) {
   Send("Ad_Rewarded_Impression", {{"reward_type", rewardType},
                                   {"ad_network", adNetwork},
                                   {"placement_id", placementId},
@@ -23,40 +24,43 @@ void NamedEventAdaptor::TrackRewardedAdImpression(Text rewardType, Text adNetwor
                                   {"ad_unit_id", adUnitID}});
 }
 
-void NamedEventAdaptor::TrackRewardedAdClick(Text rewardType, Text adUnitID) {
+void NamedEventAdaptor::TrackRewardedAdClick(const std::string& rewardType, const std::string& adUnitID) {
   Send("Ad_Rewarded_Click", {{"reward_type", rewardType}, {"ad_unit_id", adUnitID}});
 }
 
-void NamedEventAdaptor::TrackRewardedAdDismiss(Text rewardType, Text adUnitID) {
+void NamedEventAdaptor::TrackRewardedAdDismiss(const std::string& rewardType, const std::string& adUnitID) {
   Send("Ad_Rewarded_Dismiss", {{"reward_type", rewardType}, {"ad_unit_id", adUnitID}});
 }
 
-void NamedEventAdaptor::TrackRewardedAdReward(Text rewardType, Text adUnitID) {
+void NamedEventAdaptor::TrackRewardedAdReward(const std::string& rewardType, const std::string& adUnitID) {
   Send("Ad_Rewarded_Reward", {{"reward_type", rewardType}, {"ad_unit_id", adUnitID}});
 }
 
-void NamedEventAdaptor::TrackRewardedAdRequested(Text adUnitID, Text keywords) {
+void NamedEventAdaptor::TrackRewardedAdRequested(const std::string& adUnitID, const std::string& keywords) {
   Send("Ad_Rewarded_Requested", {{"ad_unit_id", adUnitID}, {"keywords", keywords}});
 }
 
-void NamedEventAdaptor::TrackRewardedAdLoaded(Text adUnitID) {
+void NamedEventAdaptor::TrackRewardedAdLoaded(const std::string& adUnitID) {
   Send("Ad_Rewarded_Loaded", {{"ad_unit_id", adUnitID}});
 }
 
-void NamedEventAdaptor::TrackRewardedAdFailed(Text adUnitID, Text reason) {
+void NamedEventAdaptor::TrackRewardedAdFailed(const std::string& adUnitID, const std::string& reason) {
   Send("Ad_Rewarded_Failed", {{"ad_unit_id", adUnitID}, {"reason", reason}});
 }
 
-void NamedEventAdaptor::TrackInterstitialAdTrigger(Text context, Text adUnitID) {
+void NamedEventAdaptor::TrackInterstitialAdTrigger(const std::string& context, const std::string& adUnitID) {
   Send("Ad_Interstitial_Trigger", {{"ad_unit_id", adUnitID}, {"context", context}});
 }
 
-void NamedEventAdaptor::TrackInterstitialAdRejected(Text context, Text adUnitID, Text reason) {
+void NamedEventAdaptor::TrackInterstitialAdRejected(const std::string& context, const std::string& adUnitID,
+                                                    const std::string& reason) {
   Send("Ad_Interstitial_Reject", {{"ad_unit_id", adUnitID}, {"reason", reason}, {"context", context}});
 }
 
-void NamedEventAdaptor::TrackInterstitialAdImpression(Text context, Text adNetwork, Text placementId,
-                                                      double revenue, Text adUnitID) {
+void NamedEventAdaptor::TrackInterstitialAdImpression(const std::string& context,
+                                                      const std::string& adNetwork,
+                                                      const std::string& placementId, double revenue,
+                                                      const std::string& adUnitID) {
   Send("Ad_Interstitial_Impression", {{"ad_network", adNetwork},
                                       {"placement_id", placementId},
                                       {"revenue", revenue},
@@ -64,24 +68,26 @@ void NamedEventAdaptor::TrackInterstitialAdImpression(Text context, Text adNetwo
                                       {"context", context}});
 }
 
-void NamedEventAdaptor::TrackInterstitialAdClick(Text context, Text adUnitID) {
+void NamedEventAdaptor::TrackInterstitialAdClick(const std::string& context, const std::string& adUnitID) {
   Send("Ad_Interstitial_Click", {{"ad_unit_id", adUnitID}, {"context", context}});
 }
 
-void NamedEventAdaptor::TrackInterstitialAdDismiss(Text context, Text adUnitID) {
+void NamedEventAdaptor::TrackInterstitialAdDismiss(const std::string& context, const std::string& adUnitID) {
   Send("Ad_Interstitial_Dismiss", {{"ad_unit_id", adUnitID}, {"context", context}});
 }
 
-void NamedEventAdaptor::TrackInterstitialAdRequested(Text context, Text adUnitID, Text keywords) {
+void NamedEventAdaptor::TrackInterstitialAdRequested(const std::string& context, const std::string& adUnitID,
+                                                     const std::string& keywords) {
   Send("Ad_Interstitial_Requested",
        {{"ad_context", context}, {"ad_unit_id", adUnitID}, {"keywords", keywords}});
 }
 
-void NamedEventAdaptor::TrackInterstitialAdLoaded(Text context, Text adUnitID) {
+void NamedEventAdaptor::TrackInterstitialAdLoaded(const std::string& context, const std::string& adUnitID) {
   Send("Ad_Interstitial_Loaded", {{"ad_context", context}, {"ad_unit_id", adUnitID}});
 }
 
-void NamedEventAdaptor::TrackInterstitialAdFailed(Text context, Text adUnitID, Text reason) {
+void NamedEventAdaptor::TrackInterstitialAdFailed(const std::string& context, const std::string& adUnitID,
+                                                  const std::string& reason) {
   Send("Ad_Interstitial_Failed", {{"ad_context", context}, {"ad_unit_id", adUnitID}, {"reason", reason}});
 }
 
@@ -95,29 +101,31 @@ void NamedEventAdaptor::TrackSettingsSoundClick(EventTexts e) {
 
 void NamedEventAdaptor::TrackSettingsGDPRClick(EventTexts) { Send("Settings_GDPR_View_Click"); }
 
-void NamedEventAdaptor::TrackBannerAdImpression(Text adNetwork, Text placementId, double revenue,
-                                                Text adUnitID) {
+void NamedEventAdaptor::TrackBannerAdImpression(const std::string& adNetwork, const std::string& placementId,
+                                                double revenue, const std::string& adUnitID) {
   Send("Ad_Banner_Impression", {{"ad_network", adNetwork},
                                 {"placement_id", placementId},
                                 {"revenue", revenue},
                                 {"ad_unit_id", adUnitID}});
 }
 
-void NamedEventAdaptor::TrackBannerRequested(Text adUnitID, bool autoRefresh, Text keywords) {
+void NamedEventAdaptor::TrackBannerRequested(const std::string& adUnitID, bool autoRefresh,
+                                             const std::string& keywords) {
   Send("Ad_Banner_Requested",
        {{"ad_unit_id", adUnitID}, {"auto_refresh", BoolText(autoRefresh)}, {"keywords", keywords}});
 }
 
-void NamedEventAdaptor::TrackBannerLoaded(Text adUnitID, bool autoRefresh) {
+void NamedEventAdaptor::TrackBannerLoaded(const std::string& adUnitID, bool autoRefresh) {
   Send("Ad_Banner_Loaded", {{"ad_unit_id", adUnitID}, {"auto_refresh", BoolText(autoRefresh)}});
 }
 
-void NamedEventAdaptor::TrackBannerFailed(Text adUnitID, Text reason, bool autoRefresh) {
+void NamedEventAdaptor::TrackBannerFailed(const std::string& adUnitID, const std::string& reason,
+                                          bool autoRefresh) {
   Send("Ad_Banner_Failed",
        {{"ad_unit_id", adUnitID}, {"reason", reason}, {"auto_refresh", BoolText(autoRefresh)}});
 }
 
-void NamedEventAdaptor::TrackBannerClick(Text adUnitID) {
+void NamedEventAdaptor::TrackBannerClick(const std::string& adUnitID) {
   Send("Ad_Banner_Click", {{"ad_unit_id", adUnitID}});
 }
 
@@ -125,8 +133,9 @@ void NamedEventAdaptor::TrackAdRequestTimeout(AdType adType) {
   if (const auto name = EnumName(adType); !name.empty()) Send(fmt::format("Ad_{}_Request_Timeout", name));
 }
 
-void NamedEventAdaptor::TrackSessionStart(Text sdkVersion, Text sessionID, Text startTime, Text freshMemory,
-                                          Text sessionNo) {
+void NamedEventAdaptor::TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID,
+                                          const std::string& startTime, const std::string& freshMemory,
+                                          const std::string& sessionNo) {
   Send("SDKSession_Start", {{"sdk_version", sdkVersion},
                             {"session_id", sessionID},
                             {"session_no", sessionNo},
@@ -134,8 +143,9 @@ void NamedEventAdaptor::TrackSessionStart(Text sdkVersion, Text sessionID, Text 
                             {"fresh_memory", freshMemory}});
 }
 
-void NamedEventAdaptor::TrackSessionEnd(Text sdkVersion, Text sessionID, Text endTime, Text duration,
-                                        Text sessionNo) {
+void NamedEventAdaptor::TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID,
+                                        const std::string& endTime, const std::string& duration,
+                                        const std::string& sessionNo) {
   Send("SDKSession_End", {{"sdk_version", sdkVersion},
                           {"session_id", sessionID},
                           {"session_no", sessionNo},
@@ -143,8 +153,9 @@ void NamedEventAdaptor::TrackSessionEnd(Text sdkVersion, Text sessionID, Text en
                           {"duration", duration}});
 }
 
-void NamedEventAdaptor::TrackSessionContinue(Text sdkVersion, Text sessionID, Text continueTime,
-                                             Text duration, Text freshMemory, Text sessionNo) {
+void NamedEventAdaptor::TrackSessionContinue(const std::string& sdkVersion, const std::string& sessionID,
+                                             const std::string& continueTime, const std::string& duration,
+                                             const std::string& freshMemory, const std::string& sessionNo) {
   Send("SDKSession_Continue", {{"sdk_version", sdkVersion},
                                {"session_id", sessionID},
                                {"session_no", sessionNo},
@@ -153,8 +164,9 @@ void NamedEventAdaptor::TrackSessionContinue(Text sdkVersion, Text sessionID, Te
                                {"fresh_memory", freshMemory}});
 }
 
-void NamedEventAdaptor::TrackSessionPause(Text sdkVersion, Text sessionID, Text pauseTime, Text duration,
-                                          Text sessionNo) {
+void NamedEventAdaptor::TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID,
+                                          const std::string& pauseTime, const std::string& duration,
+                                          const std::string& sessionNo) {
   Send("SDKSession_Pause", {{"sdk_version", sdkVersion},
                             {"session_id", sessionID},
                             {"session_no", sessionNo},
@@ -171,23 +183,25 @@ void NamedEventAdaptor::TrackConsentStatusChange(ConsentChangeReason reason,
                                  {"ad_consent", BoolText(adConsent)}});
 }
 
-void NamedEventAdaptor::TrackConsentPopupOpen(Text reason) {
+void NamedEventAdaptor::TrackConsentPopupOpen(const std::string& reason) {
   Send("Consent_Popup_Open", {{"reason", reason}});
 }
 
-void NamedEventAdaptor::TrackAdChurnSegments(Text pSerialChurner, Text pAdTolerator, Text pIntAdChurn,
-                                             Text pIntAdChurnNoReturn) {
+void NamedEventAdaptor::TrackAdChurnSegments(const std::string& pSerialChurner,
+                                             const std::string& pAdTolerator, const std::string& pIntAdChurn,
+                                             const std::string& pIntAdChurnNoReturn) {
   Send("Ad_Churner_Segment_Assignment", {{"p_serial_churner", pSerialChurner},
                                          {"p_ad_tolerator", pAdTolerator},
                                          {"p_int_ad_churn", pIntAdChurn},
                                          {"p_int_ad_churn_no_return", pIntAdChurnNoReturn}});
 }
 
-void NamedEventAdaptor::TrackSignUp(Text appVersion, Text deviceModel) {
+void NamedEventAdaptor::TrackSignUp(const std::string& appVersion, const std::string& deviceModel) {
   Send("Sign_Up", {{"app_version", appVersion}, {"device_model", deviceModel}});
 }
 
-void NamedEventAdaptor::TrackIDFAResponse(Text advertisingId, Text trackingEnabled, Text errorMsg) {
+void NamedEventAdaptor::TrackIDFAResponse(const std::string& advertisingId,
+                                          const std::string& trackingEnabled, const std::string& errorMsg) {
   Send("IDFA_Response",
        {{"advertising_id", advertisingId}, {"tracking_enabled", trackingEnabled}, {"error", errorMsg}});
 }

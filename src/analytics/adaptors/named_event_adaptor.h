@@ -12,52 +12,65 @@ class NamedEventAdaptor : public QueuedAdaptor<NamedEvent> {
 
   void TrackSubscriptionRequested(EventTexts e) override;
 
-  void TrackRewardedAdTrigger(Text rewardType, Text adUnitID) override;
-  void TrackRewardedAdImpression(Text rewardType, Text adNetwork, Text placementId, double revenue,
-                                 Text adUnitID) override;
-  void TrackRewardedAdClick(Text rewardType, Text adUnitID) override;
-  void TrackRewardedAdDismiss(Text rewardType, Text adUnitID) override;
-  void TrackRewardedAdReward(Text rewardType, Text adUnitID) override;
-  void TrackRewardedAdRequested(Text adUnitID, Text keywords) override;
-  void TrackRewardedAdLoaded(Text adUnitID) override;
-  void TrackRewardedAdFailed(Text adUnitID, Text reason) override;
+  void TrackRewardedAdTrigger(const std::string& rewardType, const std::string& adUnitID) override;
+  void TrackRewardedAdImpression(const std::string& rewardType, const std::string& adNetwork,
+                                 const std::string& placementId, double revenue,
+                                 const std::string& adUnitID) override;
+  void TrackRewardedAdClick(const std::string& rewardType, const std::string& adUnitID) override;
+  void TrackRewardedAdDismiss(const std::string& rewardType, const std::string& adUnitID) override;
+  void TrackRewardedAdReward(const std::string& rewardType, const std::string& adUnitID) override;
+  void TrackRewardedAdRequested(const std::string& adUnitID, const std::string& keywords) override;
+  void TrackRewardedAdLoaded(const std::string& adUnitID) override;
+  void TrackRewardedAdFailed(const std::string& adUnitID, const std::string& reason) override;
 
-  void TrackInterstitialAdTrigger(Text context, Text adUnitID) override;
-  void TrackInterstitialAdRejected(Text context, Text adUnitID, Text reason) override;
-  void TrackInterstitialAdImpression(Text context, Text adNetwork, Text placementId, double revenue,
-                                     Text adUnitID) override;
-  void TrackInterstitialAdClick(Text context, Text adUnitID) override;
-  void TrackInterstitialAdDismiss(Text context, Text adUnitID) override;
-  void TrackInterstitialAdRequested(Text context, Text adUnitID, Text keywords) override;
-  void TrackInterstitialAdLoaded(Text context, Text adUnitID) override;
-  void TrackInterstitialAdFailed(Text context, Text adUnitID, Text reason) override;
+  void TrackInterstitialAdTrigger(const std::string& context, const std::string& adUnitID) override;
+  void TrackInterstitialAdRejected(const std::string& context, const std::string& adUnitID,
+                                   const std::string& reason) override;
+  void TrackInterstitialAdImpression(const std::string& context, const std::string& adNetwork,
+                                     const std::string& placementId, double revenue,
+                                     const std::string& adUnitID) override;
+  void TrackInterstitialAdClick(const std::string& context, const std::string& adUnitID) override;
+  void TrackInterstitialAdDismiss(const std::string& context, const std::string& adUnitID) override;
+  void TrackInterstitialAdRequested(const std::string& context, const std::string& adUnitID,
+                                    const std::string& keywords) override;
+  void TrackInterstitialAdLoaded(const std::string& context, const std::string& adUnitID) override;
+  void TrackInterstitialAdFailed(const std::string& context, const std::string& adUnitID,
+                                 const std::string& reason) override;
 
   void TrackSettingsVibrationClick(EventTexts e) override;
   void TrackSettingsSoundClick(EventTexts e) override;
   void TrackSettingsGDPRClick(EventTexts) override;
 
-  void TrackBannerAdImpression(Text adNetwork, Text placementId, double revenue, Text adUnitID) override;
-  void TrackBannerRequested(Text adUnitID, bool autoRefresh, Text keywords) override;
-  void TrackBannerLoaded(Text adUnitID, bool autoRefresh) override;
-  void TrackBannerFailed(Text adUnitID, Text reason, bool autoRefresh) override;
-  void TrackBannerClick(Text adUnitID) override;
+  void TrackBannerAdImpression(const std::string& adNetwork, const std::string& placementId, double revenue,
+                               const std::string& adUnitID) override;
+  void TrackBannerRequested(const std::string& adUnitID, bool autoRefresh,
+                            const std::string& keywords) override;
+  void TrackBannerLoaded(const std::string& adUnitID, bool autoRefresh) override;
+  void TrackBannerFailed(const std::string& adUnitID, const std::string& reason, bool autoRefresh) override;
+  void TrackBannerClick(const std::string& adUnitID) override;
   void TrackAdRequestTimeout(AdType adType) override;
 
-  void TrackSessionStart(Text sdkVersion, Text sessionID, Text startTime, Text freshMemory,
-                         Text sessionNo) override;
-  void TrackSessionEnd(Text sdkVersion, Text sessionID, Text endTime, Text duration, Text sessionNo) override;
-  void TrackSessionContinue(Text sdkVersion, Text sessionID, Text continueTime, Text duration,
-                            Text freshMemory, Text sessionNo) override;
-  void TrackSessionPause(Text sdkVersion, Text sessionID, Text pauseTime, Text duration,
-                         Text sessionNo) override;
+  void TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID,
+                         const std::string& startTime, const std::string& freshMemory,
+                         const std::string& sessionNo) override;
+  void TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID,
+                       const std::string& endTime, const std::string& duration,
+                       const std::string& sessionNo) override;
+  void TrackSessionContinue(const std::string& sdkVersion, const std::string& sessionID,
+                            const std::string& continueTime, const std::string& duration,
+                            const std::string& freshMemory, const std::string& sessionNo) override;
+  void TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID,
+                         const std::string& pauseTime, const std::string& duration,
+                         const std::string& sessionNo) override;
 
   void TrackConsentStatusChange(ConsentChangeReason reason, ConsentApplicability applicability,
                                 bool analyticsConsent, bool adConsent) override;
-  void TrackConsentPopupOpen(Text reason) override;
-  void TrackAdChurnSegments(Text pSerialChurner, Text pAdTolerator, Text pIntAdChurn,
-                            Text pIntAdChurnNoReturn) override;
-  void TrackSignUp(Text appVersion, Text deviceModel) override;
-  void TrackIDFAResponse(Text advertisingId, Text trackingEnabled, Text errorMsg) override;
+  void TrackConsentPopupOpen(const std::string& reason) override;
+  void TrackAdChurnSegments(const std::string& pSerialChurner, const std::string& pAdTolerator,
+                            const std::string& pIntAdChurn, const std::string& pIntAdChurnNoReturn) override;
+  void TrackSignUp(const std::string& appVersion, const std::string& deviceModel) override;
+  void TrackIDFAResponse(const std::string& advertisingId, const std::string& trackingEnabled,
+                         const std::string& errorMsg) override;
 
   void TrackKestoConsentPopupOpened(EventTexts e) override;
   void TrackKestoConsentPopupResult(EventTexts e) override;

@@ -12,8 +12,6 @@ namespace kesto {
 // switched off it starts none and never completes.
 class AttributionManager : public WithNumberedContexts<Module<IAttributionManager, AttributionSettings>> {
  public:
-  static constexpr std::string_view ModuleKey = "attribution-module";
-
   void SubscribeImpressionDataEvent(const ImpressionDataEventCallback& callback) override {
     _impressionDataEvent.Add(callback);
   }

@@ -3,17 +3,13 @@
 #include "app/sdk/sdk_composition.h"
 #include "engine/base/errors.h"
 #include "engine/base/text.h"
-#include "engine/runtime/clock.h"
 #include "engine/runtime/container.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/storage/files.h"
-#include "platform/client/kesto_platform_client.h"
 #include "notifications/notification_controller.h"
 #include "notifications/notification_initializer.h"
-#include "services/backend/backend_stand_in.h"
-#include "services/native/native_plugins_stand_in.h"
+#include "platform/platform_services.h"
 #include "services/notifications/notification_service_stand_in.h"
-#include "services/secrets/device_key_store.h"
 
 namespace kesto {
 namespace {
@@ -51,23 +47,13 @@ BackendAccess NamedBackend(const Options& options) {
 
 BackendAccess LocalBackend(const Options& options) {
   if (!options.backendCa.empty()) throw ConfigError("--backend-ca needs --backend");
-  auto& standIn = Services().Bind(std::make_shared<BackendStandIn>(options.debugPanel));
-  if (Time().IsVirtual()) {
-    // Hundreds of frames would go by during one call, and a different number in every run.
-    App().FrameMeasured.Add(&standIn, [&standIn](double, double) {
-      if (!standIn.IsHanging()) KestoPlatformClient::WaitUntilIdle(std::chrono::seconds(5));
-    });
-  }
-  return standIn.Access();
+  return BindLocalBackend(options.debugPanel);
 }
 
 }  // namespace
 
 void ComposePlatform(const Options& options, SdkParts& sdk) {
-  Services().Bind(std::make_shared<BackendAccess>(options.backend.empty() ? LocalBackend(options)
-                                                                          : NamedBackend(options)));
-  Services().Bind<IProtectedStore>(std::make_shared<DeviceKeyStore>(App().DataDir() / "device.key"));
-  Services().Bind<INativePlugins>(std::make_shared<NativePluginsStandIn>());
+  BindPlatformServices(options.backend.empty() ? LocalBackend(options) : NamedBackend(options));
   Services().Bind<INotificationService>(std::make_shared<NotificationServiceStandIn>());
 
   Scene().RegisterTemplate(NotificationInitializer::kTemplate, [](SceneObject& object) {

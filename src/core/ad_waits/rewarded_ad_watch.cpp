@@ -29,15 +29,17 @@ std::optional<bool> RewardedAdWatch::TakeOutcome() {
 }
 
 void RewardedAdWatch::Subscribe() {
-  using Text = const std::string&;
   IAdManager& ads = Sdk().AdManager();
   Referable* owner = &_subscriptions.emplace();
-  ads.SubscribeRewardedAdTriggered({owner, [this](Text, Text) { _onScreen = OnScreen::RewardedAd; }});
-  ads.SubscribeRewardedAdRewarded({owner, [this](Text context, Text, bool) { HearReward(context); }});
-  ads.SubscribeRewardedAdFailed({owner, [this](Text, Text) { _loadFailed = true; }});
-  ads.SubscribeRewardedAdFinished(
-      {owner, [this](Text context, Text, bool secondary) { HearEnd(context, secondary); }});
-  const auto hearFailure = [this](Text, Text, Text) {
+  ads.SubscribeRewardedAdTriggered(
+      {owner, [this](const std::string&, const std::string&) { _onScreen = OnScreen::RewardedAd; }});
+  ads.SubscribeRewardedAdRewarded(
+      {owner, [this](const std::string& context, const std::string&, bool) { HearReward(context); }});
+  ads.SubscribeRewardedAdFailed(
+      {owner, [this](const std::string&, const std::string&) { _loadFailed = true; }});
+  ads.SubscribeRewardedAdFinished({owner, [this](const std::string& context, const std::string&,
+                                                 bool secondary) { HearEnd(context, secondary); }});
+  const auto hearFailure = [this](const std::string&, const std::string&, const std::string&) {
     if (_onScreen == OnScreen::Interstitial) Finish();
   };
   ads.SubscribeInterstitialAdFailed({owner, hearFailure});

@@ -9,8 +9,8 @@
 #include "core/util/saturating.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "platform/kesto_platform.h"
 #include "history/collection_container.h"
+#include "platform/kesto_platform.h"
 
 namespace kesto {
 namespace {

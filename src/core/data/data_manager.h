@@ -16,8 +16,6 @@ class DataSettings : public IDataSettings {};
 // Loads the seven records as it is initialised, and stores the default of each one that is missing.
 class DataManager : public Module<IDataManager, DataSettings> {
  public:
-  static constexpr std::string_view ModuleKey = "data-module";
-
   DataManager();
   ~DataManager() override;
 

@@ -15,8 +15,8 @@
 #include "engine/base/text.h"
 #include "engine/base/unix_time.h"
 #include "engine/runtime/device.h"
-#include "platform/client/kesto_platform_client.h"
 #include "history/collection_container.h"
+#include "platform/client/kesto_platform_client.h"
 
 namespace kesto {
 namespace {

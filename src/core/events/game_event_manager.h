@@ -15,8 +15,6 @@ class GameEventSettings : public IGameEventSettings {};
 // The bus works from the start, and keeps what subscribed before Initialize.
 class GameEventManager : public Module<IGameEventManager, GameEventSettings> {
  public:
-  static constexpr std::string_view ModuleKey = "game-event-module";
-
   void SubscribeGameEvent(GameEventType eventType, const OnGameEventSent& callback) override {
     Event(eventType) + callback;
   }

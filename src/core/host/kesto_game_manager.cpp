@@ -57,18 +57,19 @@ IMachineLearningManager& KestoGameManager::MLManager() const { return Service<IM
 IConsentManager& KestoGameManager::ConsentManager() const { return Service<IConsentManager>(); }
 
 void KestoGameManager::OnWake() {
-  if (Instance) return Object().Destroy();
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
   Object().KeepAcrossScenes();
   KestoPlatformClient::LoginSuccessfulEvent->Add(this, &KestoGameManager::OnLoginSuccessful);
   for (const auto& initialize : initializers) initialize();
 }
 
 template <class Interface>
-void KestoGameManager::RegisterModule(const char* moduleKey) {
+void KestoGameManager::RegisterModule() {
   Interface& manager = Service<Interface>();
   auto settings = Services().TryResolve<typename Interface::SettingsInterface>();
-  if (!settings) throw ConfigError(fmt::format("No settings are bound for the module \"{}\"", moduleKey));
+  if (!settings) {
+    throw ConfigError(fmt::format("No settings are bound for the module \"{}\"", Interface::ModuleKey));
+  }
   _modules.push_back(&manager);
   manager.Initialize(std::move(settings));
 }
@@ -78,18 +79,18 @@ void KestoGameManager::OnStart() {
   *_internetReachable = ThisDevice().IsOnline();
   KestoPlatform::IDFAResponseReceived->Add(this, &KestoGameManager::OnIdfaResponse);
 
-  RegisterModule<IMachineLearningManager>("ml-module");
-  RegisterModule<IGameEventManager>("game-event-module");
-  RegisterModule<IDataManager>("data-module");
-  RegisterModule<IGameModManager>("game-mod-module");
-  RegisterModule<IABTestingManager>("ab-testing-module");
-  RegisterModule<IGameStateManager>("game-state-module");
-  RegisterModule<IAdManager>("advertisement-module");
-  RegisterModule<IAnalyticsManager>("analytics-module");
-  RegisterModule<IAttributionManager>("attribution-module");
-  RegisterModule<IUIManager>("ui-module");
-  RegisterModule<IGameEconomicsManager>("game-economics-module");
-  RegisterModule<IConsentManager>("consent-module");
+  RegisterModule<IMachineLearningManager>();
+  RegisterModule<IGameEventManager>();
+  RegisterModule<IDataManager>();
+  RegisterModule<IGameModManager>();
+  RegisterModule<IABTestingManager>();
+  RegisterModule<IGameStateManager>();
+  RegisterModule<IAdManager>();
+  RegisterModule<IAnalyticsManager>();
+  RegisterModule<IAttributionManager>();
+  RegisterModule<IUIManager>();
+  RegisterModule<IGameEconomicsManager>();
+  RegisterModule<IConsentManager>();
 
   // The modules have subscribed by now, so each completes before the steps that depend on its own go on.
   rootStep->Initialized.Add(this, &KestoGameManager::OnRootStepFinished);

@@ -94,7 +94,7 @@ class KestoGameManager : public Behaviour {
   void OnAppQuit() override;
 
   template <class Interface>
-  void RegisterModule(const char* moduleKey);
+  void RegisterModule();
   void OnRootStepFinished();
   void OnIdfaResponse(const std::string& id, bool trackingEnabled, const std::string& error);
   void OnLoginSuccessful();

@@ -23,8 +23,7 @@ std::string ContextSelector::GetContextForModule(std::string_view moduleKey) con
 }
 
 void ContextSelector::OnWake() {
-  if (Instance) return Object().Destroy();
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
   Object().KeepAcrossScenes();
 
   const auto select = [this](const std::vector<ModuleContextOption>& options, auto counts) {

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/installers/module_factory.h"
+#include "core/modules/module_keys.h"
 #include "engine/runtime/container.h"
 #include "engine/storage/assets.h"
 
@@ -19,10 +21,11 @@ class KestoGameInstaller {
   template <class Installer>
   void Add(std::string settingsAsset) {
     using Manager = typename Installer::ManagerType;
+    constexpr std::optional<ModuleKind> kind = ModuleKindOf(Manager::ModuleKey);
+    static_assert(kind, "The manager's key names none of the twelve modules");
     ModuleFactory::Register<Manager>();
-    _modules.push_back({Manager::ModuleKey, [] {
-                          Services().Bind<typename Manager::InterfaceType>(std::make_shared<Manager>());
-                        }});
+    _modules.push_back(
+        {*kind, [] { Services().Bind<typename Manager::InterfaceType>(std::make_shared<Manager>()); }});
     _settings.push_back([asset = std::move(settingsAsset)] { LoadAsset<Installer>(asset).BindSettings(); });
   }
 
@@ -32,7 +35,7 @@ class KestoGameInstaller {
 
  private:
   struct ModuleBinding {
-    std::string_view moduleKey;
+    ModuleKind kind;
     std::function<void()> bind;
   };
 

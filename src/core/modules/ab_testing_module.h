@@ -16,6 +16,8 @@ enum class MLConfigKeys { Default, AdToleratorTrue, AdToleratorFalse };
 // Remote configuration. Each type has its own key space; a missing key is a warning and reads as zero.
 class IABTestingManager : public IModule, public IConfigurable<IABTestingSettings> {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::ABTesting);
+
   ListenerList<> RemoteConfigsFetched;
 
   virtual std::string GetString(std::string_view key) = 0;

@@ -53,6 +53,8 @@ class IAdSettings : public ModuleSettings {
 // Banner, interstitial and rewarded ads. Main thread only, but for the events.
 class IAdManager : public IModule, public IConfigurable<IAdSettings>, public AdEvents {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::Advertisement);
+
   // What the interstitial rules judge by.
   virtual const AdRuleConfiguration& AdConfiguration() const = 0;
   virtual int64_t LastFailTime() const = 0;  // Unix milliseconds.

@@ -17,6 +17,8 @@ class IAnalyticsSettings : public ModuleSettings {
 // Turns game, UI, ad and consent events into the events of each analytics service.
 class IAnalyticsManager : public IModule, public IConfigurable<IAnalyticsSettings> {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::Analytics);
+
   // Never true with analytics switched off.
   virtual bool IsReadyToTrack() const = 0;
   virtual void SetConsent(bool isConsentGranted) = 0;

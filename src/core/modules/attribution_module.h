@@ -25,6 +25,8 @@ class IAttributionSettings : public ModuleSettings {
 // Reports milestones and ad revenue to the attribution services.
 class IAttributionManager : public IModule, public IConfigurable<IAttributionSettings> {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::Attribution);
+
   virtual void SubscribeImpressionDataEvent(const ImpressionDataEventCallback& callback) = 0;
   virtual void UnsubscribeImpressionDataEvent(const ImpressionDataEventCallback& callback) = 0;
   virtual void DispatchImpressionDataEvent(const std::string& adUnitId,

@@ -20,6 +20,8 @@ class IConsentSettings : public ModuleSettings {};
 // Asks for the player's consent, stores it and hands it to the services. Main thread only.
 class IConsentManager : public IModule, public IConfigurable<IConsentSettings> {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::Consent);
+
   ListenerList<ConsentChangeReason, ConsentApplicability, bool, bool> ConsentApplied;
 
   // Without `forceApplyAd`, the ad service is told only when it waits for an answer or holds the opposite.

@@ -19,6 +19,8 @@ class IDataSettings : public ModuleSettings {};
 // Owns the player's seven stored records.
 class IDataManager : public IModule, public IConfigurable<IDataSettings> {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::Data);
+
   virtual GameData<PublicAccountData>& GetPublicAccount() = 0;
   virtual GameData<PrivateAccountData>& GetPrivateAccount() = 0;
   virtual GameData<CurrencyData>& GetCurrency() = 0;

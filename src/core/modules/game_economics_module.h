@@ -68,6 +68,8 @@ class IGameEconomicsSettings : public ModuleSettings {
 // lacks the price, package or category which a call needs is refused with an error line. Main thread only.
 class IGameEconomicsManager : public IModule, public IConfigurable<IGameEconomicsSettings> {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::GameEconomics);
+
   // Each in catalogue order.
   virtual ContentItemList GetAllShopOffers() = 0;
   virtual ContentItemList GetUnlockedShopOffers() = 0;

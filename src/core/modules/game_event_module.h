@@ -61,6 +61,8 @@ class IGameEventSettings : public ModuleSettings {};
 // The bus for what happens in and around the game. Main thread only.
 class IGameEventManager : public IModule, public IConfigurable<IGameEventSettings> {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::GameEvent);
+
   virtual void SubscribeGameEvent(GameEventType eventType, const OnGameEventSent& callback) = 0;
   virtual void UnsubscribeGameEvent(GameEventType eventType, const OnGameEventSent& callback) = 0;
   virtual void DispatchGameEvent(GameEventType eventType, const EventData& eventData) = 0;

@@ -49,6 +49,8 @@ class IGameModSettings : public ModuleSettings {
 // The catalogue of content items, and the remotely tuned level lists.
 class IGameModManager : public IModule, public IConfigurable<IGameModSettings> {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::GameMod);
+
   virtual ContentItemPtr GetContentItemById(int itemId) = 0;
   virtual ContentItemList GetContentItemsById(const std::vector<int>& itemIds) = 0;
   virtual ContentItemPtr GetContentItemByName(const std::string& itemName) = 0;

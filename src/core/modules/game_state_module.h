@@ -13,6 +13,8 @@ class IGameStateSettings : public ModuleSettings {};
 // The game's one current state. Any state may follow any other. Main thread only.
 class IGameStateManager : public IModule, public IConfigurable<IGameStateSettings> {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::GameState);
+
   virtual GameState GetCurrentState() const = 0;
   // Tells the listeners even when the state stays the same.
   virtual void SetCurrentState(GameState state) = 0;

@@ -75,6 +75,8 @@ class IMachineLearningSettings : public ModuleSettings {};
 // The player's recorded history, and the models that are computed from it. Main thread only.
 class IMachineLearningManager : public IModule, public IConfigurable<IMachineLearningSettings> {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::MachineLearning);
+
   // Empty until the module is initialised. A setter throws std::invalid_argument for a container of
   // another kind.
   virtual ICollectionContainer& LevelCollectionContainer() = 0;

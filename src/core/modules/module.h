@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/modules/module_contexts.h"
+#include "core/modules/module_keys.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/listener_list.h"
 
@@ -60,8 +61,7 @@ void SubscribeToStep(SDKInitializationStep* step, const Listener<>& listener);
 }  // namespace detail
 
 // The life cycle of a manager class. The manager overrides OnInitialize, and from there either calls
-// Complete or calls WaitForStep and is completed by OnModulesLoaded. It also declares its key:
-//   static constexpr std::string_view ModuleKey = "data-module";
+// Complete or calls WaitForStep and is completed by OnModulesLoaded. Its key is its interface's.
 template <class Interface, class SettingsClass, class Contexts = BaseContext>
 class Module : public Interface {
  public:

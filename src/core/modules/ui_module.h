@@ -64,6 +64,8 @@ class IUISettings : public ModuleSettings {
 // The bus for UI events, and the way into the SDK's own popups and screens. Main thread only.
 class IUIManager : public IModule, public IConfigurable<IUISettings> {
  public:
+  static constexpr std::string_view ModuleKey = KeyOf(ModuleKind::UI);
+
   virtual void SubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) = 0;
   virtual void UnsubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) = 0;
   virtual void DispatchUIEvent(UIEventType eventType, const EventData& eventData) = 0;

@@ -61,12 +61,13 @@ int64_t FirebaseABTestingAdapter::GetLong(std::string_view key, int64_t defaultV
 
 std::string FirebaseABTestingAdapter::GetKeysJSON() {
   const auto& service = Service<IFirebaseRemoteConfig>();
-  Json keys{{"fetched", Json::object()}, {"default", Json::object()}};
+  Json fetched = Json::object(), defaults = Json::object();
   for (const std::string& key : service.Keys()) {
     const auto [source, value] = service.GetValue(key);
-    keys[source == ValueSource::DefaultValue ? "default" : "fetched"][key] = value.StringValue();
+    // The service names each key once, so a search of the object first would only cost time.
+    detail::AppendMember(source == ValueSource::DefaultValue ? defaults : fetched, key) = value.StringValue();
   }
-  return keys.dump(2);
+  return Json{{"fetched", std::move(fetched)}, {"default", std::move(defaults)}}.dump(2);
 }
 
 int RemoteSettingsABTestingAdapter::GetInt(std::string_view key, int defaultValue) {

@@ -17,7 +17,6 @@ namespace kesto {
 // default. With A/B testing switched off only the default counts. Main thread only.
 class ABTestingManager : public WithNumberedContexts<Module<IABTestingManager, ABTestingSettings>> {
  public:
-  static constexpr std::string_view ModuleKey = "ab-testing-module";
   using MLConfigKeys = kesto::MLConfigKeys;
 
   std::string GetString(std::string_view key) override;

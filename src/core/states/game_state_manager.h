@@ -12,8 +12,6 @@ class GameStateSettings : public IGameStateSettings {};
 // The state and its listeners also work before Initialize.
 class GameStateManager : public Module<IGameStateManager, GameStateSettings> {
  public:
-  static constexpr std::string_view ModuleKey = "game-state-module";
-
   GameState GetCurrentState() const override { return _state; }
   void SetCurrentState(GameState state) override;
   void SubscribeStateChange(const OnStateChanged& callback) override { _stateChanged.Add(callback); }

@@ -18,10 +18,7 @@ class GenericSingletonClass : public Behaviour {
 
  protected:
   void OnWake() override {
-    T* self = static_cast<T*>(this);
-    if (_instance && _instance.Get() != self) return Object().Destroy();
-    _instance = self;
-    Object().KeepAcrossScenes();
+    if (KeepFirstInstance(_instance, static_cast<T&>(*this))) Object().KeepAcrossScenes();
   }
 
  private:

@@ -5,12 +5,7 @@
 namespace kesto::debugpanel {
 
 void AdminPanelController::OnWake() {
-  if (Instance) {
-    Object().SetActive(false);
-    Object().Destroy();
-    return;
-  }
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return Object().SetActive(false);
   Object().KeepAcrossScenes();
 }
 

@@ -3,9 +3,9 @@
 #include "core/host/sdk.h"
 #include "debugpanel/ml/ml_widgets.h"
 #include "engine/base/enum_names.h"
+#include "history/collection_container.h"
 #include "playermodel/features/local_number.h"
 #include "playermodel/features/ml_features.h"
-#include "history/collection_container.h"
 
 namespace kesto::debugpanel {
 namespace {

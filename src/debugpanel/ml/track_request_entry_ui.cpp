@@ -3,8 +3,8 @@
 #include "core/util/kesto_extensions.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/text.h"
-#include "playermodel/features/local_number.h"
 #include "history/collection_entry.h"
+#include "playermodel/features/local_number.h"
 
 namespace kesto::debugpanel {
 namespace {

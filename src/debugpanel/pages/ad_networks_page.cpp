@@ -13,19 +13,23 @@ void AdNetworksPageElement::Init() {
   ads.SubscribeRewardedAdImpression({this, &AdNetworksPageElement::TrackRewardedAdImpression});
 }
 
-void AdNetworksPageElement::TrackBannerImpression(Text adNetwork, Text, double, Text, int) {
+void AdNetworksPageElement::TrackBannerImpression(const std::string& adNetwork, const std::string&, double,
+                                                  const std::string&, int) {
   CreateUniqueNetwork(adNetwork, "Banner");
 }
 
-void AdNetworksPageElement::TrackInterstitialAdImpression(Text, Text adNetwork, Text, double, Text, int) {
+void AdNetworksPageElement::TrackInterstitialAdImpression(const std::string&, const std::string& adNetwork,
+                                                          const std::string&, double, const std::string&,
+                                                          int) {
   CreateUniqueNetwork(adNetwork, "Interstitial");
 }
 
-void AdNetworksPageElement::TrackRewardedAdImpression(Text, Text adNetwork, Text, double, Text, int) {
+void AdNetworksPageElement::TrackRewardedAdImpression(const std::string&, const std::string& adNetwork,
+                                                      const std::string&, double, const std::string&, int) {
   CreateUniqueNetwork(adNetwork, "Rewarded");
 }
 
-void AdNetworksPageElement::CreateUniqueNetwork(Text adNetwork, Text adType) {
+void AdNetworksPageElement::CreateUniqueNetwork(const std::string& adNetwork, const std::string& adType) {
   const auto addRow = [this, adNetwork, adType] {
     if (!_shownNetworks.insert(adNetwork).second) return;
     AdNetworkEntryElement& row = rowTemplate(*content);

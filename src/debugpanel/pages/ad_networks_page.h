@@ -25,13 +25,14 @@ class AdNetworksPageElement : public TabPage {
   void Init() override;
 
  private:
-  using Text = const std::string&;
-
   // These run on the mediation service's thread.
-  void TrackBannerImpression(Text adNetwork, Text, double, Text, int);
-  void TrackInterstitialAdImpression(Text, Text adNetwork, Text, double, Text, int);
-  void TrackRewardedAdImpression(Text, Text adNetwork, Text, double, Text, int);
-  void CreateUniqueNetwork(Text adNetwork, Text adType);
+  void TrackBannerImpression(const std::string& adNetwork, const std::string&, double, const std::string&,
+                             int);
+  void TrackInterstitialAdImpression(const std::string&, const std::string& adNetwork, const std::string&,
+                                     double, const std::string&, int);
+  void TrackRewardedAdImpression(const std::string&, const std::string& adNetwork, const std::string&, double,
+                                 const std::string&, int);
+  void CreateUniqueNetwork(const std::string& adNetwork, const std::string& adType);
 
   std::set<std::string> _shownNetworks;
 };

@@ -23,8 +23,6 @@ using UIEvent = GameEvent;
 // The consent pages and their two canvases are made at first use and live for the rest of the run.
 class UIManager final : public Module<IUIManager, UISettings, UIContext> {
  public:
-  static constexpr std::string_view ModuleKey = "ui-module";
-
   // What the module drives. It attaches nothing itself, and a call for a screen that is absent has no effect.
   // Those attached by the time the module's step finishes are initialised then.
   Ref<UIRetryScreen> retryScreen;

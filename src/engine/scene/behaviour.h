@@ -69,4 +69,17 @@ class Behaviour : public Referable {
   bool _enabled = true, _awake = false, _live = false, _started = false, _doomed = false, _dead = false;
 };
 
+// For a behaviour of which a run keeps the first that wakes, in a static Ref that empties with it. Called
+// first thing in the wake handler: records `self` and answers true, unless another is recorded already, in
+// which case it destroys self's object and answers false, and the handler stops there.
+template <class T>
+bool KeepFirstInstance(Ref<T>& instance, T& self) {
+  if (instance && instance.Get() != &self) {
+    self.Object().Destroy();
+    return false;
+  }
+  instance = &self;
+  return true;
+}
+
 }  // namespace kesto

@@ -11,8 +11,7 @@ namespace kesto::example {
 constexpr Color kOnTarget{1, 0, 0};
 
 void CutController::OnWake() {
-  if (Instance) return Object().Destroy();
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
   _line = Object().Get<LineRenderer>();
 }
 

@@ -34,8 +34,7 @@ void ReportProgress(int level, float progress) {
 int CutterGameController::CurrentLevel() { return Sdk().DataManager().GetPlayerData().Data().currentLevel; }
 
 void CutterGameController::OnWake() {
-  if (Instance) return Object().Destroy();
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
 }
 
 void CutterGameController::OnStart() {

@@ -12,8 +12,7 @@ namespace kesto::example {
 constexpr float kBottom = -30;
 
 void LevelSpawner::OnWake() {
-  if (Instance) return Object().Destroy();
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
 }
 
 void LevelSpawner::OnStart() {

@@ -39,8 +39,7 @@ const ScreenTemplates& ScreenTemplates::Of(GameEconomicsData::Style style) {
 }
 
 void GameEconomicsController::OnWake() {
-  if (Instance) return Object().Destroy();
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
   LoadAsset(GameEconomicsData::kAsset, _settings);
 
   _parent = Scene().Create("KestoGameEconomics").SetPosition(kFarAway);

@@ -14,8 +14,7 @@ bool InDevMod() { return DevModController::instance && DevModController::instanc
 }  // namespace
 
 void AdsController::OnWake() {
-  if (Instance) return Object().Destroy();
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
 }
 
 void AdsController::OnStart() {
@@ -36,14 +35,11 @@ void AdsController::GetBanner() {
   Sdk().AdManager().ShowBannerAd(MoPubBase::AdPosition::BottomCenter, MoPubBase::MaxAdSize::Width320Height50);
 }
 
-bool AdsController::RewardedReadyToShow() {
-  return InDevMod() || Sdk().AdManager().RewardedAdReadyToShow(false);
-}
+bool AdsController::RewardedReadyToShow() { return Sdk().AdManager().RewardedAdReadyToShow(false); }
 
 void AdsController::GetRewarded(const OnRewardedAdRewarded& rewarded, const std::string& context,
-                                const std::string& adUnitID, RewardedType rewardedType) {
+                                const std::string&, RewardedType rewardedType) {
   if (rewardedType < RewardedType::SkipLevel || rewardedType > RewardedType::SkinRewarded) return;
-  if (InDevMod()) return rewarded(context, adUnitID, false);
   UnSubRewarded(std::exchange(_waiting, rewarded));
   Sdk().AdManager().ShowRewardedAd(context, false);
   Sdk().AdManager().SubscribeRewardedAdRewarded(rewarded);

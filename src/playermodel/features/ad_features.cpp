@@ -8,9 +8,9 @@
 #include "core/host/sdk.h"
 #include "core/modules/data_module.h"
 #include "core/modules/game_event_module.h"
+#include "history/collection_container.h"
 #include "playermodel/features/local_number.h"
 #include "playermodel/features/ml_features.h"
-#include "history/collection_container.h"
 
 namespace kesto {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/host/sdk.h"
 #include "engine/runtime/clock.h"
-#include "playermodel/features/ml_features.h"
 #include "history/collection_container.h"
+#include "playermodel/features/ml_features.h"
 
 namespace kesto {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/data/player_records.h"
 #include "core/data/tracking_data.h"
 #include "core/modules/ad_module.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -79,6 +80,7 @@ TEST_F(DataManagerAlone, ALaterRunLoadsWhatWasSaved) {
 }
 
 TEST_F(DataManagerAlone, ADamagedRecordIsKeptAsideAndCostsNoOtherOne) {
+  test::AllowErrors("The stored value \"currency_data\" is damaged");
   for (const char* damaged : {"{\"currencies\":[{\"curr", "[]", "null", "", R"({"currencies":3})"}) {
     Prefs().DeleteAll();
     Start().GetPlayerData().Data().bestScore = 70;

@@ -10,6 +10,7 @@
 #include "engine/runtime/device.h"
 #include "history/collection_container.h"
 #include "support/event_recorder.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -89,6 +90,8 @@ TEST_F(Tracking, APauseOfMoreThanTenMinutesEndsTheSession) {
 }
 
 TEST_F(Tracking, ARepeatedCallIsRepairedWithoutCountingTheGap) {
+  test::AllowErrors("Consecutive App Continue Requested For Tracking Data");
+  test::AllowErrors("Consecutive App Pause Requested For Tracking Data");
   tracking.ProcessAppContinue();
   const int64_t id = tracking.SessionID();
   events.Take();

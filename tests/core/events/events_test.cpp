@@ -4,6 +4,7 @@
 #include "core/events/game_event_manager.h"
 #include "core/states/game_state_manager.h"
 #include "support/event_recorder.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -56,6 +57,7 @@ TEST(IntegrationEvents, EachReportHasItsLayout) {
 }
 
 TEST(IntegrationEvents, ReportsBeforeInitialisationAreRefused) {
+  test::AllowErrors(" called before Kesto SDK initialized.");
   test::SdkWorld world;
   test::EventRecorder events;
   IntegrationEvents uninitialized;

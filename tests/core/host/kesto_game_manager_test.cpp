@@ -12,6 +12,7 @@
 #include "core/states/game_state_manager.h"
 #include "platform/kesto_platform.h"
 #include "support/event_recorder.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -97,6 +98,7 @@ TEST(Host, ModulesCompleteInTheOrderTheyRelyOn) {
 }
 
 TEST(Host, BecomesPlayableWithoutANetworkAndStartsOnceThereIsOne) {
+  test::AllowErrors("Login attempt ");
   SdkWorld world({.offline = true});
   world.RunUntilPlayable();
   world.Run(5);
@@ -128,6 +130,7 @@ TEST(Host, ASecondOneLeavesTheFirstAndItsModulesAlone) {
 }
 
 TEST(Host, StopsWhenAModuleHasNoSettingsForItsContext) {
+  test::AllowErrors("No settings are bound for the module \"data-module\"");
   SdkWorld world({.assetPatches = {{"settings/modules/data", R"({"contextKeys": ["Other"]})"}}});
   EXPECT_THAT([&] { world.Step(2); }, ThrowsMessage<std::runtime_error>(HasSubstr("\"data-module\"")));
   EXPECT_EQ(App().ExitStatus(), 2);

@@ -5,6 +5,7 @@
 #include "core/remote_config/ab_testing_manager.h"
 #include "engine/base/errors.h"
 #include "engine/storage/files.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -68,14 +69,34 @@ TEST(RemoteConfig, ActivatedValuesLastUntilTheNextSuccessfulFetch) {
   }
 }
 
+std::string NestedArrays(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 TEST(RemoteConfig, DamagedActivatedValuesAreKeptAside) {
-  test::SdkWorld world(Serving(kServed));
-  const std::filesystem::path file = world.DataDir() / "services/remote_config_activated.json";
-  WriteFileAtomically(file, "{\"i\":");
-  world.Restart();
+  test::AllowErrors("The activated remote values are damaged");
+  for (const std::string& damaged : {std::string("{\"i\":"), "{\"i\":" + NestedArrays(300'000) + "}"}) {
+    test::SdkWorld world(Serving(kServed));
+    const std::filesystem::path file = world.DataDir() / "services/remote_config_activated.json";
+    WriteFileAtomically(file, damaged);
+    world.Restart();
+    world.RunUntilPlayable();
+    EXPECT_EQ(AllFive(), kRemote);
+    EXPECT_EQ(ReadFile(file.string() + ".corrupt"), damaged);
+  }
+}
+
+TEST(RemoteConfig, AnOverrideSetNestedTooDeepIsRefusedWhole) {
+  test::AllowErrors("Could not parse the override set");
+  const Json served{{"useMLConfigs", true},
+                    {"mlAdToleratorTrue", R"({"i": 7, "s": )" + NestedArrays(300'000) + "}"},
+                    {"mlAdToleratorFalse", R"({"i": 8, "s": )" + NestedArrays(kMaxJsonDepth - 1) + "}"}};
+  test::SdkWorld world(Serving(served.dump()));
   world.RunUntilPlayable();
-  EXPECT_EQ(AllFive(), kRemote);
-  EXPECT_EQ(ReadFile(file.string() + ".corrupt"), "{\"i\":");
+  EXPECT_THAT(world.Errors(), ElementsAre(HasSubstr("the text is nested deeper than 64 levels")));
+  Remote().SetMLOverrides(MLConfigKeys::AdToleratorTrue);
+  EXPECT_EQ(Remote().GetInt("i"), 1);
+  Remote().SetMLOverrides(MLConfigKeys::AdToleratorFalse);
+  EXPECT_EQ(Remote().GetInt("i"), 8);
+  EXPECT_EQ(Json::parse(Remote().GetString("s")), Json::parse(NestedArrays(kMaxJsonDepth - 1)));
 }
 
 TEST(RemoteConfig, UnreadableAndUndeclaredKeysAreWarnings) {
@@ -94,6 +115,8 @@ TEST(RemoteConfig, UnreadableAndUndeclaredKeysAreWarnings) {
 }
 
 TEST(RemoteConfig, TheSelectedOverrideSetCountsOnlyWhileItsFlagIsOn) {
+  test::AllowErrors("Could not parse the override set: [1].");
+  test::AllowErrors("ML override value for f key can not be used.");
   for (const bool on : {true, false}) {
     const Json served{{"useMLConfigs", on},
                       {"f", 2.5},
@@ -114,6 +137,7 @@ TEST(RemoteConfig, TheSelectedOverrideSetCountsOnlyWhileItsFlagIsOn) {
 }
 
 TEST(RemoteConfig, UndeclaredOverrideSetsAreEmpty) {
+  test::AllowErrors("Could not parse the override set: .\n");
   test::SdkWorld world(
       {.assetPatches = {{kSettings, R"({"defaultStringVariants": []})"}},
        .remoteValues = R"({"useMLConfigs": true, "mlAdToleratorTrue": "{\"interstitialAfterLevel\": 9}"})"});

@@ -10,6 +10,7 @@
 #include "engine/runtime/container.h"
 #include "engine/storage/preferences.h"
 #include "services/backend/backend_stand_in.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -79,6 +80,7 @@ TEST(StepGraph, RefusesABadGraphAndNamesTheCulprit) {
 }
 
 TEST(FirebaseStep, AFailedCheckLetsStartUpGoOn) {
+  test::AllowErrors("Could not resolve all Firebase dependencies: UnavailableMissing");
   SdkWorld world({.assetPatches = {{"services/firebase_app", R"({"status": "UnavailableMissing"})"}}});
   world.RunUntilStarted();
   EXPECT_TRUE(
@@ -109,6 +111,7 @@ TEST(PlatformStep, StampsTheInstallationOnce) {
 }
 
 TEST(PlatformStep, SurvivesAnUnreadableInstallTimeAndBuildNumber) {
+  test::AllowErrors("\"kesto_install_time\" can not be parsed. Current string: soon.");
   for (const char* buildNumber : {"12b", ""}) {
     SdkWorld world(
         {.assetPatches = {{"settings/global_config", fmt::format(R"({{"buildNumber": "{}"}})", buildNumber)}},

@@ -6,6 +6,7 @@
 #include "core/util/generic_singleton_class.h"
 #include "core/util/kesto_extensions.h"
 #include "core/util/scene_extensions.h"
+#include "support/log_guard.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -38,6 +39,7 @@ TEST(KestoExtensions, FractionsAreRoundedAndNeverUseAnExponent) {
 }
 
 TEST(KestoExtensions, NumbersAreReadWithCommasAsGroupSeparators) {
+  test::AllowErrors("FromInvariantStringToDouble Error. String: many,");
   test::World world;
   EXPECT_EQ(FromInvariantStringToDouble("1,5"), 15);
   EXPECT_EQ(FromInvariantStringToDouble("-1,000.25"), -1000.25);

@@ -4,6 +4,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/runtime/worker.h"
+#include "support/log_guard.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -32,6 +33,7 @@ TEST(Worker, FinishesItsTasksInOrderBeforeTheSceneGoes) {
   const Ref<SceneObject> object = Scene().Create("object");
   std::string done;
   Worker worker;
+  test::AllowErrors("first task");
   worker.Post([] { throw std::runtime_error("first task"); });
   for (const char letter : {'a', 'b'})
     worker.Post([&, letter] { done += object && !IsMainThread() ? letter : '?'; });

@@ -5,6 +5,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
+#include "support/log_guard.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -120,11 +121,13 @@ TEST_F(LifeCycle, HandlersMayDestroyAnythingAtOnce) {
 TEST_F(LifeCycle, AFailingHandlerIsLoggedButABadAssetEndsTheRun) {
   AddProbe("a");
   AddProbe("b");
+  test::AllowErrors("broken");
   actions["a.update"] = [] { throw std::runtime_error("broken"); };
   world.Step();
   EXPECT_TRUE(TakeCalls().ends_with("a.update b.update a.late b.late"));
   EXPECT_TRUE(world.Logged("broken", LogType::Exception));
 
+  test::AllowErrors("bad asset");
   actions["a.update"] = [] { throw ConfigError("bad asset"); };
   EXPECT_THROW(world.Step(), std::runtime_error);
   EXPECT_EQ(App().ExitStatus(), 2);

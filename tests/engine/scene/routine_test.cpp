@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/log_guard.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -65,6 +66,7 @@ Routine Outer(const bool* ready, int* reached) {
 TEST_F(Routines, AnAwaitedRoutineWaitsAndPassesItsFailureUp) {
   bool ready = false;
   int reached = 0;
+  test::AllowErrors("inner failure");
   const RoutineHandle handle = owner.StartRoutine(Outer(&ready, &reached));
   world.Step(3);
   EXPECT_TRUE(handle.IsRunning());

@@ -3,6 +3,7 @@
 #include "example/economy/widgets/canvas_extention.h"
 #include "example/economy/widgets/kesto_rewarded_button.h"
 #include "example/example_world.h"
+#include "support/log_guard.h"
 
 namespace kesto::example {
 namespace {
@@ -12,6 +13,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(EconomyAddOn, IsOffOutsideTheExampleAndItsWidgetsSaySo) {
+  test::AllowErrors("[GEM] Game economics is not enabled");
+  test::AllowErrors("[Kesto_Rewarded_Button] ");
   SdkWorld world;
   EXPECT_TRUE(world.Logged("[Kesto Game Economics] not enabled"));
   EXPECT_FALSE(GameEconomicsController::Instance);
@@ -47,6 +50,7 @@ TEST(EconomyAddOn, StartsOnceAndOutlivesTheScene) {
 }
 
 TEST(EconomyAddOn, AnUnknownStyleStopsItsStart) {
+  test::AllowErrors("SelectedStyle is out of range");
   ExampleWorld world({.addOn = {{"SelectedStyle", 2}}});
   EXPECT_FALSE(Economics().IsInitCompleted());
   EXPECT_TRUE(world.Logged("SelectedStyle is out of range"));

@@ -68,17 +68,28 @@ TEST(AddOnResultScreen, KeepsWaitingWhenTheSecondaryUnitsAdExpires) {
   EXPECT_EQ(Coins(), 400);
 }
 
-TEST(AddOnResultScreen, AFailedLevelIsWorthNothingWhateverCameBefore) {
+TEST(AddOnResultScreen, AFailedLevelPaysNothingAndShowsTheRewardOfTheLastPassedOne) {
   ExampleWorld world;
+  const auto& screen = dynamic_cast<const KestoResultScreen&>(Economics().KestoResultScreen());
+  EventRecorder events({OnLevelFailed, OnExternalEventCallback});
+  Economics().ShowResultScreen(false, 3);
+  world.Play("tap-text Continue");
+  EXPECT_EQ(screen.earnAmountText->Text(), "+0");
+  EXPECT_THAT(events.Take(),
+              ElementsAre("OnLevelFailed: 3,1",
+                          AddOnEvent("GEM_Result_Screen_Closed,level_id,3,base_reward,0,multiplier,3")));
+
   Economics().ShowResultScreen(true, 10);
   world.Play("tap-text \"No thanks\"");
-  EventRecorder events({OnLevelFailed, OnExternalEventCallback});
+  events.Take();
   Economics().ShowResultScreen(false, 11);
+  EXPECT_EQ(screen.earnAmountText->Text(), "+110");
+  EXPECT_EQ(screen.multipliedEarnAmountText->Text(), "330");
   world.Play("tap-text Continue");
   EXPECT_EQ(Coins(), 210);
   EXPECT_THAT(events.Take(),
               ElementsAre("OnLevelFailed: 11,1",
-                          AddOnEvent("GEM_Result_Screen_Closed,level_id,11,base_reward,0,multiplier,3")));
+                          AddOnEvent("GEM_Result_Screen_Closed,level_id,11,base_reward,110,multiplier,3")));
 }
 
 TEST(AddOnResultScreen, PaysOnceThoughAnOfferWasAcceptedInVain) {

@@ -4,6 +4,7 @@
 #include "engine/storage/files.h"
 #include "example/economy/save/kesto_shop_saver.h"
 #include "example/economy/save/nrbf_writer.h"
+#include "support/log_guard.h"
 #include "support/world.h"
 
 namespace kesto::example {
@@ -219,6 +220,7 @@ TEST_F(ShopSaver, EachSaveBuildsOnTheFile) {
 }
 
 TEST_F(ShopSaver, ADamagedFileIsKeptAsideAndCountsAsAbsent) {
+  test::AllowErrors("The save file is damaged");
   const std::string cut = Fixture("many-unlocks").substr(0, 3000);
   WriteFileAtomically(file, cut);
   EXPECT_EQ(KestoShopSaver::LoadUnlockedShopItems(), std::nullopt);
@@ -231,6 +233,7 @@ TEST_F(ShopSaver, ADamagedFileIsKeptAsideAndCountsAsAbsent) {
 }
 
 TEST_F(ShopSaver, AFailedWriteLeavesTheOldFile) {
+  test::AllowErrors("were not saved");
   KestoShopSaver::SaveNewShopItem(4, Rare, true);
   std::filesystem::create_directory(file.string() + ".tmp");
   KestoShopSaver::SaveNewShopItem(0, Common, true);

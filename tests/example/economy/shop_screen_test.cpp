@@ -3,6 +3,7 @@
 #include "example/economy/save/kesto_shop_saver.h"
 #include "example/economy/screens/kesto_shop_screen.h"
 #include "example/example_world.h"
+#include "support/log_guard.h"
 
 namespace kesto::example {
 namespace {
@@ -108,6 +109,8 @@ TEST_F(AddOnShop, ThePriceIsStoredOnlyWithItsItem) {
 }
 
 TEST_F(AddOnShop, AnUnlockThatCannotBeStoredIsNotPaidFor) {
+  test::AllowErrors("The shop items were not loaded");
+  test::AllowErrors("The shop items were not saved");
   // A folder where the file should be: every write of it fails, as on a full disk.
   const std::filesystem::path file = world.DataDir() / KestoShopSaver::UnlockedItemsStorageKey;
   std::filesystem::create_directory(file);
@@ -139,6 +142,8 @@ TEST_F(AddOnShop, WithNothingLeftToDrawItKeepsTheCoins) {
 }
 
 TEST_F(AddOnShop, TheGameCanUnlockAndUseItems) {
+  test::AllowErrors("Item is locked, please first unlock it to use it");
+  test::AllowErrors("There is no ");
   EventRecorder events({GameEventType::OnExternalEventCallback});
   EXPECT_EQ(Economics().GetSelectedItem(), nullptr);
   Economics().UseItemById(1, Rare);
@@ -210,6 +215,7 @@ TEST_F(AddOnShop, CopesWithASaveWhoseItemsHaveLeftTheCatalogue) {
 }
 
 TEST_F(AddOnShop, StaysHiddenWithoutItems) {
+  test::AllowErrors("There no shop items created");
   Economics().GetAllItems().clear();
   EventRecorder events({GameEventType::OnExternalEventCallback});
   Economics().ShowShopScreen();

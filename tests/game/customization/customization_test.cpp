@@ -9,6 +9,7 @@
 #include "game/customization/customization_spawner.h"
 #include "game/shop/shop_ui_manager.h"
 #include "game/shop/tab.h"
+#include "support/log_guard.h"
 
 namespace kesto::tow {
 namespace {
@@ -18,6 +19,13 @@ using Stored = std::map<std::string, int>;
 constexpr const char* kOpen = "tap-object \"Customize\"\nwait-text \"Pick a car\"\n";
 constexpr const char* kPick = "tap-text \"Pick a car\"\n";
 
+// The screen logs a refused pick, and each pick it stores, as errors.
+void AllowRefusedPicks() { test::AllowErrors("WWAAAIIIIT!"); }
+void AllowStoredPicks() {
+  test::AllowErrors("Saved id : ");
+  test::AllowErrors(" saved!!!!!!!!! ");
+}
+
 struct OpenScreen : test::StoreWorld {
   explicit OpenScreen(Stored stored) : StoreWorld(std::move(stored), true) { Play(kOpen); }
 };
@@ -26,6 +34,8 @@ CustomizationPanelController& Grid() { return *Scene().Find<CustomizationPanelCo
 const DataAssets::Car& Skin(int id) { return DataAssets::CarObject::Get().allSkins.at(id); }
 
 TEST(Customization, APickFlashesOncePerCellAndItsPriceGrowsByHalfTheBase) {
+  AllowRefusedPicks();
+  AllowStoredPicks();
   OpenScreen world({{"CoinCount", 2000}, {"CarID", 3}});
   EXPECT_FALSE(Scene().FindByName("Shop")) << "the game's panels are still up";
   EXPECT_FALSE(Scene().FindByTag("PuzzleCanvas"));
@@ -51,6 +61,7 @@ TEST(Customization, APickFlashesOncePerCellAndItsPriceGrowsByHalfTheBase) {
 }
 
 TEST(Customization, EveryOtherCarIsPickedOnceAndTheLastCellLast) {
+  AllowStoredPicks();
   OpenScreen world({{"CoinCount", 10'000}, {"CarID", 3}});
   std::vector<int> picked;
   for (int pick = 0; pick < 8; ++pick) {
@@ -66,6 +77,7 @@ TEST(Customization, EveryOtherCarIsPickedOnceAndTheLastCellLast) {
 }
 
 TEST(Customization, NeitherAPickWithoutTheCoinsNorTheVideoChangesTheWallet) {
+  AllowRefusedPicks();
   OpenScreen world(Stored{{"CoinCount", 299}});
   world.Play(std::string(kPick) + "tap-text \"+ 150\"\nwait 5");
   EXPECT_TRUE(world.Logged("WWAAAIIIIT!!!!!!!!!!!!!!!!!!!299 300 False", LogType::Error));

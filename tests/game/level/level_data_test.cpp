@@ -4,6 +4,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/storage/assets.h"
+#include "support/log_guard.h"
 #include "support/puzzle_world.h"
 
 namespace kesto::tow {
@@ -47,6 +48,7 @@ TEST(LevelData, RefusesWhatCannotBePlayedNamingFileAndField) {
 }
 
 TEST(LevelGroup, IsReadOnlyOnceActivatedAndABadOneEndsTheRun) {
+  test::AllowErrors("\"bag\" must hold a car for every target");
   test::World world({}, {.assetPatches = {{kLevel, R"({"bag": []})"}}});
   const auto groups = AddLevelGroups(Scene().Create("Levels"), CampaignLevels());
   world.Step();

@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "platform/kesto_platform_behaviour.h"
 #include "services/native/native_plugins_stand_in.h"
+#include "support/log_guard.h"
 #include "support/platform_world.h"
 
 namespace kesto {
@@ -104,6 +105,7 @@ TEST_F(Login, ConsentChangesAheadOfTheRequestShareIt) {
 }
 
 TEST_F(Login, BacksOffUpTo64SecondsOfUnscaledTimeAndASuccessResetsThat) {
+  test::AllowErrors("Login attempt ");
   const auto secondsToNextCall = [&] {
     const int calls = world.Backend().CallCount();
     const double start = Time().Real();
@@ -126,6 +128,7 @@ TEST_F(Login, BacksOffUpTo64SecondsOfUnscaledTimeAndASuccessResetsThat) {
 }
 
 TEST_F(Login, OnlyRefusedCredentialsClearTheStoredOnes) {
+  test::AllowErrors("Login attempt ");
   world.LogIn();
   for (const Fault fault : {Fault::ServerError, Fault::Garbage, Fault::Decline, Fault::InvalidCredentials}) {
     world.Backend().SetFault(fault);
@@ -172,6 +175,7 @@ TEST_F(Login, UsesThePlatformsKeyFromTheSettingsAndSendsNothingWithoutOne) {
 }
 
 TEST_F(Login, FailsWithAWrongKey) {
+  test::AllowErrors("Login attempt #1 failed.");
   Service<BackendAccess>().apiKey = "someone else's";
   world.Initialize();
   KestoPlatform::UpdateUserConsent(true, true);
@@ -205,6 +209,8 @@ TEST_F(Login, WaitsForTheAdvertisingIdAndGoesOnWithoutOneThatCannotBeRead) {
 }
 
 TEST_F(Login, WorksWithTheSettingsAssetAndNothingElse) {
+  test::AllowErrors("Session properties can not be fetched from Kesto Game SDK.");
+  test::AllowErrors(" is not specified. Using the default value ");
   KestoPlatform::Initialize(std::nullopt, nullptr);
   world.LogIn();
   KestoPlatform::TrackAnalyticsEvent("bare");
@@ -227,6 +233,7 @@ TEST_F(Login, BuildsItsObjectFromTheTemplateAndRefusesOneWithoutAQueue) {
 }
 
 TEST_F(Login, TakesPlainCredentialsOfAnEarlierVersionAndDropsUnreadableOnes) {
+  test::AllowErrors("Json Data is corrupted or invalid");
   world.LogIn();
   const UserLoginData login = KestoPlatform::UserLoginData();
   Prefs().SetString(kLoginKey, Json{{"_authToken", login.AuthToken},

@@ -1,5 +1,6 @@
 #include "engine/runtime/device.h"
 #include "platform/client/request_handlers.h"
+#include "support/log_guard.h"
 #include "support/platform_world.h"
 
 namespace kesto {
@@ -55,6 +56,7 @@ TEST_F(Client, NewEventsJoinAFailedBatchThatWaitsForItsRetry) {
 }
 
 TEST_F(Client, BacksOffUpTo16SecondsAndOnlyADeliveryResetsThat) {
+  test::AllowErrors("Login attempt ");
   world.LogIn();
   for (const Fault fault : {Fault::ServerError, Fault::Garbage, Fault::Decline}) {
     world.Backend().SetFault(fault);
@@ -68,6 +70,7 @@ TEST_F(Client, BacksOffUpTo16SecondsAndOnlyADeliveryResetsThat) {
 }
 
 TEST_F(Client, FailingBatchesKeepOneChainOfLoginRetriesGoing) {
+  test::AllowErrors("Login attempt ");
   world.LogIn();
   world.ClearLog();
   ThisDevice().reachability = Reachability::NotReachable;
@@ -79,6 +82,7 @@ TEST_F(Client, FailingBatchesKeepOneChainOfLoginRetriesGoing) {
 }
 
 TEST_F(Client, AnExpiredSessionHoldsTheBatchesUntilTheNextLogin) {
+  test::AllowErrors("Login attempt ");
   world.LogIn();
   world.Backend().ExpireSessions();
   KestoPlatform::TrackAnalyticsEvent("first");
@@ -180,6 +184,7 @@ TEST_F(Client, DataRequestsWaitForTheFirstLoginAndAreSentOnce) {
 }
 
 TEST_F(Client, AThrowingListenerEndsTheAnalyticsQueueOnlyUntilTheNextLogin) {
+  test::AllowErrors("The backend client's analytics queue ended until the next login: listener");
   world.LogIn();
   KestoPlatformClient::RequestSucceededEvent->Add([](const RequestHandler& request) {
     if (!request.RequestType.empty()) throw std::runtime_error("listener");
@@ -194,6 +199,7 @@ TEST_F(Client, AThrowingListenerEndsTheAnalyticsQueueOnlyUntilTheNextLogin) {
 }
 
 TEST_F(Client, HidesASecretThatTheBackendQuotesInAnError) {
+  test::AllowErrors("Login attempt #1 failed.");
   world.LogIn();
   world.Backend().EditLoginReplies([token = KestoPlatform::UserLoginData().AuthToken](LoginResponse&) {
     MorvoError error;

@@ -2,6 +2,7 @@
 
 #include "engine/storage/preferences.h"
 #include "services/secrets/protected_store.h"
+#include "support/log_guard.h"
 #include "support/platform_world.h"
 
 namespace kesto {
@@ -24,6 +25,7 @@ TEST(ConsentRecord, KeepsItsStoredFormatAndLoadingDropsUnsavedChanges) {
 }
 
 TEST(StorableData, LoadsNothingFromBadTextAndSetsAllButTheEmptyOneAside) {
+  test::AllowErrors("Json Data is corrupted or invalid");
   const std::pair<const char*, int> cases[] = {{"", 0}, {"{", 1}, {"[]", 1}, {R"({"_adConsent":"yes"})", 1}};
   test::PlatformWorld world;
   for (const auto& [text, errors] : cases) {
@@ -38,6 +40,7 @@ TEST(StorableData, LoadsNothingFromBadTextAndSetsAllButTheEmptyOneAside) {
 }
 
 TEST(StorableData, SetsDamagedCredentialsAsideEncrypted) {
+  test::AllowErrors("Json Data is corrupted or invalid");
   constexpr char kCutShort[] = R"({"_authToken":"secret","_kes)";
   test::PlatformWorld world;
   StorableData<UserLoginData> record;

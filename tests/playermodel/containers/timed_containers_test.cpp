@@ -3,6 +3,7 @@
 #include "core/events/integration_events.h"
 #include "engine/runtime/device.h"
 #include "playermodel/player_world.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -105,6 +106,8 @@ TEST_F(TimedContainers, LevelEventsOutOfOrderAreAbsorbed) {
   EXPECT_TRUE(Stored<TimeDetail>(Levels(), 1).IsStopped());
   EXPECT_EQ(StateOf(2), LevelState::Running);
 
+  AllowErrors("OnLevelPassed is not recorded: cannot read the numbers in [two, 0]");
+  AllowErrors("[ANALYTICS] Dropped OnLevelPassed");
   Sdk().GameEventManager().DispatchGameEvent(GameEventType::OnLevelPassed, {"two", "0"});
   EXPECT_EQ(StateOf(2), LevelState::Running);
   EXPECT_TRUE(world.Logged("[ML] OnLevelPassed is not recorded", LogType::Error));

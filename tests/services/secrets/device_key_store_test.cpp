@@ -1,6 +1,7 @@
 #include "services/secrets/device_key_store.h"
 
 #include "engine/storage/files.h"
+#include "support/log_guard.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -26,6 +27,7 @@ TEST(DeviceKeyStore, OpensOnlyUnchangedTextUnderItsOwnPrivateKey) {
 }
 
 TEST(DeviceKeyStore, ReplacesADamagedKeyAndKeepsItAside) {
+  test::AllowErrors("The device key is damaged and was moved to ");
   test::World world;
   const auto keyFile = world.DataDir() / "key";
   WriteFileAtomically(keyFile, "short");

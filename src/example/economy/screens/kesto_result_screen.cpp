@@ -23,7 +23,8 @@ void KestoResultScreen::Setup(bool success, int levelNo, int levelID) {
   passedLook->SetActive(success);
   failedLook->SetActive(!success);
   Object().SetActive(true);
-  _baseReward = success ? GameEconomicsController::GetLevelCoins(levelNo) : 0;
+  // A failed level earns nothing, so the screen keeps the reward it last showed.
+  if (success) _baseReward = GameEconomicsController::GetLevelCoins(levelNo);
   coinAmountText->SetText(std::to_string(Economics().GetTotalCoins()));
   earnAmountText->SetText("+" + std::to_string(_baseReward));
   multipliedEarnAmountText->SetText(std::to_string(_baseReward * multiplier));
@@ -50,7 +51,7 @@ void KestoResultScreen::OnRejectOfferButtonClicked() {
 void KestoResultScreen::Collect() {
   _offerOpen = false;
   _rewardedAd.Cancel();
-  Economics().AddCoins(_rewardMultiplied ? _baseReward * multiplier : _baseReward);
+  if (_levelPassed) Economics().AddCoins(_rewardMultiplied ? _baseReward * multiplier : _baseReward);
   if (handleInterstitialAds && !_rewardMultiplied) {
     Sdk().StartRoutine(WaitForInterstitialCompleted());
   } else {

@@ -1,10 +1,10 @@
-#include "history/collection_container.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/storage/preferences.h"
+#include "history/collection_container.h"
 #include "playermodel/containers/ad_containers.h"
 #include "playermodel/containers/level_container.h"
+#include "support/log_guard.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -82,6 +82,25 @@ TEST_F(HistoryStore, GrowsAcrossRestartsAndCountsWhatItReads) {
   EXPECT_EQ(entries[2].GetDetail<LevelDetail>()->LevelState, LevelState::Success);
 }
 
+TEST_F(HistoryStore, ALongHistoryLoadsWhole) {
+  levels.Load();
+  // Laid out at once: played one by one, each change would rewrite the whole list.
+  for (int level = 1; level < 10'000; ++level) {
+    CollectionEntry entry = levels.CreateEntry();
+    entry.GetDetail<IdentifierDetail>()->EntryID = level;
+    entry.GetDetail<LevelDetail>()->LevelState = level % 3 ? LevelState::Success : LevelState::Failed;
+    levels.Collection().AddEntry(std::move(entry));
+  }
+  levels.Save();
+  world.Restart();
+  levels.Load();
+  const auto& entries = levels.Collection().Entries();
+  ASSERT_EQ(entries.size(), 10'000u);
+  EXPECT_EQ(entries.back().GetDetail<IdentifierDetail>()->EntryID, 9'999);
+  EXPECT_EQ(entries.back().GetDetail<LevelDetail>()->LevelState, LevelState::Failed);
+  EXPECT_TRUE(world.Errors().empty());
+}
+
 TEST_F(HistoryStore, WritesTheListOnlyWhenItChangesOrIsGone) {
   levels.Load();
   Prefs().SetString("level-container", "untouched");
@@ -114,6 +133,7 @@ TEST_F(HistoryStore, AppendsToAListThatAnotherWriterLaidOut) {
 }
 
 TEST_F(HistoryStore, KeepsADamagedListAsideAndStartsAfresh) {
+  test::AllowErrors("The stored value \"level-container\" is damaged");
   Prefs().SetString("level-container", R"({"_entries":[{"_entryG)");
   EXPECT_EQ(levels.Load(), 0);
   EXPECT_EQ(Prefs().GetString("level-container.corrupt"), R"({"_entries":[{"_entryG)");
@@ -122,6 +142,7 @@ TEST_F(HistoryStore, KeepsADamagedListAsideAndStartsAfresh) {
 }
 
 TEST_F(HistoryStore, LostAndDamagedDetailsAreRepairedByTheNextChange) {
+  test::AllowErrors("-kesto-time-detail\" is damaged: \"_startedAt\" must be a whole number");
   levels.Load();
   const std::string levelKey = KeyOf(*levels.Collection().LastEntry(), "level");
   const std::string timeKey = KeyOf(*levels.Collection().LastEntry(), "time");
