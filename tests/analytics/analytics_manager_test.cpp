@@ -262,7 +262,7 @@ TEST(Analytics, SettingsNameTheAdaptorThatIsWrong) {
       {R"({"analyticsAdaptors": [{"kind": "GameAnalyticsAdaptor"}]})", "must name a step"},
   };
   for (const auto& [patch, problem] : cases) {
-    const auto start = [&] { AnalyticsWorld("settings/modules/analytics", patch).Step(); };
+    const auto start = [patch = patch] { AnalyticsWorld("settings/modules/analytics", patch).Step(); };
     EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(HasSubstr(problem)));
   }
 }
