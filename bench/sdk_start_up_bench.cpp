@@ -28,5 +28,25 @@ BENCHMARK(ReturningPlayerUntilPlayable)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// A first start whose remote configuration serves that many keys beyond the declared ones: the cost should
+// grow with the count, not with its square.
+void FirstStartWithManyRemoteKeys(benchmark::State& state) {
+  std::string served = "{";
+  for (int64_t key = 0; key < state.range(0); ++key)
+    served += fmt::format("{}\"key{}\":{}", key ? "," : "", key, key);
+  for (auto _ : state) {
+    test::SdkWorld world({.remoteValues = served + "}"});
+    world.RunUntilPlayable();
+  }
+}
+BENCHMARK(FirstStartWithManyRemoteKeys)
+    ->ArgName("keys")
+    ->Arg(0)
+    ->Arg(25'000)
+    ->Arg(100'000)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace kesto

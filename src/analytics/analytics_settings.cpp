@@ -1,5 +1,6 @@
 #include "analytics/analytics_settings.h"
 
+#include <algorithm>
 #include <map>
 
 #include "analytics/adaptors/facebook_analytics_adaptor.h"
@@ -27,6 +28,8 @@ struct AdaptorEntry {
   std::string kind;
   SDKInitializationStep* initStep = nullptr;
 
+  bool operator==(const AdaptorEntry&) const = default;
+
   void Describe(Fields& fields) {
     fields.Required("kind", kind);
     fields.Check(kKinds.contains(kind), "kind", "is not an analytics adaptor");
@@ -40,7 +43,12 @@ struct AdaptorEntry {
 void AnalyticsSettings::Describe(Fields& fields) {
   std::vector<AdaptorEntry> entries;
   fields("analyticsAdaptors", entries);
-  for (const auto& [kind, step] : entries) _analyticsAdaptors.push_back(kKinds.at(kind)(kind, *step));
+  // An entry that repeats an earlier one names the same adaptor, which must not reach its service twice.
+  for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+    const auto first = std::ranges::find(entries.begin(), entry, *entry);
+    _analyticsAdaptors.push_back(first == entry ? kKinds.at(entry->kind)(entry->kind, *entry->initStep)
+                                                : _analyticsAdaptors[first - entries.begin()]);
+  }
 }
 
 }  // namespace kesto

@@ -16,8 +16,16 @@
 namespace kesto {
 namespace {
 
+// A hundred times the longest script that we play.
+constexpr size_t kMaxScriptBytes = size_t{2} << 20;
+
 void PlayScript(const std::filesystem::path& file, const std::vector<std::string>& earlierLog) {
-  const std::optional<std::string> script = ReadFile(file);
+  std::optional<std::string> script;
+  try {
+    script = ReadFile(file, kMaxScriptBytes);
+  } catch (const FileTooLarge& error) {
+    throw ConfigError(fmt::format("--script: {}", error.what()));
+  }
   if (!script) throw ConfigError(fmt::format("--script: {} cannot be read", file.string()));
   ScriptPlayer& player = SystemOfRun<ScriptPlayer>();
   AddScriptSteps(player);

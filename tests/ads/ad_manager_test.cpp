@@ -4,6 +4,7 @@
 #include "core/modules/game_event_module.h"
 #include "engine/input/input.h"
 #include "engine/ui/hit_test.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -59,6 +60,7 @@ TEST(AdManager, ARewardedAdPaysOnlyWhenWatchedToItsEnd) {
                                       "RewardedFinished levelend2 test-rewarded false"));
   EXPECT_FALSE(Ads().CurrentRewardedWatchStatus());
 
+  AllowErrors("Given context string is invalid");
   Ads().ShowRewardedAd("?!", true);
   world.Play("watch-ad");
   EXPECT_THAT(log.Take(), ElementsAre("RewardedTriggered default test-rewarded-secondary",
@@ -116,6 +118,8 @@ TEST(AdManager, AnInterstitialStandsInForAMissingRewardedAdOnlyWhenAllowed) {
 TEST(AdManager, UnreadableLevelEventsHoldNoAdBack) {
   AdWorld world;
   world.RunUntilPlayable();
+  AllowErrors("[ANALYTICS] Dropped OnLevel");
+  AllowErrors("[ML] OnLevelStarted is not recorded");
   IGameEventManager& events = Sdk().GameEventManager();
   const std::pair<std::string, int> levels[] = {{" +7 ", 7}, {"boss", INT32_MAX}, {"4294967296", INT32_MAX}};
   for (const auto& [text, level] : levels) {

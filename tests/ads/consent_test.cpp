@@ -96,24 +96,33 @@ TEST_F(Consent, AWithdrawalReachesTheAdServiceAndHoldsAcrossARestart) {
   EXPECT_FALSE(KestoPlatform::UserConsentData().AnalyticsConsent);
 }
 
-TEST_F(Consent, EachChoiceIsKeptOnItsOwnAlsoAfterAFirstRefusal) {
+TEST_F(Consent, AfterARefusalTheFirstRunPopupAsksAgainAndEachChoiceIsKeptOnItsOwn) {
+  const auto toggle = [&](const std::string& name) {
+    OpenPopup();
+    world.Play(fmt::format(R"(tap-text "Manage Choices"
+                              tap-text "{}"
+                              tap-text "Continue"
+                              tap-text "I'm Sure")",
+                           name));
+  };
   world.RunUntilStarted("Decline");
-  OpenPopup();
-  world.Play(R"(tap-text "My Data"
-                tap-text "Analytics"
-                tap-text "Save"
-                tap-text "Back"
-                wait-text "Data Settings"
-                tap-text "Save"
-                tap-text "I'm Sure")");
+  log.Take();
+  toggle("Analytics");
+  EXPECT_THAT(log.Take(), ElementsAre("Applied UserInitiated True true false"));
+
+  Restart();
+  world.Play("wait-text \"Decline\"\nwait 5");
+  EXPECT_THAT(log.Take(), IsEmpty());
+  EXPECT_FALSE(Sdk().ConsentManager().IsInitCompleted());
+  PlayFile("consent_accept");
+  EXPECT_THAT(log.Take(), ElementsAre("Applied Forced True true true"));
+
+  toggle("Advertising");
   Restart();
   log.Take();
   world.RunUntilPlayable();
   EXPECT_THAT(log.Take(), ElementsAre("Applied Skip True true false"));
-
-  OpenPopup();
-  world.Play("tap-text \"Allow All\"\nwait-log \"[Mopub] Ad Consent Granted\"");
-  EXPECT_THAT(log.Take(), ElementsAre("Applied UserInitiated True true true"));
+  EXPECT_TRUE(world.Logged("Skipping Kesto consent with false"));
 }
 
 TEST_F(Consent, EditsThatWereNotConfirmedAreDropped) {

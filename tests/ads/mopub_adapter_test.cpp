@@ -8,6 +8,7 @@
 #include "core/modules/data_module.h"
 #include "core/steps/step_graph.h"
 #include "services/facebook/facebook.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -53,6 +54,7 @@ TEST(MopubAdapter, RetriesWithGrowingDelaysThatALoadResets) {
   AdWorld world(Json::object(), {{"services/mediation", R"({"fills": false, "loadSeconds": 0.1})"}});
   world.RunUntilPlayable();
   world.Run(130);
+  AllowErrors("Login attempt");
   world.Play("ad-network fill\nwait 64\noffline\nad-network expire\nwait 13");
 
   const std::vector<Json> requests = world.Calls("RequestInterstitialAd");

@@ -15,6 +15,7 @@
 #include "engine/runtime/device.h"
 #include "engine/storage/files.h"
 #include "platform/kesto_platform.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -83,6 +84,8 @@ TEST(Analytics, APlayedLevelReachesTheBackendAndEveryService) {
 
 TEST(Analytics, EventsOfAnOfflineRunReachTheBackendInTheNext) {
   AnalyticsWorld world;
+  // Offline the SDK never starts, so its quit never reaches the session record, which the next start repairs.
+  AllowErrors("Consecutive App Continue Requested For Tracking Data");
   world.Play("offline");
   world.RunUntilPlayable();
   PlayLevel(1);
@@ -121,6 +124,7 @@ TEST(Analytics, ASlowServiceGetsTheEarlierEventsFirstInOrderAndOnce) {
   ASSERT_TRUE(world.RunUntil([] { return Sdk().AnalyticsManager().IsReadyToTrack(); }));
   Reports().NewTrackingEvent("first");
   Reports().NewTrackingEvent("second");
+  world.Play("wait-text \"Accept\"\ntap-text \"Accept\"");
   world.Play("wait-log \"[ANALYTICS] FacebookAnalyticsAdaptor has been initialized. Clearing the queue.\"");
   Reports().NewTrackingEvent("third");
   for (const auto& adaptor : Adaptors()) adaptor->ClearQueue();
@@ -214,6 +218,8 @@ TEST(Analytics, SwitchedOffItActivatesTheAdaptorsButRoutesNothing) {
   AnalyticsWorld world("settings/global_config", R"({"analyticsEnabled": false})");
   world.RunUntilStarted();
   PlayLevel(1);
+  // Switched off, the module starts no session, so the first pause is one too many for the record.
+  AllowErrors("Consecutive App Pause Requested For Tracking Data");
   world.Play("pause\nresume");
 
   EXPECT_FALSE(Sdk().AnalyticsManager().IsReadyToTrack());
@@ -238,6 +244,9 @@ struct RecordingAdaptor : AnalyticsAdaptor {
 TEST(Analytics, AnAdaptorListedTwiceHearsEachEventOnceButEachCallOfTheModuleTwice) {
   AnalyticsWorld world;
   world.RunUntilStarted();
+  // This second module shares the session record with the run's own, so its session calls are repeats.
+  AllowErrors("Consecutive App Continue Requested For Tracking Data");
+  AllowErrors("Consecutive App Pause Requested For Tracking Data");
   SDKInitializationStep moduleStep, serviceStep;
   const auto adaptor = std::make_shared<RecordingAdaptor>("Twice", serviceStep);
   const auto settings = std::make_shared<AnalyticsSettings>();
@@ -256,23 +265,32 @@ TEST(Analytics, AnAdaptorListedTwiceHearsEachEventOnceButEachCallOfTheModuleTwic
               ElementsAre("ClearQueue", "ClearQueue", "once", "Pause", "Pause", "Deny", "Deny"));
 }
 
+TEST(Analytics, AnAdaptorThatTheSettingsListTwiceIsMadeOnce) {
+  AnalyticsWorld world("settings/modules/analytics", R"({"analyticsAdaptors": [
+      {"kind": "GameAnalyticsAdaptor", "initStep": "GameAnalytics"},
+      {"kind": "FirebaseAnalyticsAdaptor", "initStep": "FirebaseAnalytics"},
+      {"kind": "GameAnalyticsAdaptor", "initStep": "GameAnalytics"}]})");
+  world.RunUntilStarted();
+  ASSERT_EQ(Adaptors().size(), 3);
+  EXPECT_EQ(Adaptors()[0], Adaptors()[2]);
+  PlayLevel(3);
+  world.Quit();
+  EXPECT_THAT(
+      Containing("Level_3", world.Calls("game_analytics")),
+      ElementsAre("NewProgressionEvent Start Level_3 100", "NewProgressionEvent Complete Level_3 150"));
+}
+
 TEST(Analytics, SettingsNameTheAdaptorThatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"analyticsAdaptors": [{"kind": "Pigeon"}]})", "is not an analytics adaptor"},
       {R"({"analyticsAdaptors": [{"kind": "GameAnalyticsAdaptor"}]})", "must name a step"},
   };
+  AllowErrors("assets/settings/modules/analytics.json");
+  // The settings that come after the broken ones are never bound, and the host says so before the run ends.
+  AllowErrors("No settings are bound for the module");
   for (const auto& [patch, problem] : cases) {
     const auto start = [patch = patch] { AnalyticsWorld("settings/modules/analytics", patch).Step(); };
     EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(HasSubstr(problem)));
-  }
-}
-
-TEST(Analytics, TheContextIsANameOrANumber) {
-  const std::tuple<const char*, bool, bool> cases[] = {
-      {"Base", true, true}, {"0", true, true}, {"1", true, false}, {"base", false, false}};
-  for (const auto& [key, valid, current] : cases) {
-    EXPECT_EQ(AnalyticsManager::IsValidContext(key), valid) << key;
-    EXPECT_EQ(AnalyticsManager::IsCurrentContext(key), current) << key;
   }
 }
 

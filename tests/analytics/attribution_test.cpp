@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "services/attribution/adjust_stand_in.h"
 #include "services/mediation/impression_data.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -63,6 +64,8 @@ TEST(Adjust, OnlySuccessfulPurchasesAreRevenue) {
   const IAdSettings& tokens = Sdk().AdManager().GetSettings();
   const std::vector expected{"TrackEvent " + tokens.GetAdjustIAPToken() + " 1.99 EUR",
                              "TrackEvent " + tokens.GetAdjustSubscriptionToken() + " 5.0 USD"};
+  AllowErrors("[ANALYTICS] Dropped OnIAPResponse");
+  AllowErrors("[ANALYTICS] Dropped OnSubscriptionResponse");
   const auto buy = [] {
     for (const bool status : {false, true}) {
       Reports().IAPResponse("R", "EUR", 1.99f, "pack", "gold", "shop", status);

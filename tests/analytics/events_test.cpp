@@ -7,6 +7,7 @@
 #include "core/modules/ab_testing_module.h"
 #include "core/modules/ui_module.h"
 #include "platform/kesto_platform.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -96,6 +97,8 @@ class Events : public testing::Test {
 };
 
 TEST_F(Events, Levels) {
+  AllowErrors("[ANALYTICS] Dropped OnLevelStarted");
+  AllowErrors("[ML] OnLevelStarted is not recorded");
   Check({
       {Game(OnLevelStarted, {"007", "250", "mode", "hard"}), "[TRACK] TrackLevelStart: level=7 segment=250",
        "Level_Start level=007 score=250 mode=hard", "level_start level=long:7 score=long:250 mode=hard",
@@ -128,6 +131,7 @@ TEST_F(Events, Levels) {
 
 TEST_F(Events, CustomParametersMustPairUp) {
   const std::string broken = " Received eventData is not constructed properly.";
+  AllowErrors(broken);
   Check({
       {Game(OnCustomTrackingEvent, {"Spin"}), "[TRACK] TrackCustomEvent: eventID=Spin", "Spin", kSame, "",
        "Spin"},
@@ -147,6 +151,7 @@ TEST_F(Events, CustomParametersMustPairUp) {
 }
 
 TEST_F(Events, MalformedArraysAreDroppedWithAnError) {
+  AllowErrors("[ANALYTICS] Dropped");
   Check({
       {Game(OnCustomTrackingEvent),
        "[ANALYTICS] Dropped OnCustomTrackingEvent: it has 0 of at least 1 texts"},

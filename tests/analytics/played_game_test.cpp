@@ -5,6 +5,7 @@
 #include "analytics/analytics_world.h"
 #include "platform/kesto_platform.h"
 #include "support/game_world.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -43,6 +44,8 @@ TEST(PlayedGame, IsWonWithAnalyticsOrAttributionSwitchedOff) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"analyticsEnabled": false})", "Analytics module is disabled"},
       {R"({"attributionEnabled": false})", "Attribution module is disabled"}};
+  // Switched off, analytics starts no session, so the quit is a second pause for the record.
+  AllowErrors("Consecutive App Pause Requested For Tracking Data");
   for (const auto& [patch, warning] : cases) {
     GameWorld world({.stored = {{"Level", 2}}});
     world.RunUntilStarted();

@@ -23,7 +23,9 @@ TEST(CommandLine, ABadOptionIsOneLineAndStatusTwo) {
       {"tow-puzzle", "--script", "no-such.script"},
       {"tow-puzzle", "--scene", "cutter"},
       {"kesto-example", "--scene", "garden"},
-      {"tow-puzzle", "--remote-config", "no-such.json"}};
+      {"tow-puzzle", "--remote-config", "no-such.json"},
+      {"tow-puzzle", "--remote-config", "/dev/zero"},
+      {"tow-puzzle", "--script", "/dev/zero"}};
   for (const auto& [program, option, value] : cases) {
     Process process(program, {"--headless", "--data-dir", folder.Path(), option, value});
     EXPECT_EQ(process.Wait(), 2) << option;
@@ -35,7 +37,10 @@ TEST(CommandLine, ABadOptionIsOneLineAndStatusTwo) {
 TEST(CommandLine, TheStatusTellsHowTheScriptWent) {
   const test::TempDir folder;
   const std::tuple<const char*, int, const char*> cases[] = {
-      {"wait 1", 0, ""}, {"wait 1\njump", 2, "line 2"}, {"wait 1\nstats /dev/null/stats.json", 1, "line 2"}};
+      {"wait 1", 0, ""},
+      {"wait 1\njump", 2, "line 2"},
+      {"wait 1\nwait 1e308", 2, "line 2: wait 1e308: 1e308 seconds"},
+      {"wait 1\nstats /dev/null/stats.json", 1, "line 2"}};
   for (const char* program : {"tow-puzzle", "kesto-example"}) {
     for (const auto& [script, status, output] : cases) {
       const auto process = StartPlaying(program, folder.Path() / program, script);

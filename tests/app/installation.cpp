@@ -1,5 +1,6 @@
 #include "app/installation.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/text.h"
@@ -57,14 +58,14 @@ void Installation::Store(const PreferenceChanges& changes) const {
   PreferenceFile(DataDir() / "prefs.db").Commit(changes);
 }
 
-std::string WinningSteps(const std::string& level) {
+std::string WinningSteps(const std::string& level, double secondsAfterTheWin) {
   const Solution moves = Solve(LoadAsset<tow::LevelData>(level)).value();
   std::string steps;
   for (const Move& move : moves) {
     if (level == "levels/01") steps += "wait-text \"Tap To Select The Car\"\n";
     steps += ScriptOf({move});
   }
-  return steps + "wait-won\nwait 2.5\n";
+  return steps + fmt::format("wait-won\nwait {}\n", secondsAfterTheWin);
 }
 
 std::set<std::string> CachedReplayIds(const fs::path& dataDir) {

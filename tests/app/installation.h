@@ -41,9 +41,9 @@ class Installation {
 
 // Steps from the start of the game to a level, through the consent popup if it comes.
 inline const std::string kReachLevel = "tap-text-until \"Accept\" \"Level\"\n";
-// Steps that win the level of that asset ("levels/03") and end at the panel that follows.
-// They cannot follow the lesson of the second level.
-std::string WinningSteps(const std::string& level);
+// Steps that win the level of that asset ("levels/03") and end that long after the win is reported, by
+// default at the panel that follows. They cannot follow the lesson of the second level.
+std::string WinningSteps(const std::string& level, double secondsAfterTheWin = 2.5);
 
 // The replay ids of the events that wait in a data folder, and of those in its backend journal.
 std::set<std::string> CachedReplayIds(const std::filesystem::path& dataDir);

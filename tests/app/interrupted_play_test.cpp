@@ -2,6 +2,7 @@
 #include <csignal>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/installation.h"
@@ -58,7 +59,10 @@ TEST(InterruptedPlay, AKillAtAnyMomentLosesNoPurchaseAndNoCachedEvent) {
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(whole.Plays(script));
   const auto length = std::chrono::steady_clock::now() - start;
-  ASSERT_EQ(whole.Stored().at("CoinCount"), PreferenceValue(kCoins - 3 * 500 - 3 * 750));
+  // The won level pays as it is passed; the seed makes the amount the same in every run.
+  const int earned = Wealth(whole.Stored()) - kCoins;
+  ASSERT_THAT(earned, testing::AllOf(testing::Ge(100), testing::Lt(130)));
+  ASSERT_EQ(whole.Stored().at("Level"), PreferenceValue(3));
   ASSERT_THAT(CachedReplayIds(whole.DataDir()), testing::Not(IsEmpty()));
 
   Random random = SeededRandom();
@@ -73,11 +77,44 @@ TEST(InterruptedPlay, AKillAtAnyMomentLosesNoPurchaseAndNoCachedEvent) {
 
     // Looking at a copy leaves the recovery of the store to the game.
     const Installation remains = game;
-    EXPECT_EQ(Wealth(remains.Stored()), kCoins);
+    const bool passed = remains.Stored().at("Level") == PreferenceValue(3);
+    const int wealth = kCoins + (passed ? earned : 0);
+    EXPECT_EQ(Wealth(remains.Stored()), wealth);
     EXPECT_TRUE(game.Plays(kReachLevel + kShopAndBack + kDeliver));
     EXPECT_THAT(SetAside(game), IsEmpty());
-    EXPECT_EQ(Wealth(game.Stored()), kCoins);
+    EXPECT_EQ(Wealth(game.Stored()), wealth);
     EXPECT_THAT(DeliveredReplayIds(game.DataDir()), IsSupersetOf(CachedReplayIds(remains.DataDir())));
+  }
+}
+
+// The won panel shows two seconds after the win is reported, and stays until the player goes on.
+TEST(InterruptedPlay, AWinIsKeptWithItsCoinsFromTheMomentItIsReported) {
+  const TempDir marks;
+  const std::pair<double, bool> interruptions[] = {{0, false},  {1, false},  {1.9, false}, {4, false},
+                                                   {0.5, true}, {1.9, true}, {4, true}};
+  for (const auto& [seconds, kills] : interruptions) {
+    SCOPED_TRACE(testing::Message() << (kills ? "killed " : "quit ") << seconds << " s after the win");
+    const Installation game;
+    game.Store({{"Level", 2}});
+    // A kill comes by the wall clock, as a player's would; a quit waits for the commit in any case.
+    const std::string script =
+        kills ? kReachLevel + WinningSteps("levels/03", 0) + fmt::format("sleep {}\n", seconds)
+              : kReachLevel + WinningSteps("levels/03", seconds);
+    if (kills) {
+      const std::filesystem::path there = marks.Path() / std::to_string(seconds);
+      const auto process = game.Start(script + "stats \"" + there.string() + "\"\nsleep 600");
+      ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(there); }));
+      process->Signal(SIGKILL);
+      ASSERT_EQ(process->Wait(), 128 + SIGKILL) << process->Output();
+    } else {
+      ASSERT_TRUE(game.Plays(script));
+    }
+
+    const auto stored = game.Stored();
+    EXPECT_EQ(stored.at("Level"), PreferenceValue(3));
+    EXPECT_THAT(stored.contains("CoinCount") ? std::get<int>(stored.at("CoinCount")) : 0,
+                testing::AllOf(testing::Ge(100), testing::Lt(130)));
+    EXPECT_TRUE(game.Plays(kReachLevel + "wait-text \"Level 4\""));
   }
 }
 

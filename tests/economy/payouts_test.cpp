@@ -1,5 +1,7 @@
+#include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "economy/economics/payout_draw.h"
 #include "economy/economy_world.h"
@@ -71,6 +73,43 @@ TEST(Payouts, RandomDrawsReachBothEndsOfEveryRange) {
   EXPECT_THAT(counts, ElementsAre(1, 2, 3));
   EXPECT_THAT(prizes, ElementsAre("A4", "A5", "A6", "B5", "C1"));
   EXPECT_EQ(Balance(), 0);
+}
+
+TEST(Payouts, TheLargestAmountsAreDrawnAndAimedAtLikeAnyOther) {
+  World world;
+  constexpr int kMost = std::numeric_limits<int>::max();
+  // Worth 2,000,000,000 and 1,500,000,000, so the first lies on a target of 2,000,000,000.
+  PayoutContentItem onTarget, below, top;
+  const std::tuple<PayoutContentItem*, const char*, int, int> bounds[] = {
+      {&onTarget, "On target", 2'000'000'000, 2'000'000'000},
+      {&below, "Below", 1'000'000'000, 2'000'000'000},
+      {&top, "Top", kMost - 1, kMost}};
+  for (const auto& [item, name, least, most] : bounds) {
+    item->ItemName = name;
+    item->MinAmount = least;
+    item->MaxAmount = most;
+    item->UnitValue = 1;
+  }
+  const PayoutsByName payouts = {{"On target", &onTarget}, {"Below", &below}, {"Top", &top}};
+  const PayoutSpecification aimed{.PayoutContext = "Wheel",
+                                  .MinItemsPerDraw = 1,
+                                  .MaxItemsPerDraw = 1,
+                                  .IncludedPayoutItems = {"On target", "Below"},
+                                  .DrawMode = PayoutDrawMode::TargetedValue,
+                                  .DrawModeValue = 2'000'000'000};
+  PayoutSpecification plain = aimed;
+  plain.IncludedPayoutItems = {"Top"};
+  plain.DrawMode = PayoutDrawMode::FullRandom;
+
+  std::set<std::string> drawn;
+  std::set<int> amounts;
+  for (int i = 0; i < 40; ++i) {
+    DrawEntry fresh{.payoutContext = "Wheel"};
+    for (const PayoutResult& result : DrawPayouts(aimed, payouts, fresh)) drawn.insert(result.payoutName);
+    for (const PayoutResult& result : DrawPayouts(plain, payouts, fresh)) amounts.insert(result.amount);
+  }
+  EXPECT_THAT(drawn, ElementsAre("On target"));
+  EXPECT_THAT(amounts, ElementsAre(kMost - 1, kMost));
 }
 
 TEST(Payouts, ADeckIsDealtOutAcrossRestartsBeforeItIsRefilled) {

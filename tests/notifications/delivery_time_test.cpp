@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 
+#include "support/log_guard.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -52,6 +53,8 @@ TEST(DeliveryByLocalTime, IsTodayOnlyWithEnoughLeadTime) {
       {9, 0, "", "01:00", "error"},
   };
   test::World world;
+  test::AllowErrors("[Notification] tolerance format should be 'HH:mm'");
+  test::AllowErrors("is not a time of day");
   for (const auto& [hour, minute, schedule, tolerance, expected] : cases) {
     world.ClearLog();
     const auto delivery = DeliveryByLocalTime(LocalTime(hour, minute), schedule, tolerance);

@@ -9,6 +9,7 @@
 #include "notifications/notification_initializer.h"
 #include "services/native/native_plugins_stand_in.h"
 #include "services/notifications/notification_service_stand_in.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto {
@@ -46,6 +47,8 @@ class Notifications : public testing::Test {
     world->RunUntilStarted();
   }
   static void LeaveFor(double hours) {
+    // A run that ends in the background counts its quit as a second pause.
+    test::AllowErrors("Consecutive App Pause Requested For Tracking Data");
     App().SetPaused(true);
     Time().Skip(hours * 3600);
   }
@@ -137,7 +140,10 @@ TEST_F(Notifications, AreNotScheduledEarlySwitchedOffOrWithAnUnreadableTime) {
   const std::pair<Json, const char*> cases[] = {
       {{{"notificationActive", false}}, "remote setting is NOT ACTIVE"},
       {{{"localTimeNotificationActive", true}, {"localNotificationToleranceTime", "1"}}, "tolerance format"},
+      {{{"localTimeNotificationActive", true}, {"localNotificationTime", "25:00"}}, "is not a time of day"},
   };
+  test::AllowErrors("[Notification] tolerance format");
+  test::AllowErrors("[Notification] \"25:00\" is not a time of day");
   for (const auto& [changes, logged] : cases) {
     Create(changes);
     world->Step();

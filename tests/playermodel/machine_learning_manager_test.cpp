@@ -54,6 +54,7 @@ TEST_F(PlayerModelling, TheModelsGoOutOnceWhen48HoursHavePassed) {
 }
 
 TEST_F(PlayerModelling, ADamagedInstallationStampIsKeptAsideAndTheWaitBeginsAgain) {
+  AllowErrors("The stored value \"kesto_ml_module_installation_tstamp\" is damaged");
   Prefs().SetString(kStampKey, "yesterday");
   EXPECT_THAT(ModelEventsOfARunAfter(1), IsEmpty());
   EXPECT_EQ(Prefs().GetString(std::string(kStampKey) + ".corrupt"), "yesterday");
@@ -94,15 +95,6 @@ TEST_F(PlayerModelling, ASetterTakesOnlyItsOwnKindOfContainer) {
   Sdk().MLManager().SetLevelCollectionContainer(levels);
   Sdk().GameEventManager().IntegrationEvents().StartLevel(1, 0);
   EXPECT_TRUE(levels->IsCurrentLevelRunning());
-}
-
-TEST(PlayerModellingContext, IsGivenByNameOrByNumber) {
-  const std::tuple<const char*, bool, bool> cases[] = {
-      {"Base", true, true}, {"0", true, true}, {"3", true, false}, {"base", false, false}};
-  for (const auto& [key, valid, current] : cases) {
-    EXPECT_EQ(MachineLearningManager::IsValidContext(key), valid) << key;
-    EXPECT_EQ(MachineLearningManager::IsCurrentContext(key), current) << key;
-  }
 }
 
 TEST(AdTolerance, APlayerWhoProvesTolerantGetsTheOtherInterstitialLimits) {

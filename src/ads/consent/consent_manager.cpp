@@ -71,9 +71,10 @@ void ConsentManager::OnInitialize() {
 Routine ConsentManager::RequestConsent() {
   KestoPlatform::LoadConsent();
   const UserConsentData stored = KestoPlatform::UserConsentData();
-  // What was chosen in the management popup holds over the first-run answer.
-  const bool chosen = stored.ConsentApplicabilityCollected;
-  if (chosen || stored.ATTPermittedForKesto) {
+  if (stored.ATTPermittedForKesto) {
+    // A later choice in the management popup holds over the first-run acceptance, or a withdrawal would be
+    // undone at the next start.
+    const bool chosen = stored.ConsentApplicabilityCollected;
     const bool analyticsConsent = !chosen || stored.AnalyticsConsent, adConsent = !chosen || stored.AdConsent;
     ApplyConsent(ConsentChangeReason::Skip, analyticsConsent, adConsent, true);
     Log::Info("Skipping Kesto consent with {}", analyticsConsent && adConsent);

@@ -16,12 +16,14 @@ namespace {
 
 ConfigValues ServedValues(const std::filesystem::path& file) {
   if (file.empty()) return {};
-  const std::optional<std::string> text = ReadFile(file);
-  if (!text) throw ConfigError("--remote-config: " + file.string() + " cannot be read");
   try {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) throw ConfigError("--remote-config: " + file.string() + " cannot be read");
     return ParseConfigValues(*text);
   } catch (const JsonError& error) {
     throw ConfigError("--remote-config: " + file.string() + ": " + error.what());
+  } catch (const FileTooLarge& error) {
+    throw ConfigError(std::string("--remote-config: ") + error.what());
   }
 }
 

@@ -1,6 +1,5 @@
 #include "core/content/content_item.h"
 
-#include "core/util/saturating.h"
 #include "engine/storage/json.h"
 
 namespace kesto {
@@ -11,8 +10,11 @@ void ContentItem::Describe(Fields& fields) {
   fields("group", Group);
 }
 
-int PayoutContentItem::GetExpectedValue() const {
-  return Saturate(int64_t{UnitValue} * SaturatingAdd(MinAmount, MaxAmount) / 2);
+int64_t PayoutContentItem::GetExpectedValue() const {
+  // Halving an even sum first keeps the one product that would need a 65th bit in range; an odd sum is
+  // at most 32 bits long, so its product fits.
+  const int64_t sum = int64_t{MinAmount} + MaxAmount;
+  return sum % 2 == 0 ? sum / 2 * UnitValue : sum * UnitValue / 2;
 }
 
 void PayoutContentItem::Describe(Fields& fields) {

@@ -2,6 +2,7 @@
 // camel case.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace kesto {
@@ -22,8 +23,8 @@ struct PayoutContentItem : ContentItem {
   int MinAmount = 0, MaxAmount = 0;
   int UnitValue = 0;  // Of one unit of the reward.
 
-  // The value of the mean amount, truncated towards zero.
-  int GetExpectedValue() const;
+  // The value of the mean amount, truncated towards zero; it may need up to 63 bits.
+  int64_t GetExpectedValue() const;
 
   void Describe(Fields& fields);
 };

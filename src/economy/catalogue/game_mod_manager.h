@@ -5,13 +5,14 @@
 #include <unordered_map>
 
 #include "core/installers/settings_installer.h"
+#include "core/modules/numbered_contexts.h"
 #include "economy/catalogue/game_mod_settings.h"
 
 namespace kesto {
 
 // Completes inside Initialize, which throws a ConfigError for a repeated item or reward id.
 // Of two items with one name, the first is found by it. Main thread only.
-class GameModManager final : public Module<IGameModManager, GameModSettings> {
+class GameModManager final : public WithNumberedContexts<Module<IGameModManager, GameModSettings>> {
  public:
   ContentItemPtr GetContentItemById(int itemId) override;
   ContentItemList GetContentItemsById(const std::vector<int>& itemIds) override;

@@ -6,6 +6,7 @@
 
 #include "core/content/details.h"
 #include "core/installers/settings_installer.h"
+#include "core/modules/numbered_contexts.h"
 #include "economy/economics/game_economics_settings.h"
 #include "economy/economics/payout_draw.h"
 
@@ -13,7 +14,8 @@ namespace kesto {
 
 // Completes inside Initialize, which throws a ConfigError for a repeated payout name, id or context.
 // Every change to a record is stored at once.
-class GameEconomicsManager final : public Module<IGameEconomicsManager, GameEconomicsSettings> {
+class GameEconomicsManager final
+    : public WithNumberedContexts<Module<IGameEconomicsManager, GameEconomicsSettings>> {
  public:
   bool IsInitRequested() const override { return IsInitCompleted(); }
 

@@ -11,7 +11,12 @@
 namespace kesto {
 namespace {
 
-int RandomFromTo(int min, int max) { return Rng().Range(min, SaturatingAdd(max, 1)); }
+// Both ends included, also where the upper one is the largest int.
+int RandomFromTo(int min, int max) {
+  if (max <= min) return min;
+  const auto count = static_cast<uint64_t>(int64_t{max} - min) + 1;
+  return static_cast<int>(min + static_cast<int64_t>(Rng().Next() % count));
+}
 
 struct PayoutValueDistanceEntry {
   const PayoutContentItem* payout;

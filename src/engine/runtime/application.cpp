@@ -7,6 +7,7 @@
 #include <csignal>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -78,6 +79,7 @@ struct RunState {
   SceneGraph scene;
   std::array<ListenerList<>, static_cast<size_t>(Phase::Count)> phases;
   bool paused = false;
+  bool stopped = false;
   std::atomic<bool> quitting = false;
   std::atomic<int> exitStatus = 0;
 };
@@ -110,6 +112,7 @@ int Application::Run() {
                         WallClock::now());
     std::this_thread::sleep_until(frameEnd);
   }
+  ShutDown();
   return ExitStatus();
 }
 
@@ -183,6 +186,7 @@ bool Application::IsQuitting() const { return _run->quitting; }
 int Application::ExitStatus() const { return _run->exitStatus; }
 
 void Application::ShutDown() {
+  if (std::exchange(_run->stopped, true)) return;
   Quit();
   _run->scene.NotifyQuit();
   Guarded([&] { Quitting.Raise(); });
@@ -192,7 +196,10 @@ void Application::ShutDown() {
   for (ListenerList<>& phase : _run->phases) phase.Clear();
   detail::RunLocalBase::ResetAll();
   _run->services.Clear();
-  _run->preferences.Flush();
+  if (!_run->preferences.Flush()) {
+    Fail(1, fmt::format("The preferences could not all be stored before quitting: {}",
+                        _run->preferences.Failure()));
+  }
 }
 
 Application& App() { return RunState::Current().application; }

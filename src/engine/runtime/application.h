@@ -48,7 +48,8 @@ class Application {
   const AppConfig& Config() const;
   const std::filesystem::path& DataDir() const { return Config().dataDir; }
 
-  // Runs frames, paced when there is a window, until Quit or a signal. Returns the exit status.
+  // Runs frames, paced when there is a window, until Quit or a signal, then ends the run. Returns the exit
+  // status, which is 1 when the preferences could not all be stored at the end.
   int Run();
   // Makes SIGINT and SIGTERM end Run in order.
   static void QuitOnSignals();
@@ -72,7 +73,7 @@ class Application {
 
   // The end of a run, in order: the behaviours' quit handlers; Quitting, for last words; Stopping, where
   // every background thread is joined; the scene is destroyed; class-wide state and services are released;
-  // the preferences are committed.
+  // the preferences are committed, and a commit that fails then ends the run with status 1.
   ListenerList<> Quitting;
   ListenerList<> Stopping;
 

@@ -68,8 +68,8 @@ ScriptPlayer::ScriptPlayer() {
 }
 
 void ScriptPlayer::AddBasicSteps() {
-  AddStep("wait", {"n", WaitOnClock, false});
-  AddStep("sleep", {"n", WaitAtRealSpeed, false});
+  AddStep("wait", {"s", WaitOnClock, false});
+  AddStep("sleep", {"s", WaitAtRealSpeed, false});
   AddStep("pause", Instant([] { App().SetPaused(true); }));
   AddStep("resume", Instant([] { App().SetPaused(false); }));
   AddStep("offline", Instant([] { ThisDevice().reachability = Reachability::NotReachable; }));
@@ -103,6 +103,10 @@ ScriptPlayer::Step ScriptPlayer::Parse(const std::string& source, int line) cons
     }
     if (signature[i] == 'f' && (number < 0 || number > 1)) {
       throw StepFailure(fmt::format("{} does not lie between 0 and 1", step.arguments.Text(i)));
+    }
+    if (signature[i] == 's' && (number < 0 || number > kLongestWait)) {
+      throw StepFailure(
+          fmt::format("{} seconds does not lie between 0 and {:g}", step.arguments.Text(i), kLongestWait));
     }
   }
   return step;

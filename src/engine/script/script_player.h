@@ -29,8 +29,12 @@ struct StepArguments {
 // Asked once a frame, first in the frame the step begins, until it answers true. Empty when already done.
 using StepProgress = std::function<bool()>;
 
+// An hour: far longer than any script needs, and short enough that a mistyped wait still ends.
+inline constexpr double kLongestWait = 3600;
+
 struct StepKind {
-  // One letter per argument: 'n' a number, 'f' a fraction from 0 to 1, 't' a word or quoted text.
+  // One letter per argument: 'n' a number, 'f' a fraction from 0 to 1, 's' seconds from 0 to
+  // kLongestWait, 't' a word or quoted text.
   std::string signature;
   std::function<StepProgress(const StepArguments&)> begin;
   // Whether the step fails after the player's patience has run out.

@@ -63,12 +63,14 @@ std::vector<std::string> ListAssets(std::string_view folder) {
 
 void detail::ReadAsset(std::string_view name, const std::function<void(const JsonSource&)>& read) {
   const fs::path file = FileOf(name);
-  std::optional<std::string> text = ReadFile(ExecutableDir() / file);
-  if (!text) throw ConfigError(fmt::format("{}: the file cannot be read", file.string()));
   try {
+    std::optional<std::string> text = ReadFile(ExecutableDir() / file);
+    if (!text) throw ConfigError(fmt::format("{}: the file cannot be read", file.string()));
     Parse(Patched(name, std::move(*text)), UnknownMembers::Refuse, read);
   } catch (const JsonError& error) {
     throw ConfigError(fmt::format("{}: {}", file.string(), error.what()));
+  } catch (const FileTooLarge& error) {
+    throw ConfigError(error.what());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace kesto {
@@ -25,13 +26,18 @@ class Descriptor {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t limit) {
   const Descriptor input(file, O_RDONLY);
   std::string content;
   for (char buffer[16384];;) {
     const ssize_t count = read(input.Number(), buffer, sizeof buffer);
     if (count < 0) return std::nullopt;
     if (count == 0) return content;
+    if (content.size() + count > limit) {
+      throw FileTooLarge(limit % (1 << 20)
+                             ? fmt::format("{} is larger than {} bytes", file.string(), limit)
+                             : fmt::format("{} is larger than {} MiB", file.string(), limit >> 20));
+    }
     content.append(buffer, count);
   }
 }

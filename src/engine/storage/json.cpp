@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include <fmt/format.h>
@@ -30,6 +31,93 @@ template <class Vector>
 void WriteVector(Json& target, const Vector& value) {
   for (int i = 0; i < Vector::length(); ++i) WriteJson(detail::AppendElement(target), value[i]);
 }
+
+// Builds the tree as the library's own parser would, with two differences. It refuses to go deeper than
+// kMaxJsonDepth, so that neither the text nor anything that walks its tree later can exhaust the stack or
+// the memory. And it finds a repeated member through an index instead of a search of the object, which
+// would make a large object cost the square of its size.
+class TreeBuilder {
+ public:
+  TreeBuilder(Json& root, std::string_view text) : _root(root), _text(text) {}
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(Json::number_integer_t value) { return Put(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+  bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
+  bool string(std::string& value) { return Put(std::move(value)); }
+  bool binary(Json::binary_t& value) { return Put(std::move(value)); }
+  bool start_object(size_t) { return Open(Json::object()); }
+  bool start_array(size_t) { return Open(Json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool key(std::string& name) {
+    Level& level = _open.back();
+    Json::object_t::Container& members = level.value->get_ref<Json::object_t&>();
+    // Like the library, a repeated member keeps its first place and takes its last value.
+    if (members.size() == kIndexFrom && level.index.empty()) {
+      for (size_t at = 0; at < members.size(); ++at) level.index.emplace(members[at].first, at);
+    }
+    const size_t at =
+        level.index.empty()
+            ? static_cast<size_t>(std::ranges::find(members, name, &Json::object_t::value_type::first) -
+                                  members.begin())
+            : level.index.try_emplace(name, members.size()).first->second;
+    _member =
+        at < members.size() ? &members[at].second : &members.emplace_back(std::move(name), nullptr).second;
+    return true;
+  }
+
+  bool parse_error(size_t byte, const std::string&, const nlohmann::detail::exception& error) {
+    if (dynamic_cast<const Json::out_of_range*>(&error)) {
+      throw JsonError("the text holds a number that is out of range");
+    }
+    // The library's message quotes the text, which may be private.
+    const std::string_view before = _text.substr(0, std::min(byte, _text.size()));
+    throw JsonError(
+        fmt::format("the text is not valid JSON (line {})", 1 + std::ranges::count(before, '\n')));
+  }
+
+ private:
+  // Below this many members an object is searched; from it on it has an index.
+  static constexpr size_t kIndexFrom = 16;
+
+  struct Level {
+    Json* value;
+    std::unordered_map<std::string, size_t> index;
+  };
+
+  template <class Value>
+  bool Put(Value&& value) {
+    Json* target = _open.empty()                    ? &_root
+                   : _open.back().value->is_array() ? &_open.back().value->emplace_back()
+                                                    : _member;
+    *target = std::forward<Value>(value);
+    _last = target;
+    return true;
+  }
+
+  bool Open(Json empty) {
+    if (_open.size() == kMaxJsonDepth) {
+      throw JsonError(fmt::format("the text is nested deeper than {} levels", kMaxJsonDepth));
+    }
+    Put(std::move(empty));
+    _open.push_back({_last, {}});
+    return true;
+  }
+
+  bool Close() {
+    _open.pop_back();
+    return true;
+  }
+
+  Json& _root;
+  std::string_view _text;
+  std::vector<Level> _open;
+  Json* _member = nullptr;
+  Json* _last = nullptr;
+};
 
 }  // namespace
 
@@ -128,7 +216,10 @@ void WriteJson(Json& target, const Color& value) {
 void detail::MakeArray(Json& target) { target = Json::array(); }
 void detail::MakeObject(Json& target) { target = Json::object(); }
 Json& detail::AppendElement(Json& array) { return array.emplace_back(); }
-Json& detail::AppendMember(Json& object, std::string_view name) { return object[std::string(name)]; }
+// Without looking for the name first: the members of a record, and the keys of a map, are already unique.
+Json& detail::AppendMember(Json& object, std::string_view name) {
+  return object.get_ref<Json::object_t&>().emplace_back(name, nullptr).second;
+}
 
 std::string detail::Dump(const std::function<void(Json&)>& write) {
   Json value;
@@ -138,17 +229,12 @@ std::string detail::Dump(const std::function<void(Json&)>& write) {
 
 void detail::Parse(std::string_view text, UnknownMembers unknown,
                    const std::function<void(const JsonSource&)>& read) {
-  Json value;
-  try {
-    value = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    // The library's message quotes the text, which may be private.
-    const std::string_view before = text.substr(0, error.byte);
-    throw JsonError(
-        fmt::format("the text is not valid JSON (line {})", 1 + std::ranges::count(before, '\n')));
-  } catch (const Json::out_of_range&) {
-    throw JsonError("the text holds a number that is out of range");
+  if (text.size() > kMaxJsonBytes) {
+    throw JsonError(fmt::format("the text is longer than {} MiB", kMaxJsonBytes >> 20));
   }
+  Json value;
+  TreeBuilder builder(value, text);
+  Json::sax_parse(text.begin(), text.end(), &builder);
   read({value, unknown});
 }
 

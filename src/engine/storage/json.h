@@ -159,7 +159,12 @@ std::string ToJson(const T& value) {
   return detail::Dump([&](Json& target) { WriteJson(target, value); });
 }
 
-// Reads over `value`. Throws JsonError.
+// Every text read is refused beyond these, far above what the game itself writes, so that outside text
+// can exhaust neither the stack of whatever walks its tree nor the memory.
+inline constexpr size_t kMaxJsonBytes = size_t{64} << 20;
+inline constexpr size_t kMaxJsonDepth = 64;
+
+// Reads over `value`. Throws JsonError, also for a text beyond the limits above.
 template <class T>
 void FromJson(std::string_view text, T& value, UnknownMembers unknown = UnknownMembers::Ignore) {
   detail::Parse(text, unknown, [&](const JsonSource& source) { ReadJson(source, value); });

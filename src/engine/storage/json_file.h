@@ -6,14 +6,20 @@
 
 namespace kesto {
 
-// A new T when there is no such file, and when it is damaged: it is then moved aside, with an error line.
+// A new T when there is no such file, and when it is damaged or too large: it is then moved aside, with
+// an error line.
 template <class T>
 T LoadJsonFile(const std::filesystem::path& file) {
+  const auto moveAside = [&](const std::exception& error) {
+    Log::Error("{} is damaged and was moved to {}: {}", file.string(), MoveAside(file).string(),
+               error.what());
+  };
   try {
     if (const auto text = ReadFile(file)) return FromJson<T>(*text);
   } catch (const JsonError& error) {
-    Log::Error("{} is damaged and was moved to {}: {}", file.string(), MoveAside(file).string(),
-               error.what());
+    moveAside(error);
+  } catch (const FileTooLarge& error) {
+    moveAside(error);
   }
   return T{};
 }

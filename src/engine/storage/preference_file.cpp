@@ -36,9 +36,12 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : _database(nu
     Check(sqlite3_step(verdict.get()));
     if (TextAt(verdict.get(), 0) != "ok") throw DatabaseError("its pages are inconsistent", true);
   }
-  // With a write-ahead log, NORMAL keeps every transaction whole without waiting for the disk on each.
+  // A rollback journal gives all its room back when a transaction fails, so that on a nearly full disk the
+  // next, shorter one can still be stored; a write-ahead log keeps what it took until its transactions have
+  // been copied into the file, which then may have no room to grow. FULL keeps each transaction whole
+  // through a power cut as well; the writer thread does the waiting.
   Execute(
-      "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+      "PRAGMA synchronous = FULL; PRAGMA journal_mode = DELETE;"
       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
 }
 
@@ -85,7 +88,7 @@ int PreferenceFile::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   // Our statements are fixed, so a plain error means that the table is not ours.
   const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-  throw DatabaseError(sqlite3_errmsg(_database.get()), damaged);
+  throw DatabaseError(sqlite3_errmsg(_database.get()), damaged, result == SQLITE_FULL);
 }
 
 PreferenceFile::Statement PreferenceFile::Prepare(const char* sql) const {

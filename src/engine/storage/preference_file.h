@@ -20,10 +20,12 @@ using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>>;
 
 struct DatabaseError : std::runtime_error {
-  DatabaseError(const std::string& message, bool isDamaged)
-      : std::runtime_error(message), damaged(isDamaged) {}
+  DatabaseError(const std::string& message, bool isDamaged, bool isFull = false)
+      : std::runtime_error(message), damaged(isDamaged), full(isFull) {}
   // The file's content is at fault, not the disk or the permissions.
   bool damaged;
+  // The disk has no room for what was written.
+  bool full;
 };
 
 // The SQLite file behind Preferences. One thread at a time. Everything throws DatabaseError.

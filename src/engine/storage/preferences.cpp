@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -48,6 +49,25 @@ bool Same(const Value& a, const Value& b) {
   return a == b;
 }
 
+// When the disk is full, a value this long or longer waits for room while the shorter ones are stored: the
+// game's own keys and the player's wallet and unlocks are far shorter, the player's history far longer.
+constexpr size_t kLargeValueBytes = 1024;
+
+bool IsLarge(const std::optional<Value>& value) {
+  const SharedText* text = value ? std::get_if<SharedText>(&*value) : nullptr;
+  return text && (*text)->size() >= kLargeValueBytes;
+}
+
+Changes TakeLarge(Changes& changes) {
+  Changes large;
+  for (auto change = changes.begin(); change != changes.end();) {
+    const auto next = std::next(change);
+    if (IsLarge(change->second)) large.insert(changes.extract(change));
+    change = next;
+  }
+  return large;
+}
+
 // Commits whole frames on a thread of its own. Frames that pile up meanwhile go into one transaction.
 class Writer {
  public:
@@ -74,6 +94,12 @@ class Writer {
     return CommitWaiting(lock);
   }
 
+  std::string Failure() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return !_busy; });
+    return _failing ? _failure : std::string();
+  }
+
  private:
   void Loop() {
     std::unique_lock lock(_mutex);
@@ -89,30 +115,49 @@ class Writer {
     Changes changes = std::exchange(_waiting, {});
     _busy = true;
     lock.unlock();
-    const bool committed = TryCommit(changes);
+    Store(changes);
+    const bool stored = changes.empty();
     lock.lock();
     _busy = false;
-    if (!committed) _waiting.merge(changes);  // What was written meanwhile is newer, and stays.
+    _waiting.merge(changes);  // What was written meanwhile is newer, and stays.
     _changed.notify_all();
-    return committed;
+    return stored;
   }
 
-  bool TryCommit(const Changes& changes) {
+  // Leaves in `changes` what could not be stored.
+  void Store(Changes& changes) {
+    std::optional<DatabaseError> failure = TryCommit(changes);
+    if (!failure) {
+      changes.clear();
+      if (std::exchange(_failing, false)) Log::Info("The preferences are stored again.");
+      return;
+    }
+    _failure = failure->what();
+    if (failure->full) {
+      Changes large = TakeLarge(changes);
+      if (!large.empty() && !changes.empty() && !TryCommit(changes)) changes.clear();
+      changes.merge(large);
+    }
+    if (!std::exchange(_failing, true))
+      Log::Error("The preferences could not be stored, will retry: {}", _failure);
+  }
+
+  std::optional<DatabaseError> TryCommit(const Changes& changes) {
     try {
       PreferenceChanges copies;
       for (const auto& [key, value] : changes)
         copies.emplace(key, value ? std::optional(Unshare(*value)) : std::nullopt);
       _file.Commit(copies);
-      _failing = false;
+      return std::nullopt;
     } catch (const DatabaseError& error) {
-      if (!std::exchange(_failing, true))
-        Log::Error("The preferences could not be stored, will retry: {}", error.what());
+      return error;
     }
-    return !_failing;
   }
 
-  PreferenceFile _file;  // With _failing, belongs to whoever set _busy.
+  // With _failing and _failure, belongs to whoever set _busy.
+  PreferenceFile _file;
   bool _failing = false;
+  std::string _failure;  // Of the last commit that left changes waiting.
   std::mutex _mutex;
   std::condition_variable _changed;
   Changes _waiting;
@@ -180,8 +225,11 @@ Preferences::Preferences(const std::filesystem::path& file) : _state(std::make_u
       if (!error.damaged || movedAside)
         throw FatalError(fmt::format("Cannot open {}: {}", file.string(), error.what()));
       const std::filesystem::path aside = MoveAside(file);
-      std::error_code absent;
-      std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", absent);
+      // A journal left beside the file would otherwise be played back into the fresh one.
+      for (const char* journal : {"-journal", "-wal"}) {
+        std::error_code absent;
+        std::filesystem::rename(file.string() + journal, aside.string() + journal, absent);
+      }
       Log::Error("{} is damaged ({}). It is kept as {}; starting afresh.", file.string(), error.what(),
                  aside.filename().string());
     }
@@ -239,5 +287,7 @@ bool Preferences::Flush() {
   EndFrame();
   return _state->writer->Flush();
 }
+
+std::string Preferences::Failure() const { return _state->writer->Failure(); }
 
 }  // namespace kesto

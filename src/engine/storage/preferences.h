@@ -35,7 +35,10 @@ class Preferences {
   // The application calls the first after each frame and the second on pause and quit.
   void EndFrame();
   // Ends the frame and waits for the commit. False when it failed; it is then retried in the background.
+  // On a full disk, the short values are stored without the long ones, which wait for room.
   bool Flush();
+  // Why the last commit failed, while what it left is still waiting; empty once everything is stored.
+  std::string Failure() const;
 
  private:
   struct State;

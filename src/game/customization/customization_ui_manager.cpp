@@ -6,6 +6,7 @@
 #include "game/customization/customizable_panel.h"
 #include "game/customization/customization_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/panels/ui_manager.h"
 
 namespace kesto::tow {
 
@@ -50,7 +51,10 @@ void CustomizationUIManager::ChangePanel(int id) {
 
 void CustomizationUIManager::CloseAndRestart() {
   Object().GetInParents<CustomizationManager>()->Passive();
-  Scene().Find<GameManager>()->Reply();
+  GameManager& game = *Ref<GameManager>(Scene().Find<GameManager>());
+  // A level won meanwhile goes on to its won panel; the next attempt shows the new car all the same.
+  if (game.IsWon()) return Managers::UIManager::InScene().SetActive(true);
+  game.Reply();
 }
 
 }  // namespace kesto::tow

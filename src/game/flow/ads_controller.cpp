@@ -35,14 +35,11 @@ void AdsController::GetBanner() {
   Sdk().AdManager().ShowBannerAd(MoPubBase::AdPosition::BottomCenter, MoPubBase::MaxAdSize::Width320Height50);
 }
 
-bool AdsController::RewardedReadyToShow() {
-  return InDevMod() || Sdk().AdManager().RewardedAdReadyToShow(false);
-}
+bool AdsController::RewardedReadyToShow() { return Sdk().AdManager().RewardedAdReadyToShow(false); }
 
 void AdsController::GetRewarded(const OnRewardedAdRewarded& rewarded, const std::string& context,
-                                const std::string& adUnitID, RewardedType rewardedType) {
+                                const std::string&, RewardedType rewardedType) {
   if (rewardedType < RewardedType::SkipLevel || rewardedType > RewardedType::SkinRewarded) return;
-  if (InDevMod()) return rewarded(context, adUnitID, false);
   UnSubRewarded(std::exchange(_waiting, rewarded));
   Sdk().AdManager().ShowRewardedAd(context, false);
   Sdk().AdManager().SubscribeRewardedAdRewarded(rewarded);

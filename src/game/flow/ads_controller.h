@@ -19,7 +19,7 @@ class RewardEvent : public Referable, public ListenerList<const std::string&, co
   operator OnRewardedAdRewarded() { return {this, &RewardEvent::Raise}; }
 };
 
-// The game's use of the SDK's ad module. The creative build shows no ads and rewards at once.
+// The game's use of the SDK's ad module. The creative build shows neither banners nor interstitials.
 class AdsController : public Behaviour {
  public:
   static inline Ref<AdsController> Instance;

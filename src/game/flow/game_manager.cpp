@@ -97,14 +97,27 @@ Routine GameManager::LevelCompleted() {
   _fxController->PlayConfetti();
   if (_level == kRateUsLevel) _rateUsController->SetPanelActive(true);
   if (SceneObject* puzzleCanvas = Scene().FindByTag("PuzzleCanvas")) puzzleCanvas->SetActive(false);
-  _isSpecial ? Reports().NewTrackingEvent("SpecialLevelCompleted")
-             : Reports().FinishLevel(true, _level, 0, 100);
+  StoreWin();
 
   co_await Seconds(2);
   _uiManager->SetGamePanelActive(false);
   _uiManager->SetWinPanelActive(true, false);
-  Prefs().SetInt("Level", _level);
   if (_level >= kFirstLevelWithAds) AdsController::Instance->GetInterstitial();
+}
+
+// In one frame, and so in one commit: a quit or a kill at any moment leaves the report, the passed level
+// and its plain coins all stored or none of them, and the next start neither replays the level nor
+// reports it again.
+void GameManager::StoreWin() {
+  if (_isSpecial) {
+    Reports().NewTrackingEvent("SpecialLevelCompleted");
+    Prefs().SetInt("SpecialLevel", 0);
+  } else {
+    Reports().FinishLevel(true, _level, 0, 100);
+    Prefs().SetInt("Level", _level);
+  }
+  _coinManager->RewardMultiply(levelEndCoin, 1);
+  _coinsPaid = levelEndCoin;
 }
 
 void GameManager::LevelFailed() {
@@ -132,6 +145,8 @@ void GameManager::SkipLevel() {
 
 void GameManager::Skip(const std::string&, const std::string&, bool) {
   AdsController::Instance->UnSubRewarded(skipRewarded);
+  // The level goes on under the ad, and its last car may have reached the truck meanwhile.
+  if (IsWon()) return;
   Log::Info("SkipLevel{}", std::string(56, '!'));
   PassLevel();
 }
@@ -145,7 +160,9 @@ void GameManager::PassLevel() {
 
 void GameManager::NextLevel(bool isRewarded, int multiplier) {
   if (std::exchange(_paid, true)) return;
-  _coinManager->AddCoin(isRewarded ? levelEndCoin * multiplier : levelEndCoin);
+  // The plain coins came with the win; a multiplier adds what lies beyond them.
+  const int earned = isRewarded ? levelEndCoin * multiplier : levelEndCoin;
+  if (earned > _coinsPaid) _coinManager->AddCoin(earned - std::exchange(_coinsPaid, earned));
   _routine.Stop();
   Prefs().SetInt("IsReply", 0);
   CallAfter(*this, 2, [this] { Next(); });

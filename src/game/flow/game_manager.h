@@ -48,7 +48,7 @@ class GameManager : public LevelFlow {
   void Reply();
   // Passes the level for a rewarded ad.
   void SkipLevel();
-  // Pays for the won level and goes on. Only an attempt's first call counts.
+  // Pays what the won level earned beyond its plain coins, and goes on. Only an attempt's first call counts.
   void NextLevel(bool isRewarded, int multiplier);
   // Whether an offer follows the won level. After a special level it also returns the game to normal ones.
   bool CheckSpecialOffer();
@@ -65,6 +65,7 @@ class GameManager : public LevelFlow {
   void OnGameEventManagerInitialized();
   Routine ReplyInterstitialIsOpened();
   void LevelEndCoinCalculator();
+  void StoreWin();
   void Skip(const std::string& context, const std::string& adUnitID, bool isSecondary);
   void PassLevel();
   void Next();
@@ -79,6 +80,8 @@ class GameManager : public LevelFlow {
   RoutineHandle _routine;
   bool _replyInterstitial = false;
   bool _isSpecial = false, _paid = false;
+  // How much of what the level earned has been paid.
+  int _coinsPaid = 0;
 };
 
 }  // namespace kesto::tow

@@ -11,6 +11,7 @@
 #include "game/panels/no_ads_panel.h"
 #include "game/panels/offers.h"
 #include "game/panels/simple_panels.h"
+#include "game/panels/tap_hold.h"
 #include "game/panels/ui_manager.h"
 #include "game/panels/win_panel.h"
 #include "game/scenery/environment_manager.h"
@@ -32,6 +33,7 @@ void BuildPanels() {
   panels.pausePanel = AddPausePanel(canvas);
   panels.noAdsPanel = AddNoAdsPanel(canvas);
   panels.ignorePanel = ui::AddBlocker(canvas).Named("IgnorePanel").Hidden().Object();
+  AddTapHold();
 }
 
 }  // namespace

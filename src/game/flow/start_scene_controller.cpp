@@ -17,14 +17,6 @@ void StartSceneController::OnConsentCompleted() {
   OnceCompleted(Sdk().ABTestingManager(), {this, &StartSceneController::OnABTestingCompleted});
 }
 
-void StartSceneController::OnABTestingCompleted() {
-  // A new player would otherwise see the title only behind the popup. A returning one is not kept waiting.
-  constexpr float kTitleSeconds = 1;
-  if (Scene().Find<INewConsentPopUp>(Search::IncludeInactive)) {
-    CallAfter(*this, kTitleSeconds, [] { Scene().Load(kGameScene); });
-  } else {
-    Scene().Load(kGameScene);
-  }
-}
+void StartSceneController::OnABTestingCompleted() { Scene().Load(kGameScene); }
 
 }  // namespace kesto::tow

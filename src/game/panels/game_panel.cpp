@@ -23,8 +23,8 @@ void GamePanel::OnStart() {
   skipButton->Clicked.Add(_gameManager.Get(), &GameManager::SkipLevel);
 }
 
-// The win is stored only after the truck has left; a retry, a skip or the shop before then would lose it.
-void GamePanel::OnUpdate() { Object().Get<ui::CanvasGroup>()->blocksInput = !_gameManager->levelCompleted; }
+// From the moment the truck takes the load, a retry, a skip or the shop would throw the win away.
+void GamePanel::OnUpdate() { Object().Get<ui::CanvasGroup>()->blocksInput = !_gameManager->IsWon(); }
 
 void GamePanel::SetLevelText(std::string level) { levelText->SetText(std::move(level)); }
 

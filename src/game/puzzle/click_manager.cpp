@@ -41,9 +41,7 @@ void ClickManager::OnUpdate() {
   if (_tow && Car && IsSafeToSend()) Send();
 }
 
-bool ClickManager::HasWon() const {
-  return _gameManager->levelCompleted || (_truckManager && _truckManager->HasWon());
-}
+bool ClickManager::HasWon() const { return _gameManager->IsWon(); }
 
 void ClickManager::Tap(Vec2 point) {
   const auto hit = Physics().Raycast(Camera::Main()->ScreenToRay(point), kUnlimited, layerMask);

@@ -13,7 +13,12 @@ class LevelFlow : public Behaviour {
 
   // True once the level is won.
   bool levelCompleted = false;
+  // Set by the truck in the frame in which it accepts the load, a second or so before levelCompleted.
+  bool loadAccepted = false;
   bool IsCreativeBuild = false;
+
+  // From the moment the load is accepted, nothing but the win may end the attempt.
+  bool IsWon() const { return loadAccepted || levelCompleted; }
 
   // Must hold before the level is activated: its cars ask as they wake.
   virtual bool SpecialLevel() const = 0;

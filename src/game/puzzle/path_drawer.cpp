@@ -10,8 +10,7 @@ namespace kesto::tow {
 
 bool Paths::IsBlocked() const {
   const auto blocks = [&](const Ref<TowContainer>& slot) {
-    // The bridge counts as rotatable, but lies open on every route.
-    if (slot->rotatable && !slot->backBridge) return slot->rotateRamp != open;
+    if (slot->rotatable) return slot->rotateRamp != open;
     return slot->elevator && slot->ElevatorRamp != open;
   };
   return std::ranges::any_of(_towContainers, blocks) ||

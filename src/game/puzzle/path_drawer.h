@@ -14,7 +14,8 @@ struct Paths {
   std::vector<Ref<TowContainer>> _towContainers;
   // Whether its ramps and elevators must be turned, or as they started.
   bool open = false;
-  // The ramps that it passes under, which must be up.
+  // The ramps that it passes under, which must be up: a lowered one covers the slot beneath it, and a hint
+  // must not lead there.
   std::vector<Ref<TowContainer>> rampsAbove;
 
   bool IsBlocked() const;

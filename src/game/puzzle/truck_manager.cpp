@@ -7,12 +7,16 @@
 #include "engine/scene/scene_graph.h"
 #include "game/audio/haptic_manager.h"
 #include "game/cars/car_controller.h"
+#include "game/puzzle/level_flow.h"
 #include "game/puzzle/puzzle_manager.h"
 #include "game/puzzle/tow_container.h"
 
 namespace kesto::tow {
 
-void TruckManager::OnWake() { _puzzleManager = Scene().Find<PuzzleManager>(); }
+void TruckManager::OnWake() {
+  _puzzleManager = Scene().Find<PuzzleManager>();
+  _gameManager = LevelFlow::InScene();
+}
 
 void TruckManager::OnTriggerStay(SceneObject& other) {
   const Ref<CarController> car = other.Get<CarController>();
@@ -25,11 +29,15 @@ void TruckManager::OnTriggerExit(SceneObject& other) {
 
 void TruckManager::OnUpdate() {
   if (std::ssize(_carControllers) != goal || !AcceptsLoad()) return;
+  // A load checked against its target colours closes one bridge; a special level's, or one that has no
+  // colour rule, closes them all.
+  const bool closesEveryBridge = isSpecialLevel || !_puzzleManager;
   for (TowContainer* slot : Scene().FindAll<TowContainer>()) {
     if (!slot->backBridge) continue;
     StartRoutine(CompletedProgress(slot));
     SetEnabled(false);
-    return;
+    _gameManager->loadAccepted = true;
+    if (!closesEveryBridge) return;
   }
 }
 

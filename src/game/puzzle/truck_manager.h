@@ -7,6 +7,7 @@
 namespace kesto::tow {
 
 class CarController;
+class LevelFlow;
 class PuzzleManager;
 class TowContainer;
 
@@ -38,6 +39,7 @@ class TruckManager : public Behaviour {
   int goal;
   std::vector<Ref<CarController>> _carControllers;
   Ref<PuzzleManager> _puzzleManager;
+  Ref<LevelFlow> _gameManager;
 };
 
 }  // namespace kesto::tow

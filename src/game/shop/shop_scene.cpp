@@ -6,6 +6,7 @@
 #include "game/panels/look/panel_looks.h"
 #include "game/panels/look/parts.h"
 #include "game/panels/no_ads_panel.h"
+#include "game/panels/tap_hold.h"
 #include "game/scenery/dev_mod_controller.h"
 #include "game/shop/look/store_parts.h"
 #include "game/shop/look/tab_page.h"
@@ -87,6 +88,7 @@ void BuildShopScene(bool isCreativeBuild) {
   shop.ignorePanel = AddBlocker(canvas).Hidden().Object();
   shop.noAdsPanel = AddNoAdsPanel(canvas);
   shop.loadingPanel = AddLoadingPanel(canvas);
+  AddTapHold();
 }
 
 }  // namespace kesto::tow

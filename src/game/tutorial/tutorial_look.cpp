@@ -25,7 +25,8 @@ void AddTutorialPanel(SceneObject& canvas, SceneObject& rotateButton) {
   Image& plate = AddPanel(tutorial, kInk.WithAlpha(0.85f), kRound).Outlined(kWhite, 7).Shadowed(kSoftShadow);
   plate.Decorative().At(kTop, {0, -590}).Sized({820, 124}).Named("Hint").Object().Add<Entrance>();
   tutorial._text =
-      AddLabel(plate, "", kHeadingText.WithSize(62).WithColor(kWhite).OneLine()).Fill({kGap, kGap, 0, 6});
+      AddLabel(plate, "Tap To Select The Car", kHeadingText.WithSize(62).WithColor(kWhite).OneLine())
+          .Fill({kGap, kGap, 0, 6});
   tutorial.hand = AddHand(tutorial);
 
   tutorial.level1Targets = {"Lower 3", "Lower 2", "Lower 1"};

@@ -77,13 +77,17 @@ void FirebaseRemoteConfigStandIn::RunTask(std::string call, Json arguments, std:
 }
 
 void FirebaseRemoteConfigStandIn::LoadActivated() {
-  const std::optional<std::string> text = ReadFile(_activatedFile);
-  if (!text) return;
-  try {
-    _activated = ParseConfigValues(*text);
-  } catch (const JsonError& error) {
+  const auto keepAside = [&](const std::exception& error) {
     Log::Error("The activated remote values are damaged ({}); they are kept as {}", error.what(),
                MoveAside(_activatedFile).string());
+  };
+  try {
+    if (const std::optional<std::string> text = ReadFile(_activatedFile))
+      _activated = ParseConfigValues(*text);
+  } catch (const JsonError& error) {
+    keepAside(error);
+  } catch (const FileTooLarge& error) {
+    keepAside(error);
   }
 }
 

@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "core/content/content_item.h"
@@ -123,10 +126,18 @@ TEST(ContentItemUtility, FiltersKeepTheOrderOfTheList) {
 }
 
 TEST(PayoutContentItem, TheExpectedValueIsTruncatedTowardsZeroAndDoesNotWrap) {
-  const std::pair<int, int> cases[] = {{3, 7}, {-3, -7}, {800'000'000, 2'000'000'000}};
-  for (const auto& [unitValue, expected] : cases) {
-    EXPECT_EQ((PayoutContentItem{.MinAmount = 1, .MaxAmount = 4, .UnitValue = unitValue}.GetExpectedValue()),
-              expected);
+  constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  const std::tuple<int, int, int, int64_t> cases[] = {{1, 4, 3, 7},
+                                                      {1, 4, -3, -7},
+                                                      {1, 4, 800'000'000, 2'000'000'000},
+                                                      {2'000'000'000, 2'000'000'000, 1, 2'000'000'000},
+                                                      {kMost, kMost, kMost, int64_t{kMost} * kMost},
+                                                      {kLeast, kLeast, kLeast, int64_t{1} << 62},
+                                                      {kLeast, kMost, kMost, -1'073'741'823}};
+  for (const auto& [least, most, unitValue, expected] : cases) {
+    EXPECT_EQ(
+        (PayoutContentItem{.MinAmount = least, .MaxAmount = most, .UnitValue = unitValue}.GetExpectedValue()),
+        expected);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/installers/module_factory.h"
 #include "core/states/game_state_manager.h"
 #include "engine/runtime/device.h"
+#include "support/sdk_world.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -52,6 +53,41 @@ TEST(ContextSelector, DebugBeatsCurrentWhichBeatsDefault) {
     ThisDevice().platform = c.platform;
     Select(c.defaults, c.possible, c.debug);
     EXPECT_EQ(ContextSelector::Instance->GetContextForModule(c.module), c.selected) << &c - cases;
+  }
+}
+
+TEST(ModuleFactory, EachModuleTakesTheContextsOfItsOwnKind) {
+  test::SdkWorld world;
+  ThisDevice().platform = RuntimePlatform::Android;
+  const std::vector<const char*> contexts = {"Base",           "0",    "1", "base", "Android", "IOS",
+                                             "AndroidDefault", "IOS_X"};
+  // One letter per context: V for valid or current.
+  struct Answers {
+    const char *valid, *current;
+  };
+  constexpr Answers kBaseOrNumber{"VVV.....", "VV......"}, kBaseByName{"V.......", "V......."},
+      kPlatform{"....VV..", "....V..."}, kScreen{"......VV", "......V."}, kNone{"........", "........"};
+  const std::pair<const char*, Answers> cases[] = {
+      {"ab-testing-module", kBaseOrNumber},
+      {"advertisement-module", kPlatform},
+      {"analytics-module", kBaseOrNumber},
+      {"attribution-module", kBaseOrNumber},
+      {"consent-module", kPlatform},
+      {"data-module", kBaseByName},
+      {"game-economics-module", kBaseOrNumber},
+      {"game-event-module", kBaseByName},
+      {"game-mod-module", kBaseOrNumber},
+      {"game-state-module", kBaseByName},
+      {"ml-module", kBaseOrNumber},
+      {"ui-module", kScreen},
+      {"unknown-module", kNone},
+  };
+  for (const auto& [module, answers] : cases) {
+    for (size_t i = 0; i < contexts.size(); ++i) {
+      SCOPED_TRACE(fmt::format("{} {}", module, contexts[i]));
+      EXPECT_EQ(ModuleFactory::IsValidContext(module, contexts[i]), answers.valid[i] == 'V');
+      EXPECT_EQ(ModuleFactory::IsCurrentContext(module, contexts[i]), answers.current[i] == 'V');
+    }
   }
 }
 

@@ -58,6 +58,9 @@ TEST(RemoteConfig, TheDefaultsStandWhenTheServiceIsOffOrFails) {
 }
 
 TEST(RemoteConfig, ActivatedValuesLastUntilTheNextSuccessfulFetch) {
+  // A run that ends before the SDK starts hears no quit, so the next run's session start finds the player
+  // still there.
+  test::AllowErrors("Consecutive App Continue Requested For Tracking Data");
   test::SdkWorld world(Serving(kServed));
   world.RunUntilPlayable();
   world.Setup().remoteValues = "{}";
@@ -69,14 +72,34 @@ TEST(RemoteConfig, ActivatedValuesLastUntilTheNextSuccessfulFetch) {
   }
 }
 
+std::string NestedArrays(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 TEST(RemoteConfig, DamagedActivatedValuesAreKeptAside) {
-  test::SdkWorld world(Serving(kServed));
-  const std::filesystem::path file = world.DataDir() / "services/remote_config_activated.json";
-  WriteFileAtomically(file, "{\"i\":");
-  world.Restart();
+  test::AllowErrors("The activated remote values are damaged");
+  for (const std::string& damaged : {std::string("{\"i\":"), "{\"i\":" + NestedArrays(300'000) + "}"}) {
+    test::SdkWorld world(Serving(kServed));
+    const std::filesystem::path file = world.DataDir() / "services/remote_config_activated.json";
+    WriteFileAtomically(file, damaged);
+    world.Restart();
+    world.RunUntilPlayable();
+    EXPECT_EQ(AllFive(), kRemote);
+    EXPECT_EQ(ReadFile(file.string() + ".corrupt"), damaged);
+  }
+}
+
+TEST(RemoteConfig, AnOverrideSetNestedTooDeepIsRefusedWhole) {
+  test::AllowErrors("Could not parse the override set");
+  const Json served{{"useMLConfigs", true},
+                    {"mlAdToleratorTrue", R"({"i": 7, "s": )" + NestedArrays(300'000) + "}"},
+                    {"mlAdToleratorFalse", R"({"i": 8, "s": )" + NestedArrays(kMaxJsonDepth - 1) + "}"}};
+  test::SdkWorld world(Serving(served.dump()));
   world.RunUntilPlayable();
-  EXPECT_EQ(AllFive(), kRemote);
-  EXPECT_EQ(ReadFile(file.string() + ".corrupt"), "{\"i\":");
+  EXPECT_THAT(world.Errors(), ElementsAre(HasSubstr("the text is nested deeper than 64 levels")));
+  Remote().SetMLOverrides(MLConfigKeys::AdToleratorTrue);
+  EXPECT_EQ(Remote().GetInt("i"), 1);
+  Remote().SetMLOverrides(MLConfigKeys::AdToleratorFalse);
+  EXPECT_EQ(Remote().GetInt("i"), 8);
+  EXPECT_EQ(Json::parse(Remote().GetString("s")), Json::parse(NestedArrays(kMaxJsonDepth - 1)));
 }
 
 TEST(RemoteConfig, UnreadableAndUndeclaredKeysAreWarnings) {
@@ -86,6 +109,8 @@ TEST(RemoteConfig, UnreadableAndUndeclaredKeysAreWarnings) {
   EXPECT_TRUE(
       world.Logged(R"([Firebase AB Testing Adapter] int "i" is not found or can not be parsed. Exception: )",
                    LogType::Warning));
+  EXPECT_TRUE(
+      world.Logged("\nkesto::ConfigValueError\n  at FirebaseABTestingAdapter::GetInt", LogType::Warning));
 
   EXPECT_EQ(Remote().GetInt("undeclared"), 0);
   EXPECT_EQ(Remote().GetFloat("i"), 0);
@@ -150,6 +175,7 @@ TEST(RemoteConfig, TheAdapterIsReadyAndTheKeysAreSortedBySourceWhenTheFetchIsAnn
 }
 
 TEST(RemoteConfig, BadSettingsAndBadServedValuesStopStartUp) {
+  test::AllowErrors("is declared twice in the settings of");
   EXPECT_THAT([] { test::SdkWorld world({.remoteValues = "[]"}); },
               ThrowsMessage<ConfigError>(HasSubstr("--remote-config")));
 

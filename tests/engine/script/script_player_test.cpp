@@ -19,6 +19,8 @@ TEST(ScriptPlayer, RefusesABadScriptBeforePlayingAnyOfIt) {
       {"wait", "takes 1 argument"},
       {"wait soon", "\"soon\" is not a number"},
       {"wait nan", "is not a number"},
+      {"wait 1e308", "1e308 seconds does not lie between 0 and 3600"},
+      {"sleep -1", "-1 seconds does not lie between 0 and 3600"},
       {"drag 0 0.5 1 -0.1", "-0.1 does not lie between 0 and 1"},
       {"wait-log \"open", "quote is not closed"}};
   for (const auto& [step, problem] : cases) {

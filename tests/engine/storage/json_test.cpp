@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/errors.h"
 #include "engine/runtime/device.h"
@@ -51,6 +52,36 @@ TEST(Json, AnErrorNamesTheField) {
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([text = text] { FromJson<Deck>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)));
+  }
+}
+
+TEST(Json, RefusesTextsTooDeepOrTooLongWithoutWalkingThem) {
+  const auto repeated = [](std::string_view part, size_t times) {
+    std::string text;
+    while (times--) text += part;
+    return text;
+  };
+  const auto nested = [&](size_t depth) { return repeated("[", depth) + repeated("]", depth); };
+  EXPECT_EQ(FromJson<Json>(nested(kMaxJsonDepth)).dump(), nested(kMaxJsonDepth));
+  const std::pair<std::string, const char*> cases[] = {
+      {nested(kMaxJsonDepth + 1), "the text is nested deeper than 64 levels"},
+      {"{\"a\":" + nested(300'000) + "}", "the text is nested deeper than 64 levels"},
+      {repeated(R"({"a":)", 300'000), "the text is nested deeper than 64 levels"},
+      {"\"" + std::string(kMaxJsonBytes, 'x') + "\"", "the text is longer than 64 MiB"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { FromJson<Json>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)));
+  }
+}
+
+TEST(Json, ARepeatedMemberKeepsItsPlaceAndTakesItsLastValue) {
+  for (const int members : {3, 100}) {
+    std::string text = R"({"b":0)";
+    for (int i = 1; i < members; ++i) text += fmt::format(R"(,"m{}":{})", i, i);
+    const Json value = FromJson<Json>(text + R"(,"b":9})");
+    EXPECT_EQ(value.size(), members);
+    EXPECT_EQ(value.begin().key(), "b");
+    EXPECT_EQ(value["b"], 9);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <algorithm>
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/storage/files.h"
 #include "support/log_guard.h"
 #include "support/process.h"
+#include "support/small_disk.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -43,6 +45,7 @@ TEST(Preferences, KeepTheirTypesAcrossARestart) {
 }
 
 TEST(Preferences, ADamagedFileIsMovedAside) {
+  test::AllowErrors("prefs.db is damaged");
   World world;
   world.Quit();
   for (const char* aside : {"prefs.db.corrupt", "prefs.db.corrupt.1"}) {
@@ -73,6 +76,62 @@ TEST(Preferences, AFailedCommitIsLoggedAndRetried) {
     return test::ReadStoredPreferences(world.DataDir()) ==
            std::map<std::string, std::string>{{"old", "1"}, {"newer", "2"}};
   }));
+}
+
+int CountUnlocks(const std::map<std::string, std::string>& stored) {
+  return static_cast<int>(
+      std::ranges::count_if(stored, [](const auto& row) { return row.first.starts_with("Unlock"); }));
+}
+
+// Buys an item in every frame while the player's history, longer than the room left on the disk, grows.
+TEST(Preferences, OnAFullDiskTheShortValuesAreStoredWholeWhileTheLongOnesWaitForRoom) {
+  test::SmallDisk disk;
+  World world;
+  Prefs().SetInt("CoinCount", 1000);
+  std::string history(20'000, 'h');
+  Prefs().SetString("History", history);
+  ASSERT_TRUE(Prefs().Flush());
+
+  test::AllowErrors("could not be stored, will retry: database or disk is full");
+  disk.LeaveFree(60 << 10);
+  for (int item = 0; item < 30; ++item) {
+    Prefs().SetInt("CoinCount", Prefs().GetInt("CoinCount") - 10);
+    Prefs().SetInt(fmt::format("Unlock{}", item), 1);
+    history.append(3'000, 'h');
+    Prefs().SetString("History", history);
+    world.Step();
+    Prefs().Flush();  // A commit for each frame, as when the player pauses after each purchase.
+    const auto stored = test::ReadStoredPreferences(world.DataDir());
+    EXPECT_EQ(std::stoi(stored.at("CoinCount")), 1000 - 10 * CountUnlocks(stored));
+  }
+  EXPECT_FALSE(Prefs().Flush());
+  auto stored = test::ReadStoredPreferences(world.DataDir());
+  EXPECT_EQ(stored.at("CoinCount"), "700");
+  EXPECT_EQ(CountUnlocks(stored), 30);
+  EXPECT_LT(stored.at("History").size(), history.size());
+  EXPECT_EQ(world.LogCount("could not be stored", LogType::Error), 1);
+
+  disk.LeaveFree(1 << 20);
+  EXPECT_TRUE(Prefs().Flush());
+  EXPECT_EQ(test::ReadStoredPreferences(world.DataDir()).at("History"), history);
+  EXPECT_TRUE(world.Logged("stored again"));
+}
+
+TEST(Preferences, WhatIsNotStoredByTheEndOfTheRunIsReported) {
+  test::SmallDisk disk;
+  World world;
+  test::AllowErrors("database or disk is full");
+  disk.LeaveFree(60 << 10);
+  Prefs().SetInt("CoinCount", 90);
+  Prefs().SetString("History", std::string(100'000, 'h'));
+  world.Quit();
+  EXPECT_TRUE(
+      world.Logged("could not all be stored before quitting: database or disk is full", LogType::Error));
+
+  disk.LeaveFree(1 << 20);
+  world.Restart();
+  EXPECT_EQ(Prefs().GetInt("CoinCount"), 90);
+  EXPECT_FALSE(Prefs().Has("History"));
 }
 
 // Moves one coin from "left" to "right" in every frame, with many writes in between.

@@ -5,15 +5,26 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/rect.h"
 #include "game/cars/car_controller.h"
+#include "game/flow/scenes.h"
+#include "game/level/level_data.h"
+#include "game/panels/tap_hold.h"
 #include "game/puzzle/tow_container.h"
+#include "game/puzzle/truck_manager.h"
+#include "services/mediation/test_ads.h"
+#include "support/event_recorder.h"
 #include "support/game_world.h"
+#include "support/level_solver.h"
 
 namespace kesto::tow {
 namespace {
 
 using test::GameWorld;
+using enum GameEventType;
 
 void TapAt(Vec2 point, bool isSecondTap = false) {
   Input().Push({.kind = InputEvent::Kind::Press, .position = point, .isSecondTap = isSecondTap});
@@ -55,11 +66,110 @@ TEST(CarelessPlayer, CanAlwaysFinishTheTutorialByFollowingTheHand) {
 TEST(CarelessPlayer, ADoubleTapOnSkipDoesNotCloseTheAdThatItOpens) {
   GameWorld world({.stored = {{"Level", 4}}});
   ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+  world.Run(TapHold::kSeconds);
   const Vec2 skip = CenterOf("Skip");
   TapAt(skip);
   world.Run(0.2);
   TapAt(skip, /*isSecondTap=*/true);
   world.Play("wait 0.2\nwatch-ad\nwait-text \"Level 6\"");
+}
+
+// The script ends as the last car sets off for the truck.
+void MakeTheWinningMoves(GameWorld& world) {
+  world.Play(test::ScriptOf(test::Solve(LoadAsset<LevelData>(world.LevelAsset())).value()));
+}
+
+bool TruckHasTakenTheLoad() { return Scene().Find<TruckManager>()->HasWon(); }
+
+// Quick enough to be meant for one button, though too far apart for the window to call them a double tap.
+void TapTwice(GameWorld& world, const char* button) {
+  const Vec2 point = CenterOf(button);
+  TapAt(point);
+  world.Run(0.15);
+  TapAt(point);
+  world.Run(3);
+}
+
+TEST(CarelessPlayer, TwoQuickTapsOnAButtonThatLeavesTheSceneCountOnce) {
+  struct Case {
+    bool creative;
+    std::vector<const char*> buttons;
+    std::vector<std::string> reported;
+  };
+  const Case cases[] = {
+      {true, {"Skip"}, {"OnSkipLevelRewardApplied: ", "OnLevelStarted: 4,0"}},
+      {true, {"Replay"}, {"OnLevelStarted: 3,0"}},
+      {false, {"Replay"}, {"OnLevelFailed: 2,0", "OnLevelStarted: 3,0"}},
+      // The way back lies where the game panel has its pause button.
+      {false, {"Shop", "ReturnButton"}, {"OnLevelStarted: 3,0"}},
+  };
+  for (const auto& [creative, buttons, reported] : cases) {
+    SCOPED_TRACE(testing::Message() << buttons.back() << (creative ? " in the creative build" : ""));
+    GameWorld world({.stored = {{"Level", 2}}, .creative = creative});
+    world.Run(1);
+    test::EventRecorder events({OnLevelStarted, OnLevelFailed, OnSkipLevelRewardApplied});
+    for (const char* button : buttons) TapTwice(world, button);
+    EXPECT_EQ(events.Take(), reported);
+    EXPECT_EQ(Scene().ActiveIndex(), kGameScene);
+    EXPECT_FALSE(Scene().FindByName("PausePanel"));
+  }
+}
+
+// From the frame after the truck takes the load to well after the level counts as completed.
+TEST(CarelessPlayer, NoButtonOfTheGamePanelThrowsAWinAwayOnceTheTruckHasTakenTheLoad) {
+  const double secondsAfterTheLoad[] = {0, 0.2, 0.6, 0.93, 1.5};
+  for (const char* button : {"Replay", "Shop", "Skip"}) {
+    for (const double seconds : secondsAfterTheLoad) {
+      SCOPED_TRACE(testing::Message() << button << " " << seconds << " s after the load");
+      GameWorld world({.stored = {{"Level", 2}}});
+      ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+      test::EventRecorder events({OnLevelFailed, OnLevelPassed, OnSkipLevelRewardApplied});
+      MakeTheWinningMoves(world);
+      ASSERT_TRUE(world.RunUntil(TruckHasTakenTheLoad));
+      world.Run(seconds);
+      TapAt(CenterOf(button));
+      world.Run(4);
+
+      EXPECT_EQ(Scene().ActiveIndex(), kGameScene);
+      EXPECT_FALSE(Scene().Find<FullScreenTestAd>());
+      EXPECT_TRUE(ui::IsTextVisible("Continue"));
+      EXPECT_EQ(Prefs().GetInt("Level"), 3);
+      EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
+      EXPECT_THAT(events.Take(), testing::ElementsAre("OnLevelPassed: 3,0"));
+    }
+  }
+}
+
+TEST(CarelessPlayer, ASkipAskedForAsTheLastCarDrivesInLeavesTheWinStanding) {
+  GameWorld world({.stored = {{"Level", 2}}});
+  ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+  test::EventRecorder events({OnLevelPassed, OnSkipLevelRewardApplied});
+  MakeTheWinningMoves(world);
+  TapAt(CenterOf("Skip"));
+  ASSERT_TRUE(world.RunUntil(TruckHasTakenTheLoad));
+  ASSERT_TRUE(Scene().Find<FullScreenTestAd>());
+  world.Play("watch-ad\nwait 3");
+
+  EXPECT_THAT(events.Take(), testing::ElementsAre("OnLevelPassed: 3,0"));
+  EXPECT_TRUE(ui::IsTextVisible("Continue"));
+  EXPECT_EQ(Prefs().GetInt("Level"), 3);
+}
+
+// The customization screen of the creative build restarts the level as it closes.
+TEST(CarelessPlayer, ClosingTheCustomizationAfterTheLoadIsTakenLeadsToTheWonPanel) {
+  for (const double secondsAfterTheLoad : {0.5, 4.0}) {
+    SCOPED_TRACE(testing::Message() << "closed " << secondsAfterTheLoad << " s after the load");
+    GameWorld world({.stored = {{"Level", 2}}, .creative = true});
+    MakeTheWinningMoves(world);
+    TapAt(CenterOf("Customize"));
+    ASSERT_TRUE(world.RunUntil(TruckHasTakenTheLoad));
+    world.Run(secondsAfterTheLoad);
+    world.Play("tap-object \"CloseCustomization\"\nwait 3");
+
+    ASSERT_TRUE(ui::IsTextVisible("Continue"));
+    EXPECT_EQ(Prefs().GetInt("Level"), 3);
+    world.Play("tap-text \"Continue\"\nwait-text \"Level 4\"");
+  }
 }
 
 }  // namespace

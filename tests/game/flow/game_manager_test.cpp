@@ -11,6 +11,7 @@
 #include "game/coins/coin_manager.h"
 #include "game/flow/ab_data_holder.h"
 #include "game/flow/scenes.h"
+#include "game/level/level_group.h"
 #include "game/scenery/environment_manager.h"
 #include "services/facebook/facebook_stand_in.h"
 #include "services/mediation/test_ads.h"
@@ -44,7 +45,10 @@ TEST(StartScene, WaitsForConsentAndThenPlaysWithTheFetchedValues) {
        .compose = ComposeTowPuzzle});
   world.Play("wait-text \"Accept\"\nwait 5");
   EXPECT_EQ(Scene().ActiveIndex(), kStartScene);
-  world.Play("tap-text \"Decline\"\nwait-text \"Level 1\"\ntap-object \"Replay\"\nwait 1");
+  world.Play("tap-text \"Decline\"");
+  world.Run(0.2);
+  EXPECT_EQ(Scene().ActiveIndex(), kGameScene);
+  world.Play("wait-text \"Level 1\"\ntap-object \"Replay\"\nwait 1");
 
   const auto holders = Scene().FindAll<ABDataHolder>();
   ASSERT_EQ(holders.size(), 1u);
@@ -57,6 +61,10 @@ TEST(StartScene, WaitsForConsentAndThenPlaysWithTheFetchedValues) {
     Service<FacebookStandIn>().SetGameShown(shown);
     EXPECT_EQ(Time().timeScale, shown ? 1 : 0);
   }
+  // The game starts Facebook; the SDK finds it started and only activates the app again.
+  std::vector<std::string> facebook;
+  for (const Json& call : test::ReadJournal(world.DataDir(), "facebook")) facebook.push_back(call["call"]);
+  EXPECT_THAT(facebook, ElementsAre("Init", "ActivateApp", "ActivateApp"));
 }
 
 TEST(LevelFlow, ARetryAndAWinAreReportedAndOnlyTheWinIsStored) {
@@ -77,7 +85,7 @@ TEST(LevelFlow, AWinCannotBeRetriedAwayAndPaysOnce) {
   const int earned = world.Game().levelEndCoin;
   world.Play("wait 0.1\ntap 0.79 0.06\nwait 1.5");
   EXPECT_TRUE(world.Game().levelCompleted);
-  EXPECT_EQ(Prefs().GetInt("Level"), 2);
+  EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
 
   world.Play("tap-text \"Continue\"");
   world.Game().NextLevel(true, 5);
@@ -187,6 +195,18 @@ TEST(LevelFlow, SpecialLevelsComeInTurnWithoutSceneryOrANumber) {
   EXPECT_EQ(Prefs().GetInt("Level"), 10);
 }
 
+TEST(LevelFlow, ASpecialLevelIsPassedWithItsCoinsAsItsWinIsReported) {
+  GameWorld world({.stored = {{"Level", 10}, {"SpecialLevel", 1}}});
+  world.Game().StartRoutine(world.Game().LevelCompleted());
+  const int earned = world.Game().levelEndCoin;
+  world.Run(1);
+  world.Restart();
+  world.RunUntilPlayable();
+  ASSERT_TRUE(world.RunUntil([] { return Scene().Find<LevelGroup>(); }));
+  EXPECT_EQ(world.LevelAsset(), "levels/11");
+  EXPECT_EQ(CoinManager::GetCoin(), earned);
+}
+
 TEST(LevelFlow, ARetryOrASkipOfASpecialLevelGoesOnToTheNextSpecialOneAndPassesNoLevel) {
   const std::pair<const char*, std::vector<std::string>> leavings[] = {
       {"tap-object \"Replay\"", {"OnLevelFailed: 9,0"}}, {"tap-object \"Skip\"\nwatch-ad", {}}};
@@ -201,7 +221,8 @@ TEST(LevelFlow, ARetryOrASkipOfASpecialLevelGoesOnToTheNextSpecialOneAndPassesNo
   }
 }
 
-TEST(LevelFlow, TheCreativeBuildHasItsToolsAndNeitherAdsNorRetryReports) {
+// Only the skip and the skin offer reward without an ad there; the multiplier still needs one.
+TEST(LevelFlow, TheCreativeBuildHasItsToolsAndNeitherBannersNorRetryReports) {
   GameWorld world({.stored = {{"Level", 2}}, .remoteValues = kEagerAds, .creative = true});
   test::EventRecorder events({OnLevelFailed});
   for (const bool shown : {false, true}) {
@@ -210,7 +231,11 @@ TEST(LevelFlow, TheCreativeBuildHasItsToolsAndNeitherAdsNorRetryReports) {
   }
   world.Play("wait 5\ntap-object \"Replay\"\ntap-object \"Skip\"\nwait-text \"Level 4\"");
   world.Win();
-  world.Play("tap-object \"Claim\"\nwait-text \"Level 5\"");
+  const int paidAtTheWin = CoinManager::GetCoin();
+  world.Play("tap-object \"Claim\"\nwait 0.1");
+  EXPECT_TRUE(AdIsUp());
+  EXPECT_EQ(CoinManager::GetCoin(), paidAtTheWin) << "the multiplier waits for its ad";
+  world.Play("watch-ad\nwait-text \"Level 5\"");
   EXPECT_GE(CoinManager::GetCoin(), 200);
   EXPECT_THAT(events.Take(), IsEmpty());
   EXPECT_FALSE(ui::IsTextVisible("Test Banner"));

@@ -61,8 +61,11 @@ TEST(RewardSlider, AWellTimedTapPaysFivefold) {
 
 TEST(WinPanel, ShakesItsRewardedButtonOnlyForAPlayerShortOfCoins) {
   for (const int coins : {1499, 1500}) {
-    GameWorld world({.stored = {{"Level", 2}, {"CoinCount", coins}}});
-    CompleteLevel(world);
+    GameWorld world({.stored = {{"Level", 2}}});
+    world.Game().StartRoutine(world.Game().LevelCompleted());
+    // What the panel finds as it appears, the level's own coins included.
+    Scene().Find<CoinManager>()->RemoveCoin(CoinManager::GetCoin() - coins);
+    world.Run(2.1);
     EXPECT_TRUE(ui::IsTextVisible(std::to_string(coins)));
     world.Run(1.5);
     EXPECT_EQ(IsTweening(*Scene().FindByName("Claim")), coins < 1500);

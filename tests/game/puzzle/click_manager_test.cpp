@@ -85,7 +85,9 @@ TEST(ClickManager, HintsFollowTheRampAndTheElevator) {
   world.Tap("Car 2");
   world.Make({kTurn});
   world.Step();
-  EXPECT_THAT(Highlighted(), ElementsAre("Bridge", "Lower 3", "Upper 1", "Upper 2")) << "still selected";
+  // The bridge counts as a ramp that has never turned, so no route that needs turned floors begins there;
+  // and no route leads under the lowered ramp.
+  EXPECT_THAT(Highlighted(), ElementsAre("Bridge")) << "still selected";
   EXPECT_THAT(hintsFor("Car 1"), IsEmpty()) << "shut in between the ramp and the shaft";
 }
 

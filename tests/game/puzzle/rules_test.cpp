@@ -4,6 +4,7 @@
 #include "game/puzzle/click_manager.h"
 #include "game/puzzle/puzzle_manager.h"
 #include "game/puzzle/sample_levels.h"
+#include "game/puzzle/tow_container.h"
 #include "game/puzzle/truck_manager.h"
 
 namespace kesto::tow {
@@ -78,6 +79,23 @@ TEST(Rules, SpecialLevelNeverFailsAndWinsWithOneMatch) {
   EXPECT_FALSE(world.Flow().failed || world.HasWon());
   world.Make({{"Car 1", "Lower 3"}});
   EXPECT_TRUE(world.HasWon());
+}
+
+TEST(Rules, OnlyALoadCheckedAgainstItsColoursLeavesASecondBridgeOpen) {
+  const LevelData special = ParseLevel(R"({"special": true, "lower": ["Bridge", "Fixed", "Fixed"],
+                                           "lowerTargets": ["", "", "Special"], "bag": ["Special", "Escort"]})");
+  for (const auto& [level, closesBoth] : {std::pair(FlatTruck(), false), {special, true}}) {
+    PuzzleWorld world(level);
+    SceneObject& spare = Scene().Create("Spare Bridge");
+    auto& bridge = spare.Add<TowContainer>();
+    bridge.backBridge = true;
+    bridge.stopTransform = &spare;
+    bridge.highLight = &spare.AddChild("Highlight");
+    world.Make({{"Car 1", "Lower 2"}, {"Car 2", "Lower 1"}});
+    ASSERT_TRUE(world.HasWon());
+    EXPECT_TRUE(world.Slot("Bridge").BackBridgeRotatable);
+    EXPECT_EQ(bridge.BackBridgeRotatable, closesBoth) << level.special;
+  }
 }
 
 TEST(Rules, BagDealsFromItsFrontOrAtRandomAndThenZero) {

@@ -3,6 +3,7 @@
 #include "engine/storage/preferences.h"
 #include "platform/client/request_handlers.h"
 #include "platform/client/request_queue.h"
+#include "support/log_guard.h"
 #include "support/platform_world.h"
 #include "support/process.h"
 
@@ -51,6 +52,7 @@ TEST_F(CachedEvents, AreStoredInTheirFormatUntilTheBackendHasThem) {
 }
 
 TEST_F(CachedEvents, AreReplayedUnchangedAfterTheNextLoginPastUnreadableOnes) {
+  test::AllowErrors("[CACHE] C");
   world.Initialize();
   std::vector<AnalyticsEvent> events;
   for (const char* name : {"cut short", "kept", "null", "missing", "kept too"}) events.push_back(Track(name));

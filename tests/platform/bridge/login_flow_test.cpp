@@ -161,6 +161,7 @@ TEST_F(Login, SetsTheServerClockAndTheBatchSizeFromWhatTheReplyHolds) {
 }
 
 TEST_F(Login, UsesThePlatformsKeyFromTheSettingsAndSendsNothingWithoutOne) {
+  test::AllowErrors("[KESTO PLATFORM] Api key for this platform is missing!");
   for (const RuntimePlatform platform : {RuntimePlatform::Android, RuntimePlatform::IPhone}) {
     world.Restart();
     ThisDevice().platform = platform;
@@ -187,6 +188,7 @@ TEST_F(Login, FailsWithAWrongKey) {
 }
 
 TEST_F(Login, WaitsForTheAdvertisingIdAndGoesOnWithoutOneThatCannotBeRead) {
+  test::AllowErrors("IDFA could not be fetched: ");
   Service<NativePluginsStandIn>().lookupSeconds = 20;
   world.Initialize();
   KestoPlatform::UpdateUserConsent(true, true);

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "engine/runtime/device.h"
 #include "platform/client/request_handlers.h"
 #include "support/log_guard.h"
@@ -79,6 +81,19 @@ TEST_F(Client, FailingBatchesKeepOneChainOfLoginRetriesGoing) {
   EXPECT_GT(FailedBatches(), 10);
   // After 1, 3, 7, 15, 31, 63, 127 and 191 seconds.
   EXPECT_EQ(world.LogCount("[LOGIN] Attempting Login."), 8);
+}
+
+TEST_F(Client, SendsWhileNoFramesRunAsTheRunsClockGoesOn) {
+  world.LogIn();
+  world.AwaitDelivery();
+  const auto delivered = std::make_shared<std::promise<void>>();
+  KestoPlatformClient::RequestSucceededEvent->Add([delivered](const RequestHandler& request) {
+    if (dynamic_cast<const TrackAnalyticsEventsRequestHandler*>(&request)) delivered->set_value();
+  });
+  Track(1);
+  // As for a phone in a pocket: time goes by, and no frame comes.
+  Time().Skip(1);
+  EXPECT_EQ(delivered->get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 TEST_F(Client, AnExpiredSessionHoldsTheBatchesUntilTheNextLogin) {

@@ -82,6 +82,25 @@ TEST_F(HistoryStore, GrowsAcrossRestartsAndCountsWhatItReads) {
   EXPECT_EQ(entries[2].GetDetail<LevelDetail>()->LevelState, LevelState::Success);
 }
 
+TEST_F(HistoryStore, ALongHistoryLoadsWhole) {
+  levels.Load();
+  // Laid out at once: played one by one, each change would rewrite the whole list.
+  for (int level = 1; level < 10'000; ++level) {
+    CollectionEntry entry = levels.CreateEntry();
+    entry.GetDetail<IdentifierDetail>()->EntryID = level;
+    entry.GetDetail<LevelDetail>()->LevelState = level % 3 ? LevelState::Success : LevelState::Failed;
+    levels.Collection().AddEntry(std::move(entry));
+  }
+  levels.Save();
+  world.Restart();
+  levels.Load();
+  const auto& entries = levels.Collection().Entries();
+  ASSERT_EQ(entries.size(), 10'000u);
+  EXPECT_EQ(entries.back().GetDetail<IdentifierDetail>()->EntryID, 9'999);
+  EXPECT_EQ(entries.back().GetDetail<LevelDetail>()->LevelState, LevelState::Failed);
+  EXPECT_TRUE(world.Errors().empty());
+}
+
 TEST_F(HistoryStore, WritesTheListOnlyWhenItChangesOrIsGone) {
   levels.Load();
   Prefs().SetString("level-container", "untouched");
