@@ -79,6 +79,8 @@ void NotificationController::ScheduleNotification() {
   notification.title = ThisDevice().productName + " Awaits You";
   notification.body = _notificationContents[Rng().Range(0, kContentCount)];
   notification.deliveryTime = DeliveryTime();
+  // Without a time it would be due at once, inviting back a player who is just leaving, and its report would
+  // count a reminder that is none.
   if (!notification.deliveryTime) return;
   Log::Info("[Notification] New Notification Object Created");
 

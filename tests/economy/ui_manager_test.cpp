@@ -4,6 +4,7 @@
 
 #include "core/modules/game_event_module.h"
 #include "engine/ui/hit_test.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto::test {
@@ -43,6 +44,9 @@ TEST(UIManager, AnEventsListenersJoinAndLeaveByNameOrByOperator) {
 }
 
 TEST(UIManager, CountsTheFirstRunPopupsOpeningsAcrossRuns) {
+  // A run that ends before the SDK starts hears no quit, so the next run's session start finds the player
+  // still there.
+  AllowErrors("Consecutive App Continue Requested For Tracking Data");
   SdkWorld world({.remoteValues = R"({"kestoConsentPopupContent": "One more question follows."})"});
   Ear ear;
   for (int run = 0; run < 2; ++run) {

@@ -140,8 +140,10 @@ TEST_F(Notifications, AreNotScheduledEarlySwitchedOffOrWithAnUnreadableTime) {
   const std::pair<Json, const char*> cases[] = {
       {{{"notificationActive", false}}, "remote setting is NOT ACTIVE"},
       {{{"localTimeNotificationActive", true}, {"localNotificationToleranceTime", "1"}}, "tolerance format"},
+      {{{"localTimeNotificationActive", true}, {"localNotificationTime", "25:00"}}, "is not a time of day"},
   };
   test::AllowErrors("[Notification] tolerance format");
+  test::AllowErrors("[Notification] \"25:00\" is not a time of day");
   for (const auto& [changes, logged] : cases) {
     Create(changes);
     world->Step();

@@ -45,6 +45,7 @@ TEST(Preferences, KeepTheirTypesAcrossARestart) {
 }
 
 TEST(Preferences, ADamagedFileIsMovedAside) {
+  test::AllowErrors("prefs.db is damaged");
   World world;
   world.Quit();
   for (const char* aside : {"prefs.db.corrupt", "prefs.db.corrupt.1"}) {

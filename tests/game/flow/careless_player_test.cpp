@@ -74,6 +74,13 @@ TEST(CarelessPlayer, ADoubleTapOnSkipDoesNotCloseTheAdThatItOpens) {
   world.Play("wait 0.2\nwatch-ad\nwait-text \"Level 6\"");
 }
 
+// The script ends as the last car sets off for the truck.
+void MakeTheWinningMoves(GameWorld& world) {
+  world.Play(test::ScriptOf(test::Solve(LoadAsset<LevelData>(world.LevelAsset())).value()));
+}
+
+bool TruckHasTakenTheLoad() { return Scene().Find<TruckManager>()->HasWon(); }
+
 // Quick enough to be meant for one button, though too far apart for the window to call them a double tap.
 void TapTwice(GameWorld& world, const char* button) {
   const Vec2 point = CenterOf(button);
@@ -117,8 +124,8 @@ TEST(CarelessPlayer, NoButtonOfTheGamePanelThrowsAWinAwayOnceTheTruckHasTakenThe
       GameWorld world({.stored = {{"Level", 2}}});
       ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
       test::EventRecorder events({OnLevelFailed, OnLevelPassed, OnSkipLevelRewardApplied});
-      world.Play(test::ScriptOf(test::Solve(LoadAsset<LevelData>(world.LevelAsset())).value()));
-      ASSERT_TRUE(world.RunUntil([] { return Scene().Find<TruckManager>()->HasWon(); }));
+      MakeTheWinningMoves(world);
+      ASSERT_TRUE(world.RunUntil(TruckHasTakenTheLoad));
       world.Run(seconds);
       TapAt(CenterOf(button));
       world.Run(4);
@@ -137,9 +144,9 @@ TEST(CarelessPlayer, ASkipAskedForAsTheLastCarDrivesInLeavesTheWinStanding) {
   GameWorld world({.stored = {{"Level", 2}}});
   ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
   test::EventRecorder events({OnLevelPassed, OnSkipLevelRewardApplied});
-  world.Play(test::ScriptOf(test::Solve(LoadAsset<LevelData>(world.LevelAsset())).value()));
+  MakeTheWinningMoves(world);
   TapAt(CenterOf("Skip"));
-  ASSERT_TRUE(world.RunUntil([] { return Scene().Find<TruckManager>()->HasWon(); }));
+  ASSERT_TRUE(world.RunUntil(TruckHasTakenTheLoad));
   ASSERT_TRUE(Scene().Find<FullScreenTestAd>());
   world.Play("watch-ad\nwait 3");
 
@@ -153,9 +160,9 @@ TEST(CarelessPlayer, ClosingTheCustomizationAfterTheLoadIsTakenLeadsToTheWonPane
   for (const double secondsAfterTheLoad : {0.5, 4.0}) {
     SCOPED_TRACE(testing::Message() << "closed " << secondsAfterTheLoad << " s after the load");
     GameWorld world({.stored = {{"Level", 2}}, .creative = true});
-    world.Play(test::ScriptOf(test::Solve(LoadAsset<LevelData>(world.LevelAsset())).value()));
+    MakeTheWinningMoves(world);
     TapAt(CenterOf("Customize"));
-    ASSERT_TRUE(world.RunUntil([] { return Scene().Find<TruckManager>()->HasWon(); }));
+    ASSERT_TRUE(world.RunUntil(TruckHasTakenTheLoad));
     world.Run(secondsAfterTheLoad);
     world.Play("tap-object \"CloseCustomization\"\nwait 3");
 

@@ -11,6 +11,7 @@
 #include "game/coins/coin_manager.h"
 #include "game/flow/ab_data_holder.h"
 #include "game/flow/scenes.h"
+#include "game/level/level_group.h"
 #include "game/scenery/environment_manager.h"
 #include "services/facebook/facebook_stand_in.h"
 #include "services/mediation/test_ads.h"
@@ -192,6 +193,18 @@ TEST(LevelFlow, SpecialLevelsComeInTurnWithoutSceneryOrANumber) {
   EXPECT_THAT(events.Take(), ElementsAre("OnCustomTrackingEvent: SpecialLevelStarted",
                                          "OnCustomTrackingEvent: SpecialLevelCompleted"));
   EXPECT_EQ(Prefs().GetInt("Level"), 10);
+}
+
+TEST(LevelFlow, ASpecialLevelIsPassedWithItsCoinsAsItsWinIsReported) {
+  GameWorld world({.stored = {{"Level", 10}, {"SpecialLevel", 1}}});
+  world.Game().StartRoutine(world.Game().LevelCompleted());
+  const int earned = world.Game().levelEndCoin;
+  world.Run(1);
+  world.Restart();
+  world.RunUntilPlayable();
+  ASSERT_TRUE(world.RunUntil([] { return Scene().Find<LevelGroup>(); }));
+  EXPECT_EQ(world.LevelAsset(), "levels/11");
+  EXPECT_EQ(CoinManager::GetCoin(), earned);
 }
 
 TEST(LevelFlow, ARetryOrASkipOfASpecialLevelGoesOnToTheNextSpecialOneAndPassesNoLevel) {

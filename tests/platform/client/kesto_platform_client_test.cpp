@@ -1,4 +1,7 @@
+#include <future>
+
 #include "engine/runtime/device.h"
+#include "platform/client/queue_executor.h"
 #include "platform/client/request_handlers.h"
 #include "support/log_guard.h"
 #include "support/platform_world.h"
@@ -43,6 +46,19 @@ TEST_F(Client, CutsEventsIntoBatchesAndFirstTopsUpThoseWithRoom) {
   EXPECT_THAT(BatchSizes(), ElementsAre(12, 11, 10, 2, 20, 1));
 }
 
+TEST_F(Client, BatchesStayWithinWhatACallMayCarryAndALargerEventIsDropped) {
+  world.LogIn();
+  KestoPlatform::TrackAnalyticsEvent("huge", {{"text", std::string(kMaxBatchBytes, 'x')}});
+  EXPECT_TRUE(world.Logged("[KESTO-PLATFORM] The event \"huge\" is dropped", LogType::Warning));
+  for (int i = 0; i < 8; ++i)
+    KestoPlatform::TrackAnalyticsEvent("large", {{"text", std::string(1 << 20, 'x')}});
+  KestoPlatform::TrackAnalyticsEvent("small");
+  world.AwaitDelivery();
+  // Three of a mebibyte fill a batch; the small one still fits into the first.
+  EXPECT_THAT(BatchSizes(), ElementsAre(4, 3, 2));
+  EXPECT_EQ(world.ReceivedEvents().size(), 9);
+}
+
 TEST_F(Client, NewEventsJoinAFailedBatchThatWaitsForItsRetry) {
   world.Backend().EditLoginReplies([](LoginResponse& reply) { reply.batchSize = 4; });
   world.LogIn();
@@ -79,6 +95,19 @@ TEST_F(Client, FailingBatchesKeepOneChainOfLoginRetriesGoing) {
   EXPECT_GT(FailedBatches(), 10);
   // After 1, 3, 7, 15, 31, 63, 127 and 191 seconds.
   EXPECT_EQ(world.LogCount("[LOGIN] Attempting Login."), 8);
+}
+
+TEST_F(Client, SendsWhileNoFramesRunAsTheRunsClockGoesOn) {
+  world.LogIn();
+  world.AwaitDelivery();
+  const auto delivered = std::make_shared<std::promise<void>>();
+  KestoPlatformClient::RequestSucceededEvent->Add([delivered](const RequestHandler& request) {
+    if (dynamic_cast<const TrackAnalyticsEventsRequestHandler*>(&request)) delivered->set_value();
+  });
+  Track(1);
+  // As for a phone in a pocket: time goes by, and no frame comes.
+  Time().Skip(1);
+  EXPECT_EQ(delivered->get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 TEST_F(Client, AnExpiredSessionHoldsTheBatchesUntilTheNextLogin) {
