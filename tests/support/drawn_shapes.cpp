@@ -62,6 +62,20 @@ bool MeetsBox(const Ray& ray, const Bounds& box) {
   return near <= far;
 }
 
+std::optional<float> HitDistance(const Ray& ray, const Triangle& triangle) {
+  const Vec3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a;
+  const Vec3 across = glm::cross(ray.direction, ac);
+  const float determinant = glm::dot(ab, across);
+  if (std::abs(determinant) < 1e-9f) return std::nullopt;
+  const Vec3 fromA = ray.origin - triangle.a;
+  const float u = glm::dot(fromA, across) / determinant;
+  const Vec3 up = glm::cross(fromA, ab);
+  const float v = glm::dot(ray.direction, up) / determinant;
+  const float distance = glm::dot(ac, up) / determinant;
+  if (u < 0 || v < 0 || u + v > 1 || distance < 0) return std::nullopt;
+  return distance;
+}
+
 }  // namespace
 
 std::vector<DrawnShape> DrawnShapes(const SceneObject& root,
@@ -103,20 +117,6 @@ bool Overlaps(const Triangle& triangle, const PlacedBox& placed) {
     }
   }
   return true;
-}
-
-std::optional<float> HitDistance(const Ray& ray, const Triangle& triangle) {
-  const Vec3 ab = triangle.b - triangle.a, ac = triangle.c - triangle.a;
-  const Vec3 across = glm::cross(ray.direction, ac);
-  const float determinant = glm::dot(ab, across);
-  if (std::abs(determinant) < 1e-9f) return std::nullopt;
-  const Vec3 fromA = ray.origin - triangle.a;
-  const float u = glm::dot(fromA, across) / determinant;
-  const Vec3 up = glm::cross(fromA, ab);
-  const float v = glm::dot(ray.direction, up) / determinant;
-  const float distance = glm::dot(ac, up) / determinant;
-  if (u < 0 || v < 0 || u + v > 1 || distance < 0) return std::nullopt;
-  return distance;
 }
 
 std::optional<ShapeHit> FirstHit(const Ray& ray, const std::vector<DrawnShape>& shapes) {

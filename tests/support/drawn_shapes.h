@@ -37,9 +37,7 @@ struct PlacedBox {
 // Whether the triangle and the box share any point.
 bool Overlaps(const Triangle& triangle, const PlacedBox& box);
 
-// How far along the ray it meets the triangle, from either side.
-std::optional<float> HitDistance(const Ray& ray, const Triangle& triangle);
-// The nearest of the shapes along the ray, and how far.
+// The nearest of the shapes along the ray, met from either side, and how far.
 struct ShapeHit {
   const DrawnShape* shape = nullptr;
   float distance = 0;
