@@ -19,7 +19,7 @@ void FullScreenTestAd::ShowState() {
     countdown->SetText(fmt::format("{} in {}", _rewarded ? "Reward" : "Ad ends", secondsLeft));
   }
   progress->fillAmount = IsCompleted() ? 1 : _elapsed / _seconds;
-  closeButton->SetActive(_rewarded || IsCompleted());
+  closeButton->SetActive(IsCompleted() || (_rewarded && _elapsed >= kSecondsBeforeClosable));
 }
 
 void FullScreenTestAd::Close() {

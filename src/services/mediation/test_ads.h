@@ -15,10 +15,13 @@ class Label;
 }  // namespace ui
 
 // Covers the screen and takes every press. An interstitial can be closed once its countdown has run out,
-// a rewarded ad at any time.
+// a rewarded ad a moment after it shows: the close button lies where the buttons that open ads often are,
+// and the second of two quick taps on one of them must not close the ad that the first one opened.
 class FullScreenTestAd final : public Behaviour {
  public:
   static constexpr char kCloseButtonName[] = "TestAdClose";
+  // Real seconds, longer than a player's quick second tap.
+  static constexpr float kSecondsBeforeClosable = 1;
 
   FullScreenTestAd(bool rewarded, int seconds) : _rewarded(rewarded), _seconds(static_cast<float>(seconds)) {}
 

@@ -74,6 +74,28 @@ TEST(CarelessPlayer, ADoubleTapOnSkipDoesNotCloseTheAdThatItOpens) {
   world.Play("wait 0.2\nwatch-ad\nwait-text \"Level 6\"");
 }
 
+// The ad's close button lies where the game panel has Skip, so the quick second tap of an impatient
+// player lands on it; the ad must still play to its end and pay.
+TEST(CarelessPlayer, AQuickSecondTapOnSkipDoesNotEndTheAdItOpened) {
+  for (const double secondsLater : {0.1, 0.3, 0.6}) {
+    SCOPED_TRACE(testing::Message() << "tapped again " << secondsLater << " s later");
+    GameWorld world({.stored = {{"Level", 2}}});
+    ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+    world.Run(TapHold::kSeconds);
+    const Vec2 skip = CenterOf("Skip");
+    TapAt(skip);
+    world.Run(secondsLater);
+    TapAt(skip);
+    world.Run(0.2);
+    if (!Scene().Find<FullScreenTestAd>()) {
+      ADD_FAILURE() << "the ad was closed";
+      continue;
+    }
+    world.Play("watch-ad\nwait-text \"Level 4\"");
+    EXPECT_EQ(Prefs().GetInt("Level"), 3);
+  }
+}
+
 // The script ends as the last car sets off for the truck.
 void MakeTheWinningMoves(GameWorld& world) {
   world.Play(test::ScriptOf(test::Solve(LoadAsset<LevelData>(world.LevelAsset())).value()));
