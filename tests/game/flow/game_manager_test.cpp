@@ -72,10 +72,10 @@ TEST(LevelFlow, ARetryAndAWinAreReportedAndOnlyTheWinIsStored) {
   test::EventRecorder events({OnLevelStarted, OnLevelFailed, OnLevelPassed});
   world.PlayScript("fail_and_retry");
   EXPECT_THAT(events.Take(), ElementsAre("OnLevelFailed: 2,0", "OnLevelStarted: 3,0", "OnLevelPassed: 3,0"));
+  // Stored with the win, so that a quit on the won panel leaves no retry behind for the next level.
   EXPECT_EQ(Prefs().GetInt("Level"), 3);
-  EXPECT_EQ(Prefs().GetInt("IsReply"), 1);
-  world.Play("tap-text \"Continue\"\nwait-text \"Level 4\"");
   EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
+  world.Play("tap-text \"Continue\"\nwait-text \"Level 4\"");
   EXPECT_THAT(world.Errors(), IsEmpty());
 }
 
