@@ -1,4 +1,5 @@
 // A player who taps twice, too early or in the wrong place must not end up stuck or lose anything.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/random.h"
@@ -7,12 +8,15 @@
 #include "engine/render/display.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect.h"
 #include "game/cars/car_controller.h"
 #include "game/flow/scenes.h"
 #include "game/level/level_data.h"
 #include "game/panels/tap_hold.h"
+#include "game/panels/ui_manager.h"
+#include "game/panels/win_panel.h"
 #include "game/puzzle/tow_container.h"
 #include "game/puzzle/truck_manager.h"
 #include "services/mediation/test_ads.h"
@@ -45,6 +49,13 @@ std::vector<Vec2> PointsOfTheLevel() {
   return points;
 }
 
+void FollowTheHand(GameWorld& world) {
+  for (int seconds = 0; seconds < 30 && !world.Game().levelCompleted; ++seconds) {
+    if (Scene().FindByName("Hand")) TapAt(CenterOf("Hand"));
+    world.Run(1);
+  }
+}
+
 TEST(CarelessPlayer, CanAlwaysFinishTheTutorialByFollowingTheHand) {
   for (int seed = 0; seed < 8; ++seed) {
     SCOPED_TRACE(seed);
@@ -55,10 +66,7 @@ TEST(CarelessPlayer, CanAlwaysFinishTheTutorialByFollowingTheHand) {
       TapAt(points[random.Range(0, std::ssize(points))]);
       world.Step(random.Range(1, 10));
     }
-    for (int seconds = 0; seconds < 30 && !world.Game().levelCompleted; ++seconds) {
-      if (Scene().FindByName("Hand")) TapAt(CenterOf("Hand"));
-      world.Run(1);
-    }
+    FollowTheHand(world);
     EXPECT_TRUE(world.Game().levelCompleted);
   }
 }
@@ -175,6 +183,38 @@ TEST(CarelessPlayer, ASkipAskedForAsTheLastCarDrivesInLeavesTheWinStanding) {
   EXPECT_THAT(events.Take(), testing::ElementsAre("OnLevelPassed: 3,0"));
   EXPECT_TRUE(ui::IsTextVisible("Continue"));
   EXPECT_EQ(Prefs().GetInt("Level"), 3);
+}
+
+// The won panel comes up under a finger that was busy with the level, or with a panel over it: the rate-us
+// question of the second level, the offer of a special level. Such a tap must not claim or leave the level.
+TEST(CarelessPlayer, TheWonPanelTakesNoTapMeantForWhatCameBefore) {
+  struct Case {
+    int passed;
+    const char* tappedTwice;  // None: one tap where Continue is, as the panel comes up.
+  };
+  for (const auto& [passed, tappedTwice] : {Case{3, nullptr}, Case{1, "Not Now"}, Case{9, "No Thanks"}}) {
+    SCOPED_TRACE(tappedTwice ? tappedTwice : "a tap as the panel comes up");
+    GameWorld world({.stored = {{"Level", passed}}});
+    world.Run(1);
+    if (passed == 1) {
+      FollowTheHand(world);
+      world.Run(2.5);
+    } else {
+      world.Win();
+    }
+    if (tappedTwice) {
+      world.Play(fmt::format("wait-text \"{}\"\nwait 1", tappedTwice));
+      const Vec2 point = ui::TapPointOfText(tappedTwice).value();
+      TapAt(point);
+      world.Run(0.15);
+      TapAt(point);
+    } else {
+      TapAt(ui::RectOf(Managers::UIManager::InScene().WinPanel().continueButton->Object()).ScreenCenter());
+    }
+    world.Run(3);
+    EXPECT_TRUE(ui::IsTextVisible("Continue"));
+    EXPECT_FALSE(Scene().Find<FullScreenTestAd>());
+  }
 }
 
 // The customization screen of the creative build restarts the level as it closes.
