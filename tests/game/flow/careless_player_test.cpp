@@ -12,6 +12,7 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect.h"
 #include "game/cars/car_controller.h"
+#include "game/coins/coin_manager.h"
 #include "game/flow/scenes.h"
 #include "game/level/level_data.h"
 #include "game/panels/tap_hold.h"
@@ -82,25 +83,40 @@ TEST(CarelessPlayer, ADoubleTapOnSkipDoesNotCloseTheAdThatItOpens) {
   world.Play("wait 0.2\nwatch-ad\nwait-text \"Level 6\"");
 }
 
-// The ad's close button lies where the game panel has Skip, so the quick second tap of an impatient
-// player lands on it; the ad must still play to its end and pay.
-TEST(CarelessPlayer, AQuickSecondTapOnSkipDoesNotEndTheAdItOpened) {
-  for (const double secondsLater : {0.1, 0.3, 0.6}) {
-    SCOPED_TRACE(testing::Message() << "tapped again " << secondsLater << " s later");
-    GameWorld world({.stored = {{"Level", 2}}});
-    ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
-    world.Run(TapHold::kSeconds);
-    const Vec2 skip = CenterOf("Skip");
-    TapAt(skip);
-    world.Run(secondsLater);
-    TapAt(skip);
-    world.Run(0.2);
-    if (!Scene().Find<FullScreenTestAd>()) {
-      ADD_FAILURE() << "the ad was closed";
-      continue;
+// An impatient player taps a rewarded button twice. The ad's close button lies where the game panel has
+// Skip, and its install button where the shop has its free coins; the second tap must neither end the ad
+// before it has paid nor count as a click on it.
+TEST(CarelessPlayer, AQuickSecondTapOnARewardedButtonReachesNothingOfTheAdItOpened) {
+  struct Case {
+    const char* button;
+    const char* reach;
+    std::function<bool()> paid;
+  };
+  const Case cases[] = {
+      {"Skip", "", [] { return Prefs().GetInt("Level") == 3; }},
+      {"Free coins", "tap-object \"Shop\"\nwait-text \"Free coins\"\nwait 1",
+       [] { return CoinManager::GetCoin() == 150; }},
+  };
+  for (const auto& [button, reach, paid] : cases) {
+    for (const double secondsLater : {0.1, 0.3, 0.6}) {
+      SCOPED_TRACE(testing::Message() << button << " tapped again " << secondsLater << " s later");
+      GameWorld world({.stored = {{"Level", 2}}});
+      ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+      world.Run(TapHold::kSeconds);
+      world.Play(reach);
+      const Vec2 point = Scene().FindByName(button) ? CenterOf(button) : ui::TapPointOfText(button).value();
+      TapAt(point);
+      world.Run(secondsLater);
+      TapAt(point);
+      world.Run(0.2);
+      EXPECT_FALSE(world.Logged("OnRewardedVideoClicked"));
+      if (!Scene().Find<FullScreenTestAd>()) {
+        ADD_FAILURE() << "the ad was closed";
+        continue;
+      }
+      world.Play("watch-ad\nwait 1");
+      EXPECT_TRUE(paid());
     }
-    world.Play("watch-ad\nwait-text \"Level 4\"");
-    EXPECT_EQ(Prefs().GetInt("Level"), 3);
   }
 }
 
