@@ -9,8 +9,8 @@
 namespace kesto {
 namespace {
 
-constexpr auto kPollInterval = std::chrono::milliseconds(100);
-constexpr double kPollSeconds = std::chrono::duration<double>(kPollInterval).count();
+constexpr auto kTurnInterval = std::chrono::milliseconds(100);
+constexpr double kTurnSeconds = std::chrono::duration<double>(kTurnInterval).count();
 
 }  // namespace
 
@@ -42,9 +42,9 @@ QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, s
 
 void QueueExecutor::Wake() {
   const std::scoped_lock lock(_requestQueue.mutex);
-  // While frames come, they do the polling, so the thread never sends half of a frame's events.
-  _lastPoll = Time().Real();
-  if (!CanSend()) return;
+  // While frames come, they give the turns, so that no turn falls between two events of one frame.
+  _lastFrame = Time().Real();
+  if (!IsTurnDue() || !CanSend()) return;
   _woken = true;
   _requestQueue.changed.notify_all();
 }
@@ -73,14 +73,16 @@ bool QueueExecutor::WaitUntilIdle(std::chrono::steady_clock::time_point deadline
   Wake();
   std::unique_lock lock(_requestQueue.mutex);
   return _requestQueue.changed.wait_until(lock, deadline,
-                                          [this] { return !_running || (!_sending && !CanSend()); });
+                                          [this] { return !_running || (!_sending && !_woken && !IsDue()); });
 }
 
 bool QueueExecutor::CanSend() const {
   return _hasSession && !_requestQueue.requests.empty() && Time().Real() >= _backOffEnd;
 }
 
-bool QueueExecutor::IsPollDue() const { return _woken || Time().Real() >= _lastPoll + kPollSeconds; }
+bool QueueExecutor::IsTurnDue() const { return Time().Real() >= _lastTurn + kTurnSeconds; }
+
+bool QueueExecutor::IsDue() const { return CanSend() && IsTurnDue(); }
 
 void QueueExecutor::BeginBackOff() {
   _backOffEnd = Time().Real() + (1 << std::min(_failedQueueExecutionAttempts - 1, 4));
@@ -104,20 +106,16 @@ void QueueExecutor::Run(std::stop_token stop) {
 
 std::shared_ptr<RequestHandler> QueueExecutor::TakeNext(std::stop_token stop) {
   std::unique_lock lock(_requestQueue.mutex);
-  // A backlog goes out without a pause.
-  const bool afterSend = std::exchange(_sending, nullptr) != nullptr;
+  _sending = nullptr;
   _requestQueue.changed.notify_all();
-  if (stop.stop_requested()) return nullptr;
-  if (!afterSend || !CanSend()) {
-    while (true) {
-      // A virtual clock moves only with a frame or a test's skip, so without either no poll comes due.
-      _requestQueue.changed.wait_for(lock, stop, kPollInterval, [this] { return _woken; });
-      if (stop.stop_requested()) return nullptr;
-      if (!IsPollDue()) continue;
-      _woken = false;
-      _lastPoll = Time().Real();
-      if (CanSend()) break;
-    }
+  while (true) {
+    // A virtual clock moves only with a frame or a test's skip, so without either no turn comes due.
+    _requestQueue.changed.wait_for(lock, stop, kTurnInterval, [this] { return _woken; });
+    if (stop.stop_requested()) return nullptr;
+    const bool framesStopped = Time().Real() >= _lastFrame + kTurnSeconds;
+    if (!std::exchange(_woken, false) && !(framesStopped && IsTurnDue())) continue;
+    _lastTurn = Time().Real();
+    if (CanSend()) break;
   }
   _sending = _requestQueue.requests.front();
   return _sending;

@@ -12,8 +12,9 @@ namespace kesto {
 class TrackAnalyticsEventsRequestHandler;
 
 // The client's thread for analytics. It sends one batch at a time, oldest first, while there is a session,
-// and retries a failed one after 1, 2, 4, 8 and then 16 seconds. It looks at its queue at every frame and,
-// when no frame comes, every 100 ms by the run's clock. Any thread may call it.
+// and retries a failed one after 1, 2, 4, 8 and then 16 seconds. It takes a turn at its queue every 100 ms
+// by the run's clock, a batch at most in each: at a frame while frames come, and on its own while none do.
+// Any thread may call it.
 class QueueExecutor {
  public:
   using Batches = std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>>;
@@ -21,7 +22,7 @@ class QueueExecutor {
   // Tops up the waiting batches, then cuts and returns new ones. It does not wake the thread, so the events
   // of one frame go out together.
   Batches Add(std::vector<AnalyticsEvent>& events, size_t batchSize);
-  // Called once a frame: wakes the thread if a batch can be sent.
+  // Called once a frame: wakes the thread if its turn has come and a batch can be sent.
   void Wake();
 
   bool HasSession() const { return _hasSession; }
@@ -39,9 +40,10 @@ class QueueExecutor {
   void DropHead(bool delivered);
   void CountFailure();
   static void Retry(RequestHandler& batch);
-  // These three under the queue's lock.
+  // These four under the queue's lock.
   bool CanSend() const;
-  bool IsPollDue() const;
+  bool IsTurnDue() const;
+  bool IsDue() const;
   void BeginBackOff();
 
   RequestQueue _requestQueue;
@@ -51,8 +53,8 @@ class QueueExecutor {
   std::shared_ptr<RequestHandler> _sending;  // Its events are read without the lock.
   int _failedQueueExecutionAttempts = 0;
   double _backOffEnd = 0;
-  // By the run's clock, when the queue was last looked at; and whether a frame asks for a look now.
-  double _lastPoll = 0;
+  // By the run's clock, the last turn and the last frame; and whether a frame gives a turn now.
+  double _lastTurn = 0, _lastFrame = 0;
   bool _woken = false;
   // Offline, thousands of batches queue up. Those between the head and this index are full at this size.
   size_t _firstWithRoom = 0, _batchSize = 0;
