@@ -14,6 +14,14 @@ constexpr double kTurnSeconds = std::chrono::duration<double>(kTurnInterval).cou
 
 }  // namespace
 
+size_t EncodedSize(const AnalyticsEvent& event) {
+  // Every field header, length and number at its widest.
+  constexpr size_t kFixed = 64, kPerEntry = 8;
+  size_t size = kFixed + event.name.size() + event.replay_id.size();
+  for (const auto& [key, value] : event.data) size += kPerEntry + key.size() + value.size();
+  return size;
+}
+
 QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, size_t batchSize) {
   const std::scoped_lock lock(_requestQueue.mutex);
   auto& requests = _requestQueue.requests;
@@ -21,7 +29,13 @@ QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, s
   const auto topUp = [&](size_t index) {
     if (requests[index] == _sending) return;
     auto& batch = static_cast<TrackAnalyticsEventsRequestHandler&>(*requests[index]).AnalyticsEvents;
-    while (next != events.end() && batch.size() < batchSize) batch.push_back(std::move(*next++));
+    size_t bytes = 0;
+    for (const AnalyticsEvent& event : batch) bytes += EncodedSize(event);
+    while (next != events.end() && batch.size() < batchSize &&
+           (batch.empty() || bytes + EncodedSize(*next) <= kMaxBatchBytes)) {
+      bytes += EncodedSize(*next);
+      batch.push_back(std::move(*next++));
+    }
   };
 
   if (std::exchange(_batchSize, batchSize) != batchSize) _firstWithRoom = 0;

@@ -6,10 +6,18 @@
 #include <vector>
 
 #include "platform/client/request_queue.h"
+#include "services/backend/binary_protocol.h"
 
 namespace kesto {
 
 class TrackAnalyticsEventsRequestHandler;
+
+// What the events of one batch may take at most, which leaves room in the call for the rest of it: the
+// backend refuses a larger call, and a batch that is refused each time would hold back every later one.
+inline constexpr size_t kMaxBatchBytes = kMaxMessageBytes - (64 << 10);
+
+// At least as many bytes as the event takes in a call.
+size_t EncodedSize(const AnalyticsEvent& event);
 
 // The client's thread for analytics. It sends one batch at a time, oldest first, while there is a session,
 // and retries a failed one after 1, 2, 4, 8 and then 16 seconds. It takes a turn at its queue every 100 ms
@@ -19,8 +27,8 @@ class QueueExecutor {
  public:
   using Batches = std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>>;
 
-  // Tops up the waiting batches, then cuts and returns new ones. It does not wake the thread, so the events
-  // of one frame go out together.
+  // Tops up the waiting batches, then cuts and returns new ones, each within `batchSize` events and
+  // kMaxBatchBytes. It does not wake the thread, so the events of one frame go out together.
   Batches Add(std::vector<AnalyticsEvent>& events, size_t batchSize);
   // Called once a frame: wakes the thread if its turn has come and a batch can be sent.
   void Wake();

@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "engine/runtime/device.h"
+#include "platform/client/queue_executor.h"
 #include "platform/client/request_handlers.h"
 #include "support/log_guard.h"
 #include "support/platform_world.h"
@@ -44,6 +45,19 @@ TEST_F(Client, CutsEventsIntoBatchesAndFirstTopsUpThoseWithRoom) {
   Track(21);  // The stand-in asks for batches of 20.
   world.AwaitDelivery();
   EXPECT_THAT(BatchSizes(), ElementsAre(12, 11, 10, 2, 20, 1));
+}
+
+TEST_F(Client, BatchesStayWithinWhatACallMayCarryAndALargerEventIsDropped) {
+  world.LogIn();
+  KestoPlatform::TrackAnalyticsEvent("huge", {{"text", std::string(kMaxBatchBytes, 'x')}});
+  EXPECT_TRUE(world.Logged("[KESTO-PLATFORM] The event \"huge\" is dropped", LogType::Warning));
+  for (int i = 0; i < 8; ++i)
+    KestoPlatform::TrackAnalyticsEvent("large", {{"text", std::string(1 << 20, 'x')}});
+  KestoPlatform::TrackAnalyticsEvent("small");
+  world.AwaitDelivery();
+  // Three of a mebibyte fill a batch; the small one still fits into the first.
+  EXPECT_THAT(BatchSizes(), ElementsAre(4, 3, 2));
+  EXPECT_EQ(world.ReceivedEvents().size(), 9);
 }
 
 TEST_F(Client, NewEventsJoinAFailedBatchThatWaitsForItsRetry) {
