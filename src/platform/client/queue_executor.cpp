@@ -7,13 +7,6 @@
 #include "platform/console.h"
 
 namespace kesto {
-namespace {
-
-constexpr auto kTurnInterval = std::chrono::milliseconds(100);
-constexpr double kTurnSeconds = std::chrono::duration<double>(kTurnInterval).count();
-
-}  // namespace
-
 size_t EncodedSize(const AnalyticsEvent& event) {
   // Every field header, length and number at its widest.
   constexpr size_t kFixed = 64, kPerEntry = 8;
@@ -56,11 +49,7 @@ QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, s
 
 void QueueExecutor::Wake() {
   const std::scoped_lock lock(_requestQueue.mutex);
-  // While frames come, they give the turns, so that no turn falls between two events of one frame.
-  _lastFrame = Time().Real();
-  if (!IsTurnDue() || !CanSend()) return;
-  _woken = true;
-  _requestQueue.changed.notify_all();
+  if (_turns.OnFrame(CanSend())) _requestQueue.changed.notify_all();
 }
 
 void QueueExecutor::OnSessionOpened() {
@@ -86,17 +75,15 @@ void QueueExecutor::Join() {
 bool QueueExecutor::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
   Wake();
   std::unique_lock lock(_requestQueue.mutex);
-  return _requestQueue.changed.wait_until(lock, deadline,
-                                          [this] { return !_running || (!_sending && !_woken && !IsDue()); });
+  return _requestQueue.changed.wait_until(
+      lock, deadline, [this] { return !_running || (!_sending && !_turns.Given() && !IsDue()); });
 }
 
 bool QueueExecutor::CanSend() const {
   return _hasSession && !_requestQueue.requests.empty() && Time().Real() >= _backOffEnd;
 }
 
-bool QueueExecutor::IsTurnDue() const { return Time().Real() >= _lastTurn + kTurnSeconds; }
-
-bool QueueExecutor::IsDue() const { return CanSend() && IsTurnDue(); }
+bool QueueExecutor::IsDue() const { return CanSend() && _turns.IsDue(); }
 
 void QueueExecutor::BeginBackOff() {
   _backOffEnd = Time().Real() + (1 << std::min(_failedQueueExecutionAttempts - 1, 4));
@@ -122,15 +109,10 @@ std::shared_ptr<RequestHandler> QueueExecutor::TakeNext(std::stop_token stop) {
   std::unique_lock lock(_requestQueue.mutex);
   _sending = nullptr;
   _requestQueue.changed.notify_all();
-  while (true) {
-    // A virtual clock moves only with a frame or a test's skip, so without either no turn comes due.
-    _requestQueue.changed.wait_for(lock, stop, kTurnInterval, [this] { return _woken; });
+  do {
+    _requestQueue.changed.wait_for(lock, stop, Turns::kInterval, [this] { return _turns.Given(); });
     if (stop.stop_requested()) return nullptr;
-    const bool framesStopped = Time().Real() >= _lastFrame + kTurnSeconds;
-    if (!std::exchange(_woken, false) && !(framesStopped && IsTurnDue())) continue;
-    _lastTurn = Time().Real();
-    if (CanSend()) break;
-  }
+  } while (!_turns.Take() || !CanSend());
   _sending = _requestQueue.requests.front();
   return _sending;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/client/request_queue.h"
+#include "platform/client/turns.h"
 #include "services/backend/binary_protocol.h"
 
 namespace kesto {
@@ -20,9 +21,8 @@ inline constexpr size_t kMaxBatchBytes = kMaxMessageBytes - (64 << 10);
 size_t EncodedSize(const AnalyticsEvent& event);
 
 // The client's thread for analytics. It sends one batch at a time, oldest first, while there is a session,
-// and retries a failed one after 1, 2, 4, 8 and then 16 seconds. It takes a turn at its queue every 100 ms
-// by the run's clock, a batch at most in each: at a frame while frames come, and on its own while none do.
-// Any thread may call it.
+// and retries a failed one after 1, 2, 4, 8 and then 16 seconds. It sends a batch at most in each of its
+// turns, a backlog too. Any thread may call it.
 class QueueExecutor {
  public:
   using Batches = std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>>;
@@ -48,9 +48,8 @@ class QueueExecutor {
   void DropHead(bool delivered);
   void CountFailure();
   static void Retry(RequestHandler& batch);
-  // These four under the queue's lock.
+  // These three under the queue's lock.
   bool CanSend() const;
-  bool IsTurnDue() const;
   bool IsDue() const;
   void BeginBackOff();
 
@@ -61,9 +60,7 @@ class QueueExecutor {
   std::shared_ptr<RequestHandler> _sending;  // Its events are read without the lock.
   int _failedQueueExecutionAttempts = 0;
   double _backOffEnd = 0;
-  // By the run's clock, the last turn and the last frame; and whether a frame gives a turn now.
-  double _lastTurn = 0, _lastFrame = 0;
-  bool _woken = false;
+  Turns _turns;
   // Offline, thousands of batches queue up. Those between the head and this index are full at this size.
   size_t _firstWithRoom = 0, _batchSize = 0;
   std::jthread _queueExecutionTask;

@@ -198,15 +198,29 @@ TEST_F(Client, QuittingCancelsHangingCallsQuietlyAndKeepsTheirEvents) {
   EXPECT_THAT(world.ReceivedEvents(), ElementsAre("event"));
 }
 
-TEST_F(Client, QueuesOneTransportOpeningAndOneLoginAtATime) {
+TEST_F(Client, QueuesOneTransportOpeningAndOneLoginAtATimeAndSendsThemATurnApart) {
+  struct Sent {
+    std::mutex mutex;
+    std::vector<double> times;
+  };
+  const auto sent = std::make_shared<Sent>();
+  const auto record = [sent](const RequestHandler&) {
+    const std::scoped_lock lock(sent->mutex);
+    sent->times.push_back(Time().Real());
+  };
+  KestoPlatformClient::RequestSucceededEvent->Add(record);
+  KestoPlatformClient::RequestFailedEvent->Add(record);
   for (int i = 0; i < 2; ++i) {
     KestoPlatformClient::OpenTransport();
     KestoPlatformClient::Login(LoginRequest());
   }
   world.Initialize();
-  world.Step();
+  world.Run(1);
   EXPECT_EQ(world.LogCount("Open Transport Request Success"), 1);
   EXPECT_EQ(world.Backend().CallCount(), 1);
+  const std::scoped_lock lock(sent->mutex);
+  ASSERT_EQ(sent->times.size(), 2);
+  EXPECT_GE(sent->times[1] - sent->times[0], 0.0999);
 }
 
 TEST_F(Client, DataRequestsWaitForTheFirstLoginAndAreSentOnce) {
