@@ -18,12 +18,15 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-// A player who has given consent and is about to play the last level, which is the largest.
+// A player who has given consent and is about to play the last level, which is the largest; or, when not
+// returning, one who has never played.
 class ReturningPlayer {
  public:
-  ReturningPlayer() {
-    _firstRun.RunUntilStarted();
-    _firstRun.Quit();
+  explicit ReturningPlayer(bool returning = true) {
+    if (!returning) return;
+    _firstRun.emplace(test::GameSetup{.stored = {{"Level", tow::CampaignLevels().size() - 1}}});
+    _firstRun->RunUntilStarted();
+    _firstRun->Quit();
   }
 
   // In the script, "mark NAME" closes a stretch of frames, which Reach waits for.
@@ -33,8 +36,7 @@ class ReturningPlayer {
       steps += line.starts_with("mark ") ? fmt::format("stats \"{}\"\n", File(line.substr(5))) : line + '\n';
     }
     WriteFileAtomically(File("script"), steps);
-    _game.emplace("tow-puzzle",
-                  std::vector<std::string>{"--data-dir", _firstRun.DataDir(), "--script", File("script")},
+    _game.emplace("tow-puzzle", std::vector<std::string>{"--data-dir", DataDir(), "--script", File("script")},
                   std::vector<std::string>{"SDL_VIDEODRIVER=offscreen"});
   }
 
@@ -65,12 +67,14 @@ class ReturningPlayer {
   }
 
  private:
-  std::string File(const std::string& name) const { return _firstRun.DataDir() / name; }
+  std::filesystem::path DataDir() const { return _firstRun ? _firstRun->DataDir() : _fresh.Path(); }
+  std::string File(const std::string& name) const { return DataDir() / name; }
   std::string ProcessFile(const char* name) const {
     return *ReadFile(fmt::format("/proc/{}/{}", _game->Id(), name));
   }
 
-  test::GameWorld _firstRun{{.stored = {{"Level", tow::CampaignLevels().size() - 1}}}};
+  std::optional<test::GameWorld> _firstRun;
+  test::TempDir _fresh;
   std::optional<test::Process> _game;
 };
 
@@ -147,18 +151,33 @@ mark level)");
 }
 BENCHMARK(GameOpeningScreensForTheFirstTime)->Iterations(1)->Unit(benchmark::kSecond);
 
-void GameLeftIdle(benchmark::State& state) {
-  constexpr int kSeconds = 5;
-  for (auto _ : state) {
-    ReturningPlayer player;
-    player.Start(fmt::format("wait-still\nwait 2\nmark still\nwait {}\nmark end", kSeconds));
-    player.Reach("still");
+// Processor time, all threads together, while each screen is left alone. The stretch before each mark
+// lets the screen settle.
+void GameScreensLeftAlone(benchmark::State& state) {
+  constexpr int kSeconds = 4;
+  const auto measure = [&](const ReturningPlayer& player, const std::string& screen) {
+    player.Reach(screen + "-settled");
+    const auto began = WallClock::now();
     const double before = player.ProcessorSeconds();
-    state.counters["frame_p50_ms"] = player.Reach("end")["frame_ms"]["p50"].get<double>();
-    state.counters["percent_of_a_core"] = 100 * (player.ProcessorSeconds() - before) / kSeconds;
+    player.Reach(screen);
+    const double seconds = std::chrono::duration<double>(WallClock::now() - began).count();
+    state.counters[screen + "_cores"] = (player.ProcessorSeconds() - before) / seconds;
+  };
+  const auto leftAlone = [&](const std::string& screen) {
+    return fmt::format("wait 2\nmark {}-settled\nwait {}\nmark {}\n", screen, kSeconds, screen);
+  };
+  for (auto _ : state) {
+    ReturningPlayer newcomer(false);
+    newcomer.Start("wait-text \"Accept\"\n" + leftAlone("consent"));
+    measure(newcomer, "consent");
+
+    ReturningPlayer player;
+    player.Start("wait-still\n" + leftAlone("level") + "tap-object \"Pause\"\n" + leftAlone("pause") +
+                 "tap-text \"Continue\"\ntap-object \"Shop\"\n" + leftAlone("shop"));
+    for (const char* screen : {"level", "pause", "shop"}) measure(player, screen);
   }
 }
-BENCHMARK(GameLeftIdle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(GameScreensLeftAlone)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace kesto

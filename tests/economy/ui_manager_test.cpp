@@ -15,6 +15,7 @@ using testing::ElementsAre;
 struct Ear : Referable {
   EventData heard;
   void Hear(const EventData& data) { heard.insert(heard.end(), data.begin(), data.end()); }
+  void Echo(const EventData&) { heard.push_back("echo"); }
 };
 
 TEST(UIManager, EachEventTypeHasItsOwnListeners) {
@@ -27,6 +28,19 @@ TEST(UIManager, EachEventTypeHasItsOwnListeners) {
   ui.UnsubscribeUIEvent(UIEventType::OnShopButtonClicked, {&ear, &Ear::Hear});
   ui.DispatchUIEvent(UIEventType::OnShopButtonClicked, {"once"});
   EXPECT_THAT(ear.heard, ElementsAre("twice", "twice", "once"));
+}
+
+TEST(UIManager, AnEventsListenersJoinAndLeaveByNameOrByOperator) {
+  UIEvent event;
+  Ear ear;
+  const OnEventSent hear(&ear, &Ear::Hear), echo(&ear, &Ear::Echo);
+  event.AddListener(hear);
+  (event + echo).AddListener(hear);
+  event.RemoveListener(hear);  // The one that joined last.
+  event.Dispatch({"first"});
+  (event - hear).RemoveListener(echo);
+  event.Dispatch({"never"});
+  EXPECT_THAT(ear.heard, ElementsAre("first", "echo"));
 }
 
 TEST(UIManager, CountsTheFirstRunPopupsOpeningsAcrossRuns) {

@@ -75,10 +75,11 @@ View Camera::Look() const {
 TexturePtr Camera::RenderToTexture(int width, int height) {
   background = kTransparent;
   const glm::ivec2 size = Screen().PictureSize(width, height);
-  const auto paint = [camera = Ref<Camera>(this), size](unsigned texture) {
+  const auto paint = [camera = Ref<Camera>(this), size,
+                      shown = std::optional<View>()](unsigned texture) mutable {
     const bool filming = camera && camera->IsLive() && glm::ivec2(camera->PixelSize()) == size;
-    Screen().SceneRenderer().DrawToTexture(
-        filming ? camera->Look() : View{.size = size, .background = kTransparent}, texture);
+    return Screen().SceneRenderer().DrawToTexture(
+        filming ? camera->Look() : View{.size = size, .background = kTransparent}, texture, shown);
   };
   return _target = std::make_shared<Texture>(size.x, size.y, paint, Texture::Repaint::EveryFrame);
 }

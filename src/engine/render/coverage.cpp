@@ -1,6 +1,7 @@
 #include "engine/render/coverage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "engine/render/mesh_drawer.h"
@@ -39,18 +40,6 @@ std::vector<const DrawItem*> Unmatched(const DrawList& items, const DrawList& ot
   return left;
 }
 
-// Adds an area, joined with those that it overlaps or that are not worth drawing apart from it.
-void Merge(std::vector<PictureArea>& areas, const PictureArea& added) {
-  for (auto area = areas.begin(); area != areas.end(); ++area) {
-    PictureArea both = added;
-    both.Include(*area);
-    if (!area->Overlaps(added) && both.Size() > area->Size() + added.Size() + kAreaOverhead) continue;
-    areas.erase(area);
-    return Merge(areas, both);
-  }
-  areas.push_back(added);
-}
-
 }  // namespace
 
 Coverage::Coverage(const View& view) : _view(view) {
@@ -83,6 +72,49 @@ PictureArea Coverage::OfShadow(const DrawItem& item) const {
   return area;
 }
 
+std::vector<PixelBox> Subtract(const PixelBox& box, const PixelBox& hole) {
+  const PixelBox cut = box.Intersection(hole);
+  if (cut.IsEmpty()) return {box};
+  std::vector<PixelBox> parts{{box.low, {box.high.x, cut.low.y}},
+                              {{box.low.x, cut.high.y}, box.high},
+                              {{box.low.x, cut.low.y}, {cut.low.x, cut.high.y}},
+                              {{cut.high.x, cut.low.y}, {box.high.x, cut.high.y}}};
+  std::erase_if(parts, [](const PixelBox& part) { return part.IsEmpty(); });
+  return parts;
+}
+
+std::vector<PixelBox> Subtract(const PixelBox& box, const std::vector<PixelBox>& holes) {
+  std::vector<PixelBox> parts{box};
+  for (const PixelBox& hole : holes) {
+    std::vector<PixelBox> rest;
+    for (const PixelBox& part : parts) std::ranges::copy(Subtract(part, hole), std::back_inserter(rest));
+    parts = std::move(rest);
+  }
+  std::erase_if(parts, [](const PixelBox& part) { return part.IsEmpty(); });
+  return parts;
+}
+
+PixelBox PixelsOf(const PictureArea& area, glm::ivec2 pictureSize) {
+  const Vec2 halfSize = Vec2(pictureSize) / 2.f;
+  const glm::ivec2 low = glm::floor((area.low + 1.f) * halfSize),
+                   high = glm::ceil((area.high + 1.f) * halfSize);
+  return {glm::clamp(low, glm::ivec2(0), pictureSize), glm::clamp(high, glm::ivec2(0), pictureSize)};
+}
+
+void MergeArea(std::vector<PictureArea>& areas, const PictureArea& added) {
+  for (auto area = areas.begin(); area != areas.end(); ++area) {
+    PictureArea both = added;
+    both.Include(*area);
+    // Areas that only touch may well stay apart.
+    const bool overlap = area->low.x < added.high.x && added.low.x < area->high.x &&
+                         area->low.y < added.high.y && added.low.y < area->high.y;
+    if (!overlap && both.Size() > area->Size() + added.Size() + kAreaOverhead) continue;
+    areas.erase(area);
+    return MergeArea(areas, both);
+  }
+  areas.push_back(added);
+}
+
 std::vector<PictureArea> ChangedAreas(const View& before, const View& after) {
   if (Setting(before) != Setting(after)) return {PictureArea::Whole()};
   std::vector<PictureArea> areas;
@@ -92,7 +124,7 @@ std::vector<PictureArea> ChangedAreas(const View& before, const View& after) {
       PictureArea area = coverage.OfBody(*item);
       area.Include(coverage.OfShadow(*item));
       if (area.Overlaps(PictureArea::Whole()))
-        Merge(areas, {glm::max(area.low, -1.f), glm::min(area.high, 1.f)});
+        MergeArea(areas, {glm::max(area.low, -1.f), glm::min(area.high, 1.f)});
     }
   }
   return areas;

@@ -5,6 +5,7 @@
 
 #include "engine/base/listener_list.h"
 #include "engine/base/math.h"
+#include "engine/render/coverage.h"
 #include "engine/render/texture.h"
 
 union SDL_Event;
@@ -33,13 +34,25 @@ class Display : public Referable {
 
   // Every event of the window, in the input phase.
   ListenerList<const SDL_Event&> EventReceived;
-  // Raised after the 3D picture, with the context current and the viewport set to the portrait area, whose
-  // corner is not at 0, 0 when there are bars. The target is not multisampled and has no depth or stencil.
-  // Depth test, culling and scissor are off; blending is on, for premultiplied alpha.
+  // Raised while drawing, after the 3D picture's changes are under way: what is drawn over the picture says
+  // here, with Invalidate, where it differs from what it drew the last time.
+  ListenerList<> PreparingOverlay;
+  // Raised after the 3D picture, when anything is to be drawn anew, with the context current and the
+  // viewport set to the portrait area, whose corner is not at 0, 0 when there are bars. The target is not
+  // multisampled and has no depth or stencil. Depth test, culling and scissor are off; blending is on, for
+  // premultiplied alpha. Only the Redrawing boxes hold the picture alone; outside them the last frame stays.
   ListenerList<> DrawOverlay;
 
-  // These draw the scene as it stands. Each throws FatalError when there is no GL context to be had.
-  // Draw returns when the picture is finished.
+  // Has the next drawing paint a box of screen pixels anew, or everything.
+  void Invalidate(Vec2 min, Vec2 max);
+  void InvalidateAll();
+  // While the overlay is prepared: says that it will hide the 3D picture in this box of screen pixels.
+  void Cover(Vec2 min, Vec2 max);
+  // While DrawOverlay is raised, the boxes being drawn anew, in screen pixels from the top left.
+  const std::vector<PixelBox>& Redrawing() const { return _redrawing; }
+
+  // These draw the scene as it stands, each throws FatalError when there is no GL context to be had. Draw
+  // returns when the picture is finished, and shows it; where nothing changed, it does neither.
   void Draw();
   Bitmap Capture();
   // Also throws std::system_error, when the file cannot be written.
@@ -54,9 +67,19 @@ class Display : public Referable {
   void PumpEvents();
   void Handle(const SDL_Event& event);
   void Compose();
+  void CopyPicture();
   glm::ivec2 GlCorner() const;
+  // Turns a box of the area's pixels upside down, between GL's rows and the screen's.
+  PixelBox FromTop(const PixelBox& box) const;
 
   glm::ivec2 _windowSize{0}, _areaCorner{0}, _areaSize{0};
+  // What differs from the window's picture, in the area's clip space; and whether the bars do too.
+  std::vector<PictureArea> _changed;
+  bool _everything = true;
+  std::vector<PixelBox> _redrawing, _covered;
+  unsigned _picture = 0;  // The framebuffer of the 3D picture.
+  // Drawn, and not yet shown, in the window's pixels from its lower left.
+  std::vector<PixelBox> _unshown;
   std::unique_ptr<Window> _window;
   std::unique_ptr<Renderer> _renderer;
 };

@@ -94,15 +94,12 @@ Mat4 SunProjection(const View& view) {
          glm::lookAtLH(view.shadowCenter, view.shadowCenter - view.toSun, up);
 }
 
-struct Pixels {
-  glm::ivec2 low, high;
-};
-
-Pixels GrowToPixels(PictureArea& area, glm::ivec2 pictureSize) {
+// Makes the area take in the whole of each pixel that it touches.
+PixelBox GrowToPixels(PictureArea& area, glm::ivec2 pictureSize) {
+  const PixelBox pixels = PixelsOf(area, pictureSize);
   const Vec2 halfSize = Vec2(pictureSize) / 2.f;
-  const Vec2 low = glm::floor((area.low + 1.f) * halfSize), high = glm::ceil((area.high + 1.f) * halfSize);
-  area = {low / halfSize - 1.f, high / halfSize - 1.f};
-  return {low, high};
+  area = {Vec2(pixels.low) / halfSize - 1.f, Vec2(pixels.high) / halfSize - 1.f};
+  return pixels;
 }
 
 GlObject AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
@@ -138,26 +135,39 @@ Renderer::Renderer()
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.Name(), 0);
 }
 
-unsigned Renderer::DrawForScreen(View view) {
+std::vector<PictureArea> Renderer::Changes(const std::optional<View>& shown, const View& view) {
+  return shown ? ChangedAreas(*shown, view) : std::vector{PictureArea::Whole()};
+}
+
+Renderer::Patched Renderer::DrawForScreen(View view) {
   if (view.size != _screenPicture.size) _screenPicture.Allocate(view.size, 0);
-  const auto changed = _screenView ? ChangedAreas(*_screenView, view) : std::vector{PictureArea::Whole()};
+  std::vector<PictureArea> changed = Changes(_screenView, view);
   if (!changed.empty()) Draw(view, changed, false, _screenPicture.framebuffer.Name());
   _screenView = std::move(view);
-  return _screenPicture.framebuffer.Name();
+  return {_screenPicture.framebuffer.Name(), std::move(changed)};
 }
 
-void Renderer::DrawToTexture(const View& view, unsigned texture) {
-  const GlObject framebuffer(GlObject::Kind::Framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  Draw(view, {PictureArea::Whole()}, true, framebuffer.Name());
+bool Renderer::DrawToTexture(View view, unsigned texture, std::optional<View>& shown) {
+  std::vector<PictureArea> changed = Changes(shown, view);
+  if (!changed.empty()) {
+    const GlObject framebuffer(GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    Draw(view, changed, true, framebuffer.Name());
+  }
+  shown = std::move(view);
+  return !changed.empty();
 }
 
-void Renderer::Draw(const View& view, std::vector<PictureArea> areas, bool topRowFirst,
+void Renderer::Draw(const View& view, std::vector<PictureArea>& areas, bool topRowFirst,
                     unsigned framebuffer) {
-  std::vector<Pixels> patches;
+  std::vector<PixelBox> patches;
   patches.reserve(areas.size());
-  for (PictureArea& area : areas) patches.push_back(GrowToPixels(area, view.size));
+  for (PictureArea& area : areas) {
+    PixelBox& patch = patches.emplace_back(GrowToPixels(area, view.size));
+    if (topRowFirst)
+      patch = {{patch.low.x, view.size.y - patch.high.y}, {patch.high.x, view.size.y - patch.low.y}};
+  }
   const Mat4 sunProjection = SunProjection(view);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);

@@ -13,10 +13,15 @@ class Renderer {
  public:
   Renderer();
 
-  // Answers a framebuffer that holds the picture. Only the parts that differ from the last are drawn anew.
-  unsigned DrawForScreen(View view);
-  // Into a texture of the view's size, top row first.
-  void DrawToTexture(const View& view, unsigned texture);
+  struct Patched {
+    unsigned framebuffer;  // Holds the whole picture.
+    // Drawn anew, as they differed from the last picture; grown to whole pixels.
+    std::vector<PictureArea> redrawn;
+  };
+  Patched DrawForScreen(View view);
+  // Into a texture of the view's size, top row first. `shown` is the view whose picture the texture holds,
+  // if any: only what differs from it is drawn anew, and it becomes `view`. Answers whether anything was.
+  bool DrawToTexture(View view, unsigned texture, std::optional<View>& shown);
 
  private:
   struct Target {
@@ -28,7 +33,9 @@ class Renderer {
     void Allocate(glm::ivec2 newSize, int samples, bool withFineDepth = false);
   };
 
-  void Draw(const View& view, std::vector<PictureArea> areas, bool topRowFirst, unsigned framebuffer);
+  static std::vector<PictureArea> Changes(const std::optional<View>& shown, const View& view);
+  // Grows the areas to whole pixels.
+  void Draw(const View& view, std::vector<PictureArea>& areas, bool topRowFirst, unsigned framebuffer);
   void BindMultisampled(const View& view);
   void DrawShadowMap(const Mat4& sunProjection);
   void DrawMeshes(const View& view, const Mat4& viewProjection, const Mat4& sunProjection);

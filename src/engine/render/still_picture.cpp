@@ -60,7 +60,8 @@ TexturePtr StillPicture(const std::string& name, const std::function<void(SceneO
       glm::ceil(Vec2(options.width, options.height) * std::min(1.f, Screen().Size().x / kFullSizeScreen));
   const glm::ivec2 size = Screen().PictureSize(asked.x, asked.y);
   const auto paint = [items, options, size](unsigned texture) {
-    Screen().SceneRenderer().DrawToTexture(Frame(items, options, size), texture);
+    std::optional<View> blank;
+    return Screen().SceneRenderer().DrawToTexture(Frame(items, options, size), texture, blank);
   };
   auto picture = std::make_shared<Texture>(size.x, size.y, paint, Texture::Repaint::Never);
   shared = picture;

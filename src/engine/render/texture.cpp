@@ -87,11 +87,15 @@ unsigned Texture::Handle() {
   if (_texture && !outdated) return _texture.Name();
 
   const SavedGlState saved;
-  if (!_texture) Upload();
-  if (_painter) _painter(_texture.Name());
+  const bool uploaded = !_texture;
+  if (uploaded) Upload();
+  const bool painted = _painter && _painter(_texture.Name());
   _paintedFrame = Time().FrameCount();
+  if (uploaded || painted) _changedFrame = _paintedFrame;
   return _texture.Name();
 }
+
+bool Texture::ChangedThisFrame() const { return _changedFrame == Time().FrameCount(); }
 
 void Texture::Upload() {
   _texture = GlObject(GlObject::Kind::Texture);

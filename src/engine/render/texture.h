@@ -28,8 +28,8 @@ struct Bitmap {
 // A picture for the GPU: made of pixels, or drawn by a camera. It needs no GL context until it is drawn.
 class Texture {
  public:
-  // Draws into the GL texture it is given.
-  using Painter = std::function<void(unsigned glTexture)>;
+  // Draws into the GL texture it is given, and answers whether that changed any texel.
+  using Painter = std::function<bool(unsigned glTexture)>;
   enum class Repaint { Never, EveryFrame };
 
   explicit Texture(Bitmap bitmap);
@@ -40,6 +40,8 @@ class Texture {
   // The GL name, uploaded or painted as needed; call it only while drawing. It leaves the GL state as it
   // found it. The texels have premultiplied alpha, and v = 0 is the top row.
   unsigned Handle();
+  // Whether a Handle of this frame changed the texels, as the first always does.
+  bool ChangedThisFrame() const;
 
  private:
   void Upload();
@@ -48,7 +50,7 @@ class Texture {
   Bitmap _bitmap;
   Painter _painter;
   Repaint _repaint = Repaint::Never;
-  int64_t _paintedFrame = -1;
+  int64_t _paintedFrame = -1, _changedFrame = -1;
   GlObject _texture;
 };
 

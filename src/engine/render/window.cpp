@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include <type_traits>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -7,6 +9,45 @@
 #include "engine/render/gl_object.h"
 
 namespace kesto {
+
+// An X window drawn through GLX can be shown a box at a time, from a back buffer that showing leaves as
+// it was. The functions are looked up at run time, so that nothing links to GLX.
+struct Window::PartialCopy {
+  using Display = void;
+  using Drawable = unsigned long;
+  static constexpr int kScreen = 0x800C;
+
+  Display* display = nullptr;
+  Drawable drawable = 0;
+  void (*copy)(Display*, Drawable, int x, int y, int width, int height) = nullptr;
+
+  static std::unique_ptr<PartialCopy> Find() {
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return nullptr;
+    const auto find = [](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
+      return function != nullptr;
+    };
+    Display* (*currentDisplay)() = nullptr;
+    Drawable (*currentDrawable)() = nullptr;
+    void* (*currentContext)() = nullptr;
+    int (*queryContext)(Display*, void*, int, int*) = nullptr;
+    const char* (*extensions)(Display*, int) = nullptr;
+    auto found = std::make_unique<PartialCopy>();
+    if (!find(currentDisplay, "glXGetCurrentDisplay") || !find(currentDrawable, "glXGetCurrentDrawable") ||
+        !find(currentContext, "glXGetCurrentContext") || !find(queryContext, "glXQueryContext") ||
+        !find(extensions, "glXQueryExtensionsString") || !find(found->copy, "glXCopySubBufferMESA"))
+      return nullptr;
+    found->display = currentDisplay();
+    found->drawable = currentDrawable();
+    int screen = 0;
+    if (!found->display || !found->drawable ||
+        queryContext(found->display, currentContext(), kScreen, &screen))
+      return nullptr;
+    const char* names = extensions(found->display, screen);
+    if (!names || !SDL_strstr(names, "GLX_MESA_copy_sub_buffer")) return nullptr;
+    return found;
+  }
+};
 
 Window::Window(const std::string& title, glm::ivec2 size, bool offScreen) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -30,7 +71,12 @@ Window::Window(const std::string& title, glm::ivec2 size, bool offScreen) {
   _context = SDL_GL_CreateContext(_window);
   Require(_context, "Cannot create an OpenGL ES 3 context");
   SDL_GL_SetSwapInterval(0);  // The application paces its frames itself.
+  _partialCopy = PartialCopy::Find();
+  // The invisible driver draws into a single buffer, which showing leaves alone.
+  _keepsPicture = _partialCopy || SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
 }
+
+Window::~Window() { Close(); }
 
 glm::ivec2 Window::Size() const {
   glm::ivec2 size;
@@ -38,7 +84,12 @@ glm::ivec2 Window::Size() const {
   return size;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Present(const std::vector<PixelBox>& changed) {
+  if (!_partialCopy) return SDL_GL_SwapWindow(_window);
+  for (const auto& [low, high] : changed)
+    _partialCopy->copy(_partialCopy->display, _partialCopy->drawable, low.x, low.y, high.x - low.x,
+                       high.y - low.y);
+}
 
 void Window::Require(bool succeeded, const char* what) {
   if (succeeded) return;

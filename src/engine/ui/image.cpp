@@ -103,6 +103,13 @@ void Image::DrawShape(DrawQueue& queue, Box box, const TexturePtr& texture) cons
     face.min.y += lip;
   }
   if (color.a > 0 || bottom.a > 0) DrawLayer(queue, face, {color, bottom, face, texture});
+  if (IsOpaque()) {
+    // Of the two crosswise bands that the rounded corners leave whole, the larger.
+    const Vec2 size = face.Size(), inset(std::clamp(radius, 0.f, std::min(size.x, size.y) / 2));
+    const bool tall = (size.x - 2 * inset.x) * size.y > size.x * (size.y - 2 * inset.y);
+    const Vec2 cut = tall ? Vec2(inset.x, 0) : Vec2(0, inset.y);
+    queue.Hide({face.min + cut, face.max - cut});
+  }
   if (framed && outline.width > 0 && outline.color.a > 0)
     queue.Stroke(queue.RoundedBox(box, radius > 0 ? std::max(radius, outline.width) : 0), outline.width,
                  outline.color);

@@ -9,6 +9,7 @@
 #include "game/level/level_group.h"
 #include "game/puzzle/click_manager.h"
 #include "game/puzzle/tow_container.h"
+#include "game/tutorial/tutorial_look.h"
 
 namespace kesto::tow {
 namespace {
@@ -146,6 +147,7 @@ void TutorialPanel::Point(Vec2 screenPoint, std::string hint) {
   ShowHand(true);
   _text->SetText(std::move(hint));
   ui::Rect& rect = ui::RectOf(*hand);
+  TurnHandToFit(*hand, screenPoint);
   _handMove.Kill();
   _handMove = TweenValue(rect, 0.5f, [&rect, from = rect.ScreenCenter(), screenPoint](float progress) {
     rect.MoveToScreenPoint(Lerp(from, screenPoint, progress));

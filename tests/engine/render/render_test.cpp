@@ -39,23 +39,25 @@ class Render : public testing::Test {
     return Screen().Capture().At(pixel.x, pixel.y);
   }
 
-  // As the overlay would get it, in the middle of a frame.
+  // As the overlay would get it, in the middle of a frame, which it must leave as it found it.
   static Bitmap Read(Texture& texture) {
     Bitmap bitmap(texture.Width(), texture.Height(), kBlack);
     const Listener<> read = [&] {
+      GLint target = -1, targetAfter = -1;
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+      const bool depthTest = glIsEnabled(GL_DEPTH_TEST);
       const GLuint handle = texture.Handle();
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &targetAfter);
+      EXPECT_EQ(targetAfter, target);
+      EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), depthTest);
       const GlObject framebuffer(GlObject::Kind::Framebuffer);
       glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
       glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
       glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-      GLint target = -1;
-      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-      EXPECT_EQ(target, 0);
-      EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
     };
-    Screen().DrawOverlay.Add(read);
+    Screen().PreparingOverlay.Add(read);
     Screen().Draw();
-    Screen().DrawOverlay.Remove(read);
+    Screen().PreparingOverlay.Remove(read);
     return bitmap;
   }
 

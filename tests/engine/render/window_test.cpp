@@ -39,6 +39,11 @@ TEST_F(WindowedRun, FollowsItsWindow) {
   Screen().DrawOverlay.Add([&] { ++overlays; });
   app.Frame();
   EXPECT_EQ(overlays, 1);
+  // Nothing changed; and then what the window showed has to be shown again.
+  app.Frame();
+  EXPECT_EQ(overlays, 1);
+  SendToWindow(SDL_WINDOWEVENT_EXPOSED);
+  EXPECT_EQ(overlays, 2);
 
   SendToWindow(SDL_WINDOWEVENT_SIZE_CHANGED, 400, 80);
   EXPECT_EQ(Screen().Size(), Vec2(45, 80));

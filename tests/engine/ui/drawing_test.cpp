@@ -1,4 +1,8 @@
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/drawable.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/ui/painter.h"
 #include "support/color_matcher.h"
 #include "ui_fixture.h"
@@ -118,6 +122,91 @@ TEST_F(Drawing, TextOutlastsAFullGlyphAtlasAndAnUnknownIcon) {
     EXPECT_THAT(Screen().Capture().At(250, 500), Shows(kWhite)) << size;
   }
   EXPECT_EQ(world.LogCount("no-such-icon", LogType::Warning), 1);
+}
+
+// Over a moving 3D picture: panels that move, change colour, come and go, swap places and hide one another.
+class Redrawing : public UiTest {
+ protected:
+  Redrawing() {
+    Camera& camera = Scene().Create("Camera").SetPosition({0, 20, 0}).SetEuler({90, 0, 0}).Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 10;
+    camera.background = kBlue;
+    cube =
+        &Scene().Create("Cube").Add<MeshRenderer>(CubeMesh(), Material{.color = kRed, .lit = false}).Object();
+    cover = &AddPanel(canvas, kWhite, 30).At(kTopLeft, {20, -500}).Sized({300, 300});
+    for (int i = 0; i < 6; ++i) {
+      Image& panel = AddPanel(canvas, Color::Hex(0x30A050 + 0x2040 * i).WithAlpha(i % 2 ? 0.5f : 1), 12);
+      panels.push_back(&panel.Sized({120, 80}));
+    }
+    label = &AddLabel(canvas, "0", {.size = 40, .color = kWhite}).At(kBottom, {0, 100});
+  }
+
+  // Whether the last drawing drew anything.
+  bool Drew() {
+    bool drew = false;
+    const Listener<> drawing = [&] { drew = true; };
+    Screen().DrawOverlay.Add(drawing);
+    Screen().Draw();
+    Screen().DrawOverlay.Remove(drawing);
+    return drew;
+  }
+
+  SceneObject* cube;
+  Image* cover;
+  std::vector<Image*> panels;
+  Label* label;
+};
+
+TEST_F(Redrawing, OnlyWhatChangedLeavesNoTrace) {
+  Random random(7);
+  for (int step = 0; step < 40; ++step) {
+    Image& panel = *panels[random.Range(0, static_cast<int>(panels.size()))];
+    switch (step % 5) {
+      case 0:
+        panel.Frame().At(kTopLeft, {random.Range(0, 450), -random.Range(0, 950)});
+        break;
+      case 1:
+        panel.color = panel.color.WithAlpha(1.5f - panel.color.a);
+        break;
+      case 2:
+        panel.Object().SetActive(!panel.Object().IsActiveSelf());
+        break;
+      case 3:
+        panel.Object().SetSiblingIndex(random.Range(0, 8));
+        break;
+      case 4:
+        cover->Frame().At(kTopLeft, {random.Range(0, 300), -random.Range(0, 700)});
+        break;
+    }
+    cube->SetPosition({random.Range(-6.f, 6.f), 0, random.Range(-12.f, 12.f)});
+    label->SetText(std::to_string(step));
+    world.Step();
+    const Bitmap patched = Screen().Capture();
+    Screen().InvalidateAll();
+    ASSERT_TRUE(patched.pixels == Screen().Capture().pixels) << "step " << step;
+  }
+}
+
+TEST_F(Redrawing, NothingIsDrawnWhereNothingThatCanBeSeenChanged) {
+  // Both under the opaque panel.
+  panels[0]->Frame().At(kTopLeft, {100, -600});
+  panels[0]->Object().SetSiblingIndex(0);
+  cube->SetPosition({-1.6f, 0, -3});
+  world.Step();
+  EXPECT_TRUE(Drew());
+  world.Step();
+  EXPECT_FALSE(Drew());
+  panels[0]->color = kRed;
+  cube->SetPosition({-2, 0, -4});
+  world.Step();
+  EXPECT_FALSE(Drew());
+
+  label->SetText("1");
+  world.Step();
+  EXPECT_TRUE(Drew());
+  Screen().InvalidateAll();
+  EXPECT_TRUE(Drew());
 }
 
 }  // namespace

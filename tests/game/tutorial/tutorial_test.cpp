@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect.h"
 #include "game/cars/car_controller.h"
@@ -35,8 +36,16 @@ void ExpectPointsAt(GameWorld& world, const char* object, const char* hint) {
   SceneObject& goal = *Scene().FindByName(object);
   const Vec2 point =
       goal.Get<ui::Rect>() ? ui::RectOf(goal).ScreenCenter() : Camera::Main()->WorldToScreen(goal.Position());
-  EXPECT_LT(glm::distance(ui::RectOf(*Scene().Find<TutorialPanel>()->hand).ScreenCenter(), point), 15);
+  SceneObject& hand = *Scene().Find<TutorialPanel>()->hand;
+  const Vec2 fingertip = ui::RectOf(hand).ScreenCenter();
+  EXPECT_LT(glm::distance(fingertip, point), 15);
   EXPECT_TRUE(ui::IsTextVisible(hint));
+  // As large as its pulse makes it.
+  const ui::Box drawn = ui::RectOf(*hand.FindChild("Picture")).ScreenBox();
+  const float pulse = hand.LocalScale().x;
+  const ui::Box screen{Vec2(0), Screen().Size()};
+  for (const Vec2 corner : {drawn.min, drawn.max})
+    EXPECT_TRUE(screen.Contains(fingertip + (corner - fingertip) / pulse)) << "the hand leaves the window";
 }
 
 TEST(Tutorial, TheFirstLessonOpensOneSlotAtATimeAndKeepsItsHintUp) {

@@ -11,6 +11,8 @@ using Source = DrawQueue::Batch::Source;
 constexpr float kLargeArea = 4000;
 constexpr int kLargestGlyph = 384;
 
+int Area(const PixelBox& box) { return (box.high.x - box.low.x) * (box.high.y - box.low.y); }
+
 Vec2 InwardNormal(Vec2 from, Vec2 to) {
   const Vec2 along = to - from;
   return Vec2(along.y, -along.x) / std::max(glm::length(along), 1e-6f);
@@ -31,9 +33,12 @@ void DrawQueue::Clear() {
   vertices.clear();
   indices.clear();
   batches.clear();
+  pieces.clear();
 }
 
-void DrawQueue::BeginObject(const Placement& placement) {
+void DrawQueue::BeginObject(const void* owner, const Placement& placement) {
+  pieces.push_back(
+      {owner, placement.clip, static_cast<uint32_t>(vertices.size()), indices.size(), batches.size()});
   _placement = placement;
   const float scale = std::max(placement.toScreen.Scale(), 1e-4f);
   _pixel = 1 / scale;
@@ -107,6 +112,19 @@ void DrawQueue::Glyph(const GlyphStyle& style, unsigned glyph, Vec2 pen, Color c
                         packed});
   }
   FillConvex(first, 4);
+}
+
+void DrawQueue::Hide(const Box& box) {
+  const Affine& toScreen = _placement.toScreen;
+  if (_placement.alpha < 1 || toScreen.x.y != 0 || toScreen.y.x != 0 || pieces.empty()) return;
+  // The smoothed rim lets a little through, but not where it lies beyond the clip.
+  const Box whole = toScreen(box), rimless = whole.Grown(-1), clip = _placement.clip;
+  const Box seen = Box{glm::mix(rimless.min, clip.min, glm::lessThanEqual(whole.min, clip.min)),
+                       glm::mix(rimless.max, clip.max, glm::greaterThanEqual(whole.max, clip.max))}
+                       .Intersection(clip);
+  const PixelBox pixels{glm::ceil(seen.min), glm::floor(seen.max)};
+  PixelBox& opaque = pieces.back().opaque;
+  if (!pixels.IsEmpty() && (opaque.IsEmpty() || Area(pixels) > Area(opaque))) opaque = pixels;
 }
 
 uint32_t DrawQueue::AddRings(const Contour& contour, std::initializer_list<Ring> rings, const Paint& paint) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/render/texture.h"
+#include "engine/ui/draw/drawn_shapes.h"
 #include "engine/ui/draw/glyph_atlas.h"
 #include "engine/ui/widget.h"
 
@@ -28,22 +28,11 @@ struct GlyphStyle {
 // Collects a frame's triangles in as few batches as their order allows. Edges are smoothed by a fading rim
 // of triangles, which leaves the fragment shaders with nothing to work out. Coordinates are units from the
 // lower left of the object being drawn.
-class DrawQueue {
+class DrawQueue : public DrawnShapes {
  public:
-  struct Vertex {
-    Vec2 position, uv;
-    std::array<uint8_t, 4> color;  // Premultiplied.
-  };
-  struct Batch {
-    enum class Source { Flat, Atlas, Picture };
-    Source source;
-    TexturePtr picture;
-    Box clip;
-    size_t firstIndex;
-  };
-
   void Clear();
-  void BeginObject(const Placement& placement);
+  // What follows is the owner's, up to the next call.
+  void BeginObject(const void* owner, const Placement& placement);
 
   // It begins at the middle of the top edge.
   Contour RoundedBox(const Box& box, float radius) const;
@@ -56,11 +45,10 @@ class DrawQueue {
   // The shape, fading out from `blur` inside its edge to `blur` outside.
   void FillBlurred(const Contour& contour, float blur, Color color);
   void Glyph(const GlyphStyle& style, unsigned glyph, Vec2 pen, Color color);
+  // Says that what the object draws hides all that lies under this box, in its units.
+  void Hide(const Box& box);
 
   GlyphAtlas atlas;
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
-  std::vector<Batch> batches;
 
  private:
   // A copy of a contour, moved inwards.
