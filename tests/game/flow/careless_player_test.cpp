@@ -164,7 +164,7 @@ TEST(CarelessPlayer, TwoQuickTapsOnAButtonThatLeavesTheSceneCountOnce) {
 // From the frame after the truck takes the load to well after the level counts as completed.
 TEST(CarelessPlayer, NoButtonOfTheGamePanelThrowsAWinAwayOnceTheTruckHasTakenTheLoad) {
   const double secondsAfterTheLoad[] = {0, 0.2, 0.6, 0.93, 1.5};
-  for (const char* button : {"Replay", "Shop", "Skip"}) {
+  for (const char* button : {"Replay", "Shop", "Skip", "Pause"}) {
     for (const double seconds : secondsAfterTheLoad) {
       SCOPED_TRACE(testing::Message() << button << " " << seconds << " s after the load");
       GameWorld world({.stored = {{"Level", 2}}});
@@ -179,6 +179,7 @@ TEST(CarelessPlayer, NoButtonOfTheGamePanelThrowsAWinAwayOnceTheTruckHasTakenThe
       EXPECT_EQ(Scene().ActiveIndex(), kGameScene);
       EXPECT_FALSE(Scene().Find<FullScreenTestAd>());
       EXPECT_TRUE(ui::IsTextVisible("Continue"));
+      EXPECT_FALSE(Scene().FindByName("PausePanel"));
       EXPECT_EQ(Prefs().GetInt("Level"), 3);
       EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
       EXPECT_THAT(events.Take(), testing::ElementsAre("OnLevelPassed: 3,0"));
@@ -202,13 +203,15 @@ TEST(CarelessPlayer, ASkipAskedForAsTheLastCarDrivesInLeavesTheWinStanding) {
 }
 
 // The won panel comes up under a finger that was busy with the level, or with a panel over it: the rate-us
-// question of the second level, the offer of a special level. Such a tap must not claim or leave the level.
+// question of the second level, the offer of a special level. Such a tap must neither claim nor leave the
+// level.
 TEST(CarelessPlayer, TheWonPanelTakesNoTapMeantForWhatCameBefore) {
   struct Case {
     int passed;
     const char* tappedTwice;  // None: one tap where Continue is, as the panel comes up.
   };
-  for (const auto& [passed, tappedTwice] : {Case{3, nullptr}, Case{1, "Not Now"}, Case{9, "No Thanks"}}) {
+  const Case cases[] = {{3, nullptr}, {1, "Not Now"}, {9, "No Thanks"}};
+  for (const auto& [passed, tappedTwice] : cases) {
     SCOPED_TRACE(tappedTwice ? tappedTwice : "a tap as the panel comes up");
     GameWorld world({.stored = {{"Level", passed}}});
     world.Run(1);
@@ -228,7 +231,8 @@ TEST(CarelessPlayer, TheWonPanelTakesNoTapMeantForWhatCameBefore) {
       TapAt(ui::RectOf(Managers::UIManager::InScene().WinPanel().continueButton->Object()).ScreenCenter());
     }
     world.Run(3);
-    EXPECT_TRUE(ui::IsTextVisible("Continue"));
+    EXPECT_TRUE(ui::IsTextVisible("Well Done!"));
+    EXPECT_FALSE(Scene().FindByName("IgnorePanel"));
     EXPECT_FALSE(Scene().Find<FullScreenTestAd>());
   }
 }
