@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test bench test-asan test-tsan screenshots format check-format check-layers tidy packages clean
+.PHONY: run build test bench test-clang test-asan test-tsan screenshots format check-format check-layers tidy packages clean
 
 run: build
 	build/release/tow-puzzle $(ARGS)
@@ -15,7 +15,8 @@ test: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 	ctest --preset release -j $(JOBS)
 
-test-asan test-tsan: test-%: build/%/build.ninja
+# The same tests built by clang, and under the sanitizers.
+test-clang test-asan test-tsan: test-%: build/%/build.ninja
 	cmake --build --preset $* -j $(JOBS)
 	ctest --preset $* -j $(JOBS)
 
@@ -37,7 +38,6 @@ check-layers: packages
 	@scripts/check-layers
 
 tidy: packages
-	@scripts/install-packages clang-tidy
 	cmake --preset tidy
 	cmake --build build/tidy --target generated-sources
 	run-clang-tidy -quiet -j $(JOBS) -p build/tidy '$(CURDIR)/src/'

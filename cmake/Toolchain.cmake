@@ -8,9 +8,12 @@ set(KESTO_SANITIZE "" CACHE STRING "Sanitizers, as for -fsanitize=")
 
 # Fused multiply-adds would make the physics and the player features differ between processors.
 add_compile_options(${KESTO_OPTIMIZE} -ffp-contract=off)
-# Designated initialisers leave fields out on purpose; GCC 12 misreads std::string and std::optional.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict
-                    -Wno-maybe-uninitialized)
+# Designated initialisers leave fields out on purpose.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 misreads std::string and std::optional.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 if(KESTO_SANITIZE)
   add_compile_options(-fsanitize=${KESTO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

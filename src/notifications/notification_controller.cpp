@@ -79,10 +79,12 @@ void NotificationController::ScheduleNotification() {
   notification.title = ThisDevice().productName + " Awaits You";
   notification.body = _notificationContents[Rng().Range(0, kContentCount)];
   notification.deliveryTime = DeliveryTime();
-  if (!notification.deliveryTime) return;
-  Log::Info("[Notification] New Notification Object Created");
+  if (notification.deliveryTime) Log::Info("[Notification] New Notification Object Created");
 
-  _notificationsManager.ScheduleNotification(notification).reschedule = true;
+  // Without a time the manager holds it back, and the report says so with an empty id and time.
+  if (PendingNotification* pending = _notificationsManager.ScheduleNotification(notification)) {
+    pending->reschedule = true;
+  }
   NotificationDataDispatcher::DispatchScheduled(notification, _localTimeNotificationActive);
   Log::Info("[Notification] New Notification Scheduled");
 }

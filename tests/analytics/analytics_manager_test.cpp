@@ -289,7 +289,7 @@ TEST(Analytics, SettingsNameTheAdaptorThatIsWrong) {
   // The settings that come after the broken ones are never bound, and the host says so before the run ends.
   AllowErrors("No settings are bound for the module");
   for (const auto& [patch, problem] : cases) {
-    const auto start = [&] { AnalyticsWorld("settings/modules/analytics", patch).Step(); };
+    const auto start = [patch = patch] { AnalyticsWorld("settings/modules/analytics", patch).Step(); };
     EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(HasSubstr(problem)));
   }
 }

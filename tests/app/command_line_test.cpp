@@ -32,6 +32,10 @@ TEST(CommandLine, ABadOptionIsOneLineAndStatusTwo) {
     EXPECT_THAT(process.Output(), HasSubstr(option));
     EXPECT_EQ(std::ranges::count(process.Output(), '\n'), 1) << process.Output();
   }
+  Process endless("tow-puzzle", {"--headless", "--data-dir", folder.Path(), "--backend", "localhost:1",
+                                 "--backend-ca", "/dev/zero"});
+  EXPECT_EQ(endless.Wait(), 2);
+  EXPECT_THAT(endless.Output(), HasSubstr("--backend-ca: /dev/zero is larger than"));
 }
 
 TEST(CommandLine, TheStatusTellsHowTheScriptWent) {
@@ -64,6 +68,21 @@ TEST(CommandLine, ASecondProcessIsRefusedAndASignalQuitsInOrder) {
     first->Signal(signal);
     EXPECT_EQ(first->Wait(), 0);
   }
+}
+
+TEST(CommandLine, ASignalDuringALongStartEndsTheRunAtOnce) {
+  const test::TempDir folder;
+  // Enough keys that reading them holds the main thread for seconds.
+  std::string served = "{";
+  for (int key = 0; key < 1'000'000; ++key) served += fmt::format("{}\"k{}\":{}", key ? "," : "", key, key);
+  WriteFileAtomically(folder.Path() / "remote.json", served + "}");
+  const auto process = StartPlaying("tow-puzzle", folder.Path() / "data", "sleep 600",
+                                    {"--remote-config", (folder.Path() / "remote.json").string()});
+  ASSERT_TRUE(test::WaitFor([&] { return exists(folder.Path() / "data/prefs.db"); }));
+  process->Signal(SIGTERM);
+  EXPECT_EQ(process->Wait(), 0);
+  EXPECT_TRUE(test::LogFileContains(folder.Path() / "data", "Quit at once on a signal"));
+  EXPECT_NO_THROW(test::ReadStoredPreferences(folder.Path() / "data"));
 }
 
 }  // namespace

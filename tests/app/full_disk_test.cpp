@@ -60,6 +60,7 @@ TEST(FullDisk, CoinsAndUnlocksAreStoredWithoutTheHistoryAndTheStatusTellsOfTheLo
   EXPECT_TRUE(LogFileContains(game.DataDir(), report));
 
   const auto stored = game.Stored();
+  ASSERT_TRUE(stored.contains("CoinCount"));
   EXPECT_EQ(stored.at("CoinCount"), PreferenceValue(100));
   EXPECT_EQ(
       std::ranges::count_if(stored, [](const auto& entry) { return entry.first.starts_with("UnlockCar"); }),

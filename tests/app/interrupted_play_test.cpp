@@ -2,6 +2,7 @@
 #include <csignal>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/installation.h"
@@ -95,7 +96,10 @@ TEST(InterruptedPlay, AWinIsKeptWithItsCoinsFromTheMomentItIsReported) {
     SCOPED_TRACE(testing::Message() << (kills ? "killed " : "quit ") << seconds << " s after the win");
     const Installation game;
     game.Store({{"Level", 2}});
-    const std::string script = kReachLevel + WinningSteps("levels/03", seconds);
+    // A kill comes by the wall clock, as a player's would; a quit waits for the commit in any case.
+    const std::string script =
+        kills ? kReachLevel + WinningSteps("levels/03", 0) + fmt::format("sleep {}\n", seconds)
+              : kReachLevel + WinningSteps("levels/03", seconds);
     if (kills) {
       const std::filesystem::path there = marks.Path() / std::to_string(seconds);
       const auto process = game.Start(script + "stats \"" + there.string() + "\"\nsleep 600");

@@ -4,6 +4,7 @@
 
 #include "engine/ui/hit_test.h"
 #include "support/game_world.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -26,6 +27,8 @@ const Switch kSwitches[] = {
 };
 
 TEST(SwitchedOff, TheGamePlaysOnWithoutAnyOneOfItsServices) {
+  // With analytics off no session starts, so the quit is a pause without a continue before it.
+  AllowErrors("Consecutive App Pause Requested For Tracking Data");
   for (const auto& [setting, leftItsMark] : kSwitches) {
     for (const bool on : {true, false}) {
       const std::string patch = fmt::format(R"({{"{}": {}}})", setting, on);

@@ -4,6 +4,7 @@
 #include "economy/screens/ui_retry_screen.h"
 #include "economy/screens/ui_reward_entry.h"
 #include "economy/ui/ui_manager.h"
+#include "engine/base/log.h"
 #include "engine/ui/hit_test.h"
 #include "support/event_recorder.h"
 
@@ -106,6 +107,47 @@ TEST(LevelEndScreens, DoNotWaitForTheAdInDevelopmentMode) {
   world.ui.ShowRetryScreen(10);
   world.Play(kTapOffer + "wait 0.1");
   EXPECT_EQ(State(), GameState::CoreGame);
+}
+
+// What the screens log, and the requests for rewarded ads, in their order.
+class ScreenLines {
+ public:
+  ScreenLines() { Log::MessageReceived().Add(_listener); }
+  ~ScreenLines() { Log::MessageReceived().Remove(_listener); }
+  std::vector<std::string> Take() { return std::exchange(_lines, {}); }
+
+ private:
+  std::vector<std::string> _lines;
+  const Listener<const std::string&, LogType> _listener = [this](const std::string& line, LogType) {
+    for (const char* part : {"Result Screen: ", "Retry screen", "Retry Screen: ", "] ShowRewardedAd"}) {
+      if (line.find(part) != std::string::npos) return _lines.push_back(line);
+    }
+  };
+};
+
+TEST(LevelEndScreens, InDevelopmentModeLeaveBeforeTheInterstitialAndGrantASecondChanceOnlyOnceAsked) {
+  {
+    LevelEnd world(Json::object());
+    world.result.developmentMode = true;
+    world.ShowResult(true);
+    ScreenLines lines;
+    world.Play(kTapOffer);
+    EXPECT_THAT(lines.Take(),
+                ElementsAre("Result Screen: Rewarded Ad watched", "Result Screen: Rewarded Ad dismissed",
+                            "Result Screen: Reward Collected", "Result Screen: Level Passed",
+                            "Result Screen: Going back to main menu", "Result Screen: Show Interstitial ad",
+                            "[MOPUB AD PROVIDER] ShowRewardedAd", "Result Screen: Show Rewarded Ad"));
+  }
+  LevelEnd world;
+  world.retry.developmentMode = true;
+  world.ui.ShowRetryScreen(10);
+  ScreenLines lines;
+  world.Play(kTapOffer + "wait 0.1");
+  EXPECT_THAT(lines.Take(),
+              ElementsAre("Retry screen: Rewarded ad show..", "[MOPUB AD PROVIDER] ShowRewardedAd",
+                          "Retry screen: second chance acquired", "Retry screen dismiss second chance",
+                          "Retry screen: update call on dismiss", "Retry screen unsubscribe events",
+                          "Retry Screen: Continue game"));
 }
 
 TEST(RetryScreen, CountsDownToDefeat) {

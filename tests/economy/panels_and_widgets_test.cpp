@@ -123,14 +123,22 @@ TEST(Widgets, ASegmentedBarKeepsItsPaddingUntilItIsFull) {
 
 TEST(Widgets, AGrowingGridHasSquareCellsAndTheHeightOfItsRows) {
   World world;
-  auto& grid =
-      ui::AddNode(ui::CreateCanvas("Shop")).Width(400).Object().Add<VerticalGrowingGrid>().Spaced(10);
+  auto& grid = ui::AddNode(ui::CreateCanvas("Shop")).Width(400).Object().Add<VerticalGrowingGrid>();
+  grid.Spaced(10);
   for (int i = 0; i < 6; ++i) ui::AddNode(grid);
   EXPECT_NEAR(grid.Frame().Size().y, 263.33, 0.01);
   const ui::Rect& last = ui::AddNode(grid);
   EXPECT_NEAR(grid.Frame().Size().y, 400, 0.01);
   EXPECT_NEAR(last.Size().y, 126.67, 0.01);
   EXPECT_NEAR(glm::distance(grid.Frame().ScreenToLocal(last.ScreenCenter()), last.Size() / 2.f), 0, 0.01);
+
+  // Two columns 190 wide, 20 apart, in four rows 5 apart; the origin is the lower left.
+  grid.SetTabColumnCount(2).Spaced(Vec2(20, 5));
+  EXPECT_NEAR(grid.Frame().Size().y, 775, 0.01);
+  EXPECT_NEAR(last.Size().x, 190, 0.01);
+  const ui::Rect& second = ui::RectOf(*grid.Object().Children()[1]);
+  EXPECT_NEAR(glm::distance(grid.Frame().ScreenToLocal(second.ScreenCenter()), Vec2(305, 680)), 0, 0.01);
+  EXPECT_NEAR(glm::distance(grid.Frame().ScreenToLocal(last.ScreenCenter()), Vec2(95, 95)), 0, 0.01);
 }
 
 TEST(Widgets, OnlyAWatchedSkipAdWinsTheLevel) {

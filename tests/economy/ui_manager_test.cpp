@@ -4,6 +4,7 @@
 
 #include "core/modules/game_event_module.h"
 #include "engine/ui/hit_test.h"
+#include "support/log_guard.h"
 #include "support/sdk_world.h"
 
 namespace kesto::test {
@@ -14,6 +15,7 @@ using testing::ElementsAre;
 struct Ear : Referable {
   EventData heard;
   void Hear(const EventData& data) { heard.insert(heard.end(), data.begin(), data.end()); }
+  void Echo(const EventData&) { heard.push_back("echo"); }
 };
 
 TEST(UIManager, EachEventTypeHasItsOwnListeners) {
@@ -28,7 +30,23 @@ TEST(UIManager, EachEventTypeHasItsOwnListeners) {
   EXPECT_THAT(ear.heard, ElementsAre("twice", "twice", "once"));
 }
 
+TEST(UIManager, AnEventsListenersJoinAndLeaveByNameOrByOperator) {
+  UIEvent event;
+  Ear ear;
+  const OnEventSent hear(&ear, &Ear::Hear), echo(&ear, &Ear::Echo);
+  event.AddListener(hear);
+  (event + echo).AddListener(hear);
+  event.RemoveListener(hear);  // The one that joined last.
+  event.Dispatch({"first"});
+  (event - hear).RemoveListener(echo);
+  event.Dispatch({"never"});
+  EXPECT_THAT(ear.heard, ElementsAre("first", "echo"));
+}
+
 TEST(UIManager, CountsTheFirstRunPopupsOpeningsAcrossRuns) {
+  // A run that ends before the SDK starts hears no quit, so the next run's session start finds the player
+  // still there.
+  AllowErrors("Consecutive App Continue Requested For Tracking Data");
   SdkWorld world({.remoteValues = R"({"kestoConsentPopupContent": "One more question follows."})"});
   Ear ear;
   for (int run = 0; run < 2; ++run) {

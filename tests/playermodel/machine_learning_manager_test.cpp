@@ -54,6 +54,7 @@ TEST_F(PlayerModelling, TheModelsGoOutOnceWhen48HoursHavePassed) {
 }
 
 TEST_F(PlayerModelling, ADamagedInstallationStampIsKeptAsideAndTheWaitBeginsAgain) {
+  AllowErrors("The stored value \"kesto_ml_module_installation_tstamp\" is damaged");
   Prefs().SetString(kStampKey, "yesterday");
   EXPECT_THAT(ModelEventsOfARunAfter(1), IsEmpty());
   EXPECT_EQ(Prefs().GetString(std::string(kStampKey) + ".corrupt"), "yesterday");

@@ -29,6 +29,12 @@ class LogGuard {
     _allowed.emplace_back(part);
   }
 
+  // Idempotent, so that the guard hears each line once however often a run asks.
+  void Listen() {
+    Log::MessageReceived().Remove(this, &LogGuard::OnLog);
+    Log::MessageReceived().Add(this, &LogGuard::OnLog);
+  }
+
   void OnLog(const std::string& message, LogType type) {
     if (!IsErrorLevel(type)) return;
     const std::lock_guard lock(_mutex);
@@ -36,6 +42,7 @@ class LogGuard {
   }
 
   void Begin() {
+    Listen();
     const std::lock_guard lock(_mutex);
     _allowed.clear();
     _errors.clear();
@@ -57,7 +64,7 @@ class LogGuard {
   }
 
  private:
-  LogGuard() { Log::MessageReceived().Add(this, &LogGuard::OnLog); }
+  LogGuard() = default;
 
   std::mutex _mutex;
   std::vector<std::string> _allowed;
@@ -75,6 +82,8 @@ class GuardListener : public testing::EmptyTestEventListener {
 }  // namespace
 
 void AllowErrors(std::string_view part) { LogGuard::Instance().Allow(part); }
+
+void GuardThisRun() { LogGuard::Instance().Listen(); }
 
 void GuardTestLogs() {
   // Listeners hear of a test's end in the reverse order of their joining, so the guard, joining after

@@ -12,4 +12,7 @@ void AllowErrors(std::string_view part);
 // Installs the check for every test of this executable; the test main calls it once.
 void GuardTestLogs();
 
+// The log forgets its listeners when a run ends, so every run that starts calls this to be checked too.
+void GuardThisRun();
+
 }  // namespace kesto::test

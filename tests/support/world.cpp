@@ -12,6 +12,7 @@
 #include "engine/script/script_player.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "support/log_guard.h"
 
 namespace kesto::test {
 namespace {
@@ -69,6 +70,7 @@ World::~World() { Quit(); }
 void World::Start() {
   ClearLog();
   Log::MessageReceived().Add(this, &World::OnLog);
+  GuardThisRun();
   _app = std::make_unique<Application>(_config);
   _script = std::make_unique<ScriptPlayer>();
   if (_addSteps) _addSteps(*_script);

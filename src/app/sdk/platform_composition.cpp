@@ -37,7 +37,11 @@ BackendAccess NamedBackend(const Options& options) {
   BackendAccess access{.domain = options.backend};
   if (const char* key = std::getenv("KESTO_API_KEY")) access.apiKey = key;
   if (!options.backendCa.empty()) {
-    access.trustedCertificates = ReadFile(options.backendCa).value_or("");
+    try {
+      access.trustedCertificates = ReadFile(options.backendCa).value_or("");
+    } catch (const FileTooLarge& error) {
+      throw ConfigError(std::string("--backend-ca: ") + error.what());
+    }
     if (access.trustedCertificates.find("CERTIFICATE-----") == std::string::npos) {
       throw ConfigError("--backend-ca: " + options.backendCa.string() + " holds no PEM certificate");
     }

@@ -6,7 +6,7 @@
 
 namespace kesto {
 
-Routine ShowResultInterstitial(bool waits) {
+Routine ShowResultInterstitial(bool waits, std::function<void()> leave) {
   Referable subscription;
   bool finished = false;
   const IAdManager::OnInterstitialAdFinished listener(
@@ -17,14 +17,21 @@ Routine ShowResultInterstitial(bool waits) {
   Sdk().AdManager().SubscribeInterstitialAdFinished(listener);
   if (!Sdk().AdManager().ShowInterstitialAd()) {
     Log::Info("Result Screen: Skip Interstitial ad showing");
+    leave();
     co_return;
   }
 
-  if (waits) Log::Info("Waiting for interstitial dismiss.");
+  // Without waiting, the screen is left before the interstitial is told of.
+  if (!waits) {
+    leave();
+    Log::Info("Result Screen: Show Interstitial ad");
+    co_return;
+  }
+  Log::Info("Waiting for interstitial dismiss.");
   Log::Info("Result Screen: Show Interstitial ad");
-  if (!waits) co_return;
   co_await Until([&] { return finished; });
   Log::Info("Interstitial Ad Finished.");
+  leave();
 }
 
 }  // namespace kesto

@@ -14,12 +14,15 @@ void RewardedAdWatch::Show(std::string context, bool grantAtOnce) {
   _onScreen = ready ? OnScreen::Interstitial : OnScreen::Nothing;
   _rewardGained = _adFinished = _loadFailed = false;
   Subscribe();
-  if (grantAtOnce) {
-    Reward();
-    Finish();
-  }
+  if (grantAtOnce && !grantsAfterAsking) GrantAtOnce();
   Sdk().AdManager().ShowRewardedAd(context, false);
+  if (grantAtOnce && grantsAfterAsking) GrantAtOnce();
   if (!ready && endsWithoutAd) Finish();
+}
+
+void RewardedAdWatch::GrantAtOnce() {
+  Reward();
+  Finish();
 }
 
 std::optional<bool> RewardedAdWatch::TakeOutcome() {

@@ -18,9 +18,11 @@ class RewardedAdWatch {
   bool ownContextOnly = false;
   // Whether a request that finds no ad ends at once. Otherwise the next end that is reported counts.
   bool endsWithoutAd = true;
+  // Whether a reward granted at once comes after the ad has been asked for, rather than before.
+  bool grantsAfterAsking = false;
 
   // Asks for an ad of the primary unit, in place of any wait under way. With `grantAtOnce` the reward and the
-  // end come before the ad does.
+  // end come without waiting for the ad.
   void Show(std::string context, bool grantAtOnce = false);
   // From Show until the outcome is taken.
   bool IsAwaited() const { return _subscriptions.has_value(); }
@@ -34,6 +36,7 @@ class RewardedAdWatch {
   void Subscribe();
   void HearReward(const std::string& context);
   void HearEnd(const std::string& context, bool secondary);
+  void GrantAtOnce();
   void Reward();
   void Finish();
 

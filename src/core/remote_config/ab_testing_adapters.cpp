@@ -5,6 +5,7 @@
 #include "core/host/sdk.h"
 #include "core/modules/ab_testing_module.h"
 #include "engine/base/log.h"
+#include "engine/base/type_name.h"
 #include "engine/runtime/container.h"
 #include "engine/storage/json.h"
 #include "services/remote_config/firebase_remote_config.h"
@@ -13,15 +14,17 @@
 namespace kesto {
 namespace {
 
+// `getter` names the operation that asked, in place of a stack trace, which an exception does not carry.
 template <class T>
-T ReadFirebase(std::string_view typeWord, std::string_view key, T fallback) {
+T ReadFirebase(std::string_view typeWord, std::string_view getter, std::string_view key, T fallback) {
   try {
     const auto [source, value] = Service<IFirebaseRemoteConfig>().GetValue(key);
     if (source == ValueSource::StaticValue) throw ConfigValueError("The service holds no value");
     return value.template As<T>();
   } catch (const ConfigValueError& error) {
-    Log::Warning("[Firebase AB Testing Adapter] {} \"{}\" is not found{}. Exception: {}", typeWord, key,
-                 std::is_same_v<T, std::string> ? "" : " or can not be parsed", error.what());
+    Log::Warning("[Firebase AB Testing Adapter] {} \"{}\" is not found{}. Exception: {}\n{}\n  at {}",
+                 typeWord, key, std::is_same_v<T, std::string> ? "" : " or can not be parsed", error.what(),
+                 TypeName(typeid(error)), getter);
     return fallback;
   }
 }
@@ -40,23 +43,23 @@ void FirebaseABTestingAdapter::OnStepFinished() {
 }
 
 int FirebaseABTestingAdapter::GetInt(std::string_view key, int defaultValue) {
-  return ReadFirebase("int", key, defaultValue);
+  return ReadFirebase("int", "FirebaseABTestingAdapter::GetInt", key, defaultValue);
 }
 
 float FirebaseABTestingAdapter::GetFloat(std::string_view key, float defaultValue) {
-  return ReadFirebase("float", key, defaultValue);
+  return ReadFirebase("float", "FirebaseABTestingAdapter::GetFloat", key, defaultValue);
 }
 
 bool FirebaseABTestingAdapter::GetBool(std::string_view key, bool defaultValue) {
-  return ReadFirebase("bool", key, defaultValue);
+  return ReadFirebase("bool", "FirebaseABTestingAdapter::GetBool", key, defaultValue);
 }
 
 std::string FirebaseABTestingAdapter::GetString(std::string_view key, std::string defaultValue) {
-  return ReadFirebase("string", key, std::move(defaultValue));
+  return ReadFirebase("string", "FirebaseABTestingAdapter::GetString", key, std::move(defaultValue));
 }
 
 int64_t FirebaseABTestingAdapter::GetLong(std::string_view key, int64_t defaultValue) {
-  return ReadFirebase("long", key, defaultValue);
+  return ReadFirebase("long", "FirebaseABTestingAdapter::GetLong", key, defaultValue);
 }
 
 std::string FirebaseABTestingAdapter::GetKeysJSON() {

@@ -30,9 +30,7 @@ void AdvanceLevel() {
   player.SaveAndRequestData();
 }
 
-// Runs on the host and needs nothing of the screen, so that a passed level counts even if the screen is gone.
-Routine LeaveAfterInterstitial(Ref<SceneObject> screen, bool levelPassed, bool waits) {
-  co_await ShowResultInterstitial(waits);
+void ReturnToMainMenu(const Ref<SceneObject>& screen, bool levelPassed) {
   Log::Info("Result Screen: Level {}", levelPassed ? "Passed" : "Failed");
   if (levelPassed) AdvanceLevel();
   Log::Info("Result Screen: Going back to main menu");
@@ -121,7 +119,12 @@ void UIResultScreen::CollectAndLeave() {
   Log::Info("Result Screen: Reward Collected");
   Sdk().UIManager().CollectReward();
   Announce(GameEventType::OnRewardCollected);
-  Sdk().StartRoutine(LeaveAfterInterstitial(Object(), _levelPassed, !developmentMode));
+  // On the host, and with nothing of the screen but a reference, so that a passed level counts even if the
+  // screen is gone by the end of the interstitial.
+  Sdk().StartRoutine(ShowResultInterstitial(
+      !developmentMode, [screen = Ref<SceneObject>(Object()), levelPassed = _levelPassed] {
+        ReturnToMainMenu(screen, levelPassed);
+      }));
 }
 
 void UIResultScreen::SetInteractable(const Ref<ui::Button>& button, bool interactable) {

@@ -15,6 +15,7 @@
 namespace kesto {
 
 UIRetryScreen::UIRetryScreen() {
+  _ad.grantsAfterAsking = true;
   _ad.onRewarded = [] { Log::Info("Retry screen: second chance acquired"); };
   _ad.onFinished = [] { Log::Info("Retry screen dismiss second chance"); };
 }

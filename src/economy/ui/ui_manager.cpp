@@ -46,11 +46,11 @@ void UIManager::OnStateChanged(GameState state) {
 }
 
 void UIManager::SubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) {
-  _uiEventCache[eventType] + callback;
+  _uiEventCache[eventType].AddListener(callback);
 }
 
 void UIManager::UnsubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) {
-  _uiEventCache[eventType] - callback;
+  _uiEventCache[eventType].RemoveListener(callback);
 }
 
 void UIManager::DispatchUIEvent(UIEventType eventType, const EventData& eventData) {

@@ -5,26 +5,25 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/game_event.h"
 #include "core/installers/settings_installer.h"
+#include "economy/ui/ui_event.h"
 #include "economy/ui/ui_settings.h"
 
 namespace kesto {
 
 class UINavigationTarget;
+class UIPopup;
 class UIResultScreen;
 class UIRetryScreen;
 class UIRewardEntry;
 class UIShopPanel;
-
-// Both buses carry arrays of texts.
-using UIEvent = GameEvent;
 
 // The consent pages and their two canvases are made at first use and live for the rest of the run.
 class UIManager final : public Module<IUIManager, UISettings, UIContext> {
  public:
   // What the module drives. It attaches nothing itself, and a call for a screen that is absent has no effect.
   // Those attached by the time the module's step finishes are initialised then.
+  Ref<UIPopup> popup;
   Ref<UIRetryScreen> retryScreen;
   Ref<UIResultScreen> resultScreen;
   Ref<UIShopPanel> shopPanel;

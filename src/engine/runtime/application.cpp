@@ -9,6 +9,8 @@
 #include <thread>
 #include <utility>
 
+#include <semaphore.h>
+
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -28,6 +30,26 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 std::atomic<bool> signalled = false;
+std::atomic<bool> shuttingDown = false;
+sem_t signalArrived;
+
+// A signal is acted on between frames. Work that holds the main thread far longer, such as a long step of
+// start-up, must not keep the quit waiting, so after this the process ends at once. Meanwhile the writer
+// has time to commit the frames that had ended, and a commit cut short would be undone whole; only the
+// frame under way is given up.
+constexpr auto kLongestWaitForQuit = std::chrono::milliseconds(500);
+
+void EndAtOnceUnlessTheQuitBegins() {
+  while (sem_wait(&signalArrived) != 0) continue;  // Until it is the signal, not an interruption.
+  for (const auto deadline = WallClock::now() + kLongestWaitForQuit; WallClock::now() < deadline;) {
+    if (shuttingDown) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Log::Warning("Quit at once on a signal: the work under way did not end within {} ms",
+               kLongestWaitForQuit.count());
+  Log::Flush();
+  std::_Exit(0);
+}
 
 double MillisecondsSince(WallClock::time_point start) {
   return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
@@ -99,7 +121,14 @@ Application::~Application() { ShutDown(); }
 const AppConfig& Application::Config() const { return _run->config; }
 
 void Application::QuitOnSignals() {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = true; });
+  sem_init(&signalArrived, 0, 0);
+  for (const int signal : {SIGINT, SIGTERM}) {
+    std::signal(signal, [](int) {
+      signalled = true;
+      sem_post(&signalArrived);
+    });
+  }
+  std::thread(EndAtOnceUnlessTheQuitBegins).detach();
 }
 
 int Application::Run() {
@@ -187,6 +216,7 @@ int Application::ExitStatus() const { return _run->exitStatus; }
 
 void Application::ShutDown() {
   if (std::exchange(_run->stopped, true)) return;
+  shuttingDown = true;
   Quit();
   _run->scene.NotifyQuit();
   Guarded([&] { Quitting.Raise(); });

@@ -51,7 +51,8 @@ class Application {
   // Runs frames, paced when there is a window, until Quit or a signal, then ends the run. Returns the exit
   // status, which is 1 when the preferences could not all be stored at the end.
   int Run();
-  // Makes SIGINT and SIGTERM end Run in order.
+  // Makes SIGINT and SIGTERM end Run in order, or end the process at once should the main thread not begin
+  // to quit within half a second.
   static void QuitOnSignals();
   void Frame();
   ListenerList<>& During(Phase phase);

@@ -15,8 +15,9 @@ class SceneObject;
 
 namespace kesto::tow::art {
 
-// The camera looks down from the right and the rear, flat enough to see in between the decks.
-inline const Vec3 kViewEuler{31, -30, 0};
+// The camera looks down from the right and the rear, flat enough to see all of the lower deck's floor beside
+// the upper one, and daylight between a raised ramp and the roof of the car under it.
+inline const Vec3 kViewEuler{25, -30, 0};
 
 // Registers the templates that the car and environment catalogues name.
 void RegisterTemplates();

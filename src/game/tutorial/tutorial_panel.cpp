@@ -9,6 +9,7 @@
 #include "game/level/level_group.h"
 #include "game/puzzle/click_manager.h"
 #include "game/puzzle/tow_container.h"
+#include "game/tutorial/tutorial_look.h"
 
 namespace kesto::tow {
 namespace {
@@ -25,6 +26,8 @@ void TutorialPanel::OnWake() {
   _level = GameManager::LevelsPassed();
   if (_level > 1) return Object().SetActive(false);
   _clickManager = Scene().Find<ClickManager>();
+  // A step is done when a car is sent where the hand points, not at a tap there: a tap that the input
+  // ignores, or a second one on the same slot, would take a step that no car has made.
   _clickManager->CarSent.Add(this, &TutorialPanel::OnCarSent);
 }
 
@@ -38,7 +41,10 @@ void TutorialPanel::OnStart() {
   HandScaleDecrease();
 }
 
-// The queue and the ramps enable cars and open slots as they move, so the limits are renewed every frame.
+// The queue enables each car as it comes forward, and a slot opened for one car would take any other, so the
+// limits hold from the first frame and are renewed in every frame. Set once, after a second, they would let a
+// careless player park a car where the lesson wants another, and following the hand would not finish the
+// level.
 void TutorialPanel::OnLateUpdate() {
   if (std::exchange(_clickManager->Rotate, false) && IsSecondLevel() && Target()) {
     if (index + 1 >= kTurns) Log::Info("SelectContainer");
@@ -72,7 +78,7 @@ void TutorialPanel::ContainersPassive() {
 }
 
 void TutorialPanel::CarPassive() {
-  if (IsSecondLevel()) FindCar(cars.at(index < kTurns ? 1 : 0))->PassiveCar(false);
+  if (IsSecondLevel() && index < kTurns) FindCar(cars.at(1))->PassiveCar(false);
 }
 
 void TutorialPanel::ChooseCar() { PointAtCar(LessonCar()); }
@@ -113,11 +119,11 @@ void TutorialPanel::OnCarSent(TowContainer& slot) {
 }
 
 Routine TutorialPanel::SelectedContainer() {
-  // Before the wait, or they would go on asking for a tap on the car that has just parked there.
-  Target()->ActivateArrowObject(false);
-  ShowHand(false);
   co_await Seconds(3);
-  NextStep();
+  _isCarChoosed = false;
+  ChooseCar();
+  Target()->ActivateArrowObject(false);
+  if (++index == level1Targets.size()) EndLesson();
 }
 
 void TutorialPanel::RotateTheRamp() {
@@ -141,15 +147,11 @@ void TutorialPanel::Point(Vec2 screenPoint, std::string hint) {
   ShowHand(true);
   _text->SetText(std::move(hint));
   ui::Rect& rect = ui::RectOf(*hand);
+  TurnHandToFit(*hand, screenPoint);
   _handMove.Kill();
   _handMove = TweenValue(rect, 0.5f, [&rect, from = rect.ScreenCenter(), screenPoint](float progress) {
     rect.MoveToScreenPoint(Lerp(from, screenPoint, progress));
   });
-}
-
-void TutorialPanel::ShowHand(bool shown) {
-  hand->SetActive(shown);
-  _text->Object().Parent()->SetActive(shown);
 }
 
 void TutorialPanel::HandScaleDecrease() {

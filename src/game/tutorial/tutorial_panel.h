@@ -17,8 +17,8 @@ class ClickManager;
 class TowContainer;
 
 // The hand and the hint of the first two levels; on any later one it hides itself. It watches the player's
-// input, and lets only the slot that it points at take a car, and only the car that it asked for. When its
-// targets have run out, it leaves the level to the player.
+// input, and lets only the slot that it points at take a car, and only the car that it asked for. The hint
+// stays up until the level is won. When its targets have run out, it leaves the level to the player.
 //
 // The first level: select the front car, send it, and again. The second: select, send and turn, twice with
 // the first car, then send the second.
@@ -60,7 +60,7 @@ class TutorialPanel : public RotateLesson {
   void EndLesson();
 
   void Point(Vec2 screenPoint, std::string hint);
-  void ShowHand(bool shown);
+  void ShowHand(bool shown) { hand->SetActive(shown); }
   void HandScaleDecrease();
   void HandScaleIncrease();
 

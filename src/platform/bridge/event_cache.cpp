@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "platform/client/kesto_platform_client.h"
 #include "platform/client/kesto_platform_utils.h"
+#include "platform/client/queue_executor.h"
 #include "platform/kesto_platform.h"
 #include "platform/protocol/analytics_event_json.h"
 
@@ -13,9 +14,21 @@ namespace {
 
 std::string KeyOf(const std::string& replayId) { return "kesto_event_" + replayId; }
 
+// One that does not could never be delivered, and it would hold back every event behind it.
+bool FitsInACall(const AnalyticsEvent& event) {
+  if (const size_t size = EncodedSize(event); size > kMaxBatchBytes) {
+    Log::Warning(
+        "[KESTO-PLATFORM] The event \"{}\" is dropped: at {} bytes it is larger than a call may carry",
+        event.name, size);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void EventCache::Track(AnalyticsEvent event) {
+  if (!FitsInACall(event)) return;
   const std::scoped_lock lock(_mutex);
   if (!Insert(event)) {
     Log::Warning("Event with replay_id ({}) is already pending.", event.replay_id);
@@ -63,7 +76,12 @@ std::vector<AnalyticsEvent> EventCache::Load() {
   std::vector<AnalyticsEvent> events;
   for (const std::string& replayId : Split(kestoEventLookupDataHandler.Get().EventLookup, ',')) {
     auto event = ReadEntry(replayId);
-    if (event && Insert(*event)) events.push_back(std::move(*event));
+    if (event && !FitsInACall(*event)) {
+      Prefs().Delete(KeyOf(replayId));
+      ScheduleWrite();
+    } else if (event && Insert(*event)) {
+      events.push_back(std::move(*event));
+    }
   }
   return events;
 }

@@ -7,6 +7,13 @@
 #include "platform/console.h"
 
 namespace kesto {
+size_t EncodedSize(const AnalyticsEvent& event) {
+  // Every field header, length and number at its widest.
+  constexpr size_t kFixed = 64, kPerEntry = 8;
+  size_t size = kFixed + event.name.size() + event.replay_id.size();
+  for (const auto& [key, value] : event.data) size += kPerEntry + key.size() + value.size();
+  return size;
+}
 
 QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, size_t batchSize) {
   const std::scoped_lock lock(_requestQueue.mutex);
@@ -15,7 +22,13 @@ QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, s
   const auto topUp = [&](size_t index) {
     if (requests[index] == _sending) return;
     auto& batch = static_cast<TrackAnalyticsEventsRequestHandler&>(*requests[index]).AnalyticsEvents;
-    while (next != events.end() && batch.size() < batchSize) batch.push_back(std::move(*next++));
+    size_t bytes = 0;
+    for (const AnalyticsEvent& event : batch) bytes += EncodedSize(event);
+    while (next != events.end() && batch.size() < batchSize &&
+           (batch.empty() || bytes + EncodedSize(*next) <= kMaxBatchBytes)) {
+      bytes += EncodedSize(*next);
+      batch.push_back(std::move(*next++));
+    }
   };
 
   if (std::exchange(_batchSize, batchSize) != batchSize) _firstWithRoom = 0;
@@ -36,7 +49,7 @@ QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, s
 
 void QueueExecutor::Wake() {
   const std::scoped_lock lock(_requestQueue.mutex);
-  if (CanSend()) _requestQueue.changed.notify_all();
+  if (_turns.OnFrame(CanSend())) _requestQueue.changed.notify_all();
 }
 
 void QueueExecutor::OnSessionOpened() {
@@ -62,13 +75,15 @@ void QueueExecutor::Join() {
 bool QueueExecutor::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
   Wake();
   std::unique_lock lock(_requestQueue.mutex);
-  return _requestQueue.changed.wait_until(lock, deadline,
-                                          [this] { return !_running || (!_sending && !CanSend()); });
+  return _requestQueue.changed.wait_until(
+      lock, deadline, [this] { return !_running || (!_sending && !_turns.Given() && !IsDue()); });
 }
 
 bool QueueExecutor::CanSend() const {
   return _hasSession && !_requestQueue.requests.empty() && Time().Real() >= _backOffEnd;
 }
+
+bool QueueExecutor::IsDue() const { return CanSend() && _turns.IsDue(); }
 
 void QueueExecutor::BeginBackOff() {
   _backOffEnd = Time().Real() + (1 << std::min(_failedQueueExecutionAttempts - 1, 4));
@@ -94,8 +109,10 @@ std::shared_ptr<RequestHandler> QueueExecutor::TakeNext(std::stop_token stop) {
   std::unique_lock lock(_requestQueue.mutex);
   _sending = nullptr;
   _requestQueue.changed.notify_all();
-  _requestQueue.changed.wait(lock, stop, [this] { return CanSend(); });
-  if (stop.stop_requested()) return nullptr;
+  do {
+    _requestQueue.changed.wait_for(lock, stop, Turns::kInterval, [this] { return _turns.Given(); });
+    if (stop.stop_requested()) return nullptr;
+  } while (!_turns.Take() || !CanSend());
   _sending = _requestQueue.requests.front();
   return _sending;
 }

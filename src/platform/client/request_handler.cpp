@@ -3,7 +3,9 @@
 #include <condition_variable>
 
 #include <morvo/morvo_types.h>
+#include <thrift/transport/TTransportException.h>
 
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/runtime/container.h"
 #include "platform/client/kesto_platform_client.h"
@@ -13,6 +15,8 @@
 
 namespace kesto {
 namespace {
+
+using apache::thrift::transport::TTransportException;
 
 // By status.
 constexpr std::string_view kStatusLines[] = {
@@ -92,6 +96,14 @@ RequestStatus RequestHandler::Outcome(std::stop_token cancellation) {
   } catch (const MorvoError& error) {
     WriteErrorLine(RefusalLine(error));
     return StatusOf(error);
+  } catch (const TTransportException& error) {
+    // The console reaches the log only in debug mode, and a refused certificate or an unknown host must
+    // be plain in every build. A cancellation is no fault of the connection.
+    if (!cancellation.stop_requested()) {
+      Log::Warning("[KESTO-PLATFORM] The backend cannot be reached: {}", Hidden(error.what()));
+    }
+    WriteErrorLine(FailureLine(error));
+    return RequestStatus::FailedUnknown;
   } catch (const std::exception& error) {
     WriteErrorLine(FailureLine(error));
     return RequestStatus::FailedUnknown;
@@ -106,15 +118,18 @@ void RequestHandler::WriteStatusLine(RequestStatus status) const {
                      KestoPlatformClient::ServerTime());
 }
 
-void RequestHandler::WriteErrorLine(std::string line) const {
-  if (!Console::IsRedirected()) return;
+void RequestHandler::WriteErrorLine(const std::string& line) const {
+  if (Console::IsRedirected()) Console::WriteLine("{}", Hidden(line));
+}
+
+std::string RequestHandler::Hidden(std::string line) const {
   for (const std::string& secret : Secrets()) {
     if (secret.empty()) continue;
     for (size_t at = line.find(secret); at != std::string::npos; at = line.find(secret, at + secret.size())) {
       line.replace(at, secret.size(), secret.size(), '*');
     }
   }
-  Console::WriteLine("{}", line);
+  return line;
 }
 
 }  // namespace kesto

@@ -60,7 +60,9 @@ class RequestHandler {
   [[nodiscard]] std::jthread StartTimeout(int milliseconds);
   RequestStatus Outcome(std::stop_token cancellation);
   void WriteStatusLine(RequestStatus status) const;
-  void WriteErrorLine(std::string line) const;
+  void WriteErrorLine(const std::string& line) const;
+  // The line with every secret starred out.
+  std::string Hidden(std::string line) const;
 
   std::string_view _className;
   std::atomic<RequestStatus> _status = RequestStatus::ReadyToSend;

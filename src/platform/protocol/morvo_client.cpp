@@ -1,5 +1,6 @@
 #include "platform/protocol/morvo_client.h"
 
+#include <fmt/format.h>
 #include <morvo/Morvo.h>
 
 #include "platform/protocol/kesto_http_transport.h"
@@ -21,7 +22,8 @@ auto MorvoClient::Call(const std::string& method, const Arguments& arguments, st
   _transport->SetCancellation(std::move(cancellation));
   // A new one for each call: a reply that was nested too deeply leaves its depth count raised.
   const auto wire = MakeBinaryProtocol(_transport);
-  wire->writeMessageBegin(method, protocol::T_CALL, ++_sequenceNumber);
+  const int32_t callNumber = ++_sequenceNumber;
+  wire->writeMessageBegin(method, protocol::T_CALL, callNumber);
   arguments.write(wire.get());
   wire->writeMessageEnd();
   _transport->flush();
@@ -34,6 +36,16 @@ auto MorvoClient::Call(const std::string& method, const Arguments& arguments, st
     TApplicationException error;
     error.read(wire.get());
     throw TApplicationException(error);
+  }
+  // Whatever answers some other call cannot be this one's result.
+  if (name != method) {
+    throw TApplicationException(TApplicationException::WRONG_METHOD_NAME,
+                                fmt::format("{} failed: wrong method name {}", method, name));
+  }
+  if (sequenceNumber != callNumber) {
+    throw TApplicationException(TApplicationException::BAD_SEQUENCE_ID,
+                                fmt::format("{} failed: out of sequence response: expected {} but got {}",
+                                            method, callNumber, sequenceNumber));
   }
   Result result;
   result.read(wire.get());

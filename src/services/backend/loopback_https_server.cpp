@@ -25,14 +25,15 @@ void Require(bool succeeded, std::string_view step) {
   if (!succeeded) throw FatalError(fmt::format("The local backend cannot {}", step));
 }
 
-Owned<X509> SelfSignedCertificate(EVP_PKEY* key) {
+Owned<X509> SelfSignedCertificate(EVP_PKEY* key, LoopbackHttpsServer::Validity validity) {
   Owned<X509> certificate(X509_new(), X509_free);
   X509* x509 = certificate.get();
   Require(x509 != nullptr, "make a certificate");
   X509_set_version(x509, X509_VERSION_3);
   ASN1_INTEGER_set(X509_get_serialNumber(x509), 1);
-  X509_gmtime_adj(X509_getm_notBefore(x509), -kDaySeconds);
-  X509_gmtime_adj(X509_getm_notAfter(x509), 365 * kDaySeconds);
+  const bool expired = validity == LoopbackHttpsServer::Validity::Expired;
+  X509_gmtime_adj(X509_getm_notBefore(x509), (expired ? -2 : -1) * kDaySeconds);
+  X509_gmtime_adj(X509_getm_notAfter(x509), (expired ? -1 : 365) * kDaySeconds);
   X509_NAME* name = X509_get_subject_name(x509);
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1,
                              0);
@@ -57,11 +58,11 @@ std::string ToPem(X509* certificate) {
 
 }  // namespace
 
-LoopbackHttpsServer::LoopbackHttpsServer(Handler handler) {
+LoopbackHttpsServer::LoopbackHttpsServer(Handler handler, Validity validity) {
   // An elliptic-curve key takes under a millisecond to make, and every start makes one.
   const Owned<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
   Require(key != nullptr, "make a key");
-  const Owned<X509> certificate = SelfSignedCertificate(key.get());
+  const Owned<X509> certificate = SelfSignedCertificate(key.get(), validity);
   _certificatePem = ToPem(certificate.get());
   _server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
   Require(_server->is_valid(), "set up TLS");

@@ -27,8 +27,11 @@ class LoopbackHttpsServer {
   // Called on the server's threads.
   using Handler = std::function<Reply(const Request&)>;
 
+  // An expired one lets a client's refusal of it be tried.
+  enum class Validity { Current, Expired };
+
   // Listens when it returns. Throws FatalError.
-  explicit LoopbackHttpsServer(Handler handler);
+  explicit LoopbackHttpsServer(Handler handler, Validity validity = Validity::Current);
   // Waits for running handlers, and for clients to hang up.
   ~LoopbackHttpsServer();
 

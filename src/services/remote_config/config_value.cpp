@@ -18,12 +18,36 @@ constexpr std::string_view kFalseWords[] = {"0", "false", "f", "no", "n", "off",
   throw ConfigValueError(fmt::format("ConfigValue '{}' is not {} value", text, type));
 }
 
-std::string TextOf(const Json& value) {
+// Takes the written text and stops the writing once it outgrows the room left: indented, a nested value
+// can take many times the room of the text that it was read from.
+class BoundedText final : public nlohmann::detail::output_adapter_protocol<char> {
+ public:
+  BoundedText(std::string& text, size_t& room) : _text(text), _room(room) {}
+  void write_character(char c) override { write_characters(&c, 1); }
+  void write_characters(const char* characters, size_t count) override {
+    if (count > _room) {
+      throw JsonError(fmt::format("the values take more than {} MiB once written out", kMaxJsonBytes >> 20));
+    }
+    _room -= count;
+    _text.append(characters, count);
+  }
+
+ private:
+  std::string& _text;
+  size_t& _room;
+};
+
+std::string TextOf(const Json& value, size_t& room) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_boolean()) return BoolText(value.get<bool>());
   // Without a point when it is whole, so that 5.0 still reads as an integer.
   if (value.is_number_float()) return fmt::format("{}", value.get<double>());
-  return value.is_null() ? "" : value.dump(2);
+  std::string text;
+  if (!value.is_null()) {
+    nlohmann::detail::serializer<Json>(std::make_shared<BoundedText>(text, room), ' ')
+        .dump(value, /*pretty_print=*/true, /*ensure_ascii=*/false, /*indent_step=*/2);
+  }
+  return text;
 }
 
 }  // namespace
@@ -51,7 +75,8 @@ ConfigValues ParseConfigValues(std::string_view json) {
   const Json object = FromJson<Json>(json);
   if (!object.is_object()) throw JsonError("is not a JSON object");
   ConfigValues values;
-  for (const auto& [key, value] : object.items()) values.emplace(key, TextOf(value));
+  size_t room = kMaxJsonBytes;
+  for (const auto& [key, value] : object.items()) values.emplace(key, TextOf(value, room));
   return values;
 }
 

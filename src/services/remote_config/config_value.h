@@ -51,7 +51,8 @@ class KestoConfigValue {
 using ConfigValues = std::map<std::string, KestoConfigValue, std::less<>>;
 
 // The members of a JSON object as texts: flags as "True" or "False", null as the empty text, nested values
-// as indented JSON. Throws JsonError for anything but an object.
+// as indented JSON. Throws JsonError for anything but an object, and for nested values that would take
+// more than kMaxJsonBytes written out.
 ConfigValues ParseConfigValues(std::string_view json);
 
 // An authored value, with its type.

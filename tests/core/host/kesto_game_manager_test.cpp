@@ -98,6 +98,9 @@ TEST(Host, ModulesCompleteInTheOrderTheyRelyOn) {
 }
 
 TEST(Host, BecomesPlayableWithoutANetworkAndStartsOnceThereIsOne) {
+  // A run that ends before the SDK starts hears no quit, so the next run's session start finds the player
+  // still there.
+  test::AllowErrors("Consecutive App Continue Requested For Tracking Data");
   test::AllowErrors("Login attempt ");
   SdkWorld world({.offline = true});
   world.RunUntilPlayable();

@@ -58,6 +58,9 @@ TEST(RemoteConfig, TheDefaultsStandWhenTheServiceIsOffOrFails) {
 }
 
 TEST(RemoteConfig, ActivatedValuesLastUntilTheNextSuccessfulFetch) {
+  // A run that ends before the SDK starts hears no quit, so the next run's session start finds the player
+  // still there.
+  test::AllowErrors("Consecutive App Continue Requested For Tracking Data");
   test::SdkWorld world(Serving(kServed));
   world.RunUntilPlayable();
   world.Setup().remoteValues = "{}";
@@ -99,6 +102,20 @@ TEST(RemoteConfig, AnOverrideSetNestedTooDeepIsRefusedWhole) {
   EXPECT_EQ(Json::parse(Remote().GetString("s")), Json::parse(NestedArrays(kMaxJsonDepth - 1)));
 }
 
+TEST(RemoteConfig, AnOverrideSetTooLargeOnceIndentedIsRefusedWhole) {
+  test::AllowErrors("Could not parse the override set");
+  // A megabyte of text that would take a hundred times that written out with its indentation.
+  std::string zeros = "0";
+  for (int i = 1; i < 600'000; ++i) zeros += ",0";
+  const std::string deep = std::string(kMaxJsonDepth - 2, '[') + zeros + std::string(kMaxJsonDepth - 2, ']');
+  const Json served{{"useMLConfigs", true}, {"mlAdToleratorTrue", R"({"i": 7, "s": )" + deep + "}"}};
+  test::SdkWorld world(Serving(served.dump()));
+  world.RunUntilPlayable();
+  EXPECT_THAT(world.Errors(), ElementsAre(HasSubstr("the values take more than 64 MiB once written out")));
+  Remote().SetMLOverrides(MLConfigKeys::AdToleratorTrue);
+  EXPECT_EQ(Remote().GetInt("i"), 1);
+}
+
 TEST(RemoteConfig, UnreadableAndUndeclaredKeysAreWarnings) {
   test::SdkWorld world(Serving(R"({"b": 2, "i": 1.5, "f": "half", "l": "", "undeclared": 3})"));
   world.RunUntilPlayable();
@@ -106,6 +123,8 @@ TEST(RemoteConfig, UnreadableAndUndeclaredKeysAreWarnings) {
   EXPECT_TRUE(
       world.Logged(R"([Firebase AB Testing Adapter] int "i" is not found or can not be parsed. Exception: )",
                    LogType::Warning));
+  EXPECT_TRUE(
+      world.Logged("\nkesto::ConfigValueError\n  at FirebaseABTestingAdapter::GetInt", LogType::Warning));
 
   EXPECT_EQ(Remote().GetInt("undeclared"), 0);
   EXPECT_EQ(Remote().GetFloat("i"), 0);
@@ -170,6 +189,7 @@ TEST(RemoteConfig, TheAdapterIsReadyAndTheKeysAreSortedBySourceWhenTheFetchIsAnn
 }
 
 TEST(RemoteConfig, BadSettingsAndBadServedValuesStopStartUp) {
+  test::AllowErrors("is declared twice in the settings of");
   EXPECT_THAT([] { test::SdkWorld world({.remoteValues = "[]"}); },
               ThrowsMessage<ConfigError>(HasSubstr("--remote-config")));
 

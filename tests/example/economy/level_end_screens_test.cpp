@@ -187,5 +187,28 @@ TEST(AddOnScreens, DevelopmentModeRewardsWithoutAds) {
   EXPECT_EQ(State(), GameState::CoreGame);
 }
 
+// The ad is asked for even where no ad is needed, and the reward follows the request.
+TEST(AddOnScreens, InDevelopmentModeTheRetryAndTheShopRewardOnlyOnceTheAdIsAskedFor) {
+  const std::pair<std::function<void(ExampleWorld&)>, const char*> screens[] = {
+      {[](ExampleWorld& world) {
+         Economics().ShowRetryScreen(1, RewardType::Revive);
+         world.Play("tap-text Revive\nwait 0.1");
+       },
+       "second chance acquired"},
+      {[](ExampleWorld& world) { world.Play("tap-object ShopButton\nwait 0.1\ntap-object RewardedButton"); },
+       "Shop screen unsubscribe events"}};
+  for (const auto& [useTheOffer, reward] : screens) {
+    std::vector<std::string> lines;
+    ExampleWorld world({.addOn = {{"DevelopmentMode", true}}});
+    Log::MessageReceived().Add([&lines, reward = reward](const std::string& line, LogType) {
+      for (const char* part : {"ShowRewardedAd", reward}) {
+        if (line.find(part) != std::string::npos) lines.push_back(part);
+      }
+    });
+    useTheOffer(world);
+    EXPECT_THAT(lines, ElementsAre("ShowRewardedAd", reward));
+  }
+}
+
 }  // namespace
 }  // namespace kesto::example

@@ -199,6 +199,7 @@ TEST_F(AddOnShop, EveryItemHasItsArtAndThePreviewSurvivesClosing) {
 }
 
 TEST_F(AddOnShop, CopesWithASaveWhoseItemsHaveLeftTheCatalogue) {
+  AllowErrors("There is no Epic item \"1\"");
   Economics().UnlockItemById(1, Rare);
   Economics().UnlockItemById(1, Epic);
   for (int id = 0; id < 3; ++id) {

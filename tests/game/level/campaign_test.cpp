@@ -7,6 +7,8 @@
 #include "engine/render/display.h"
 #include "engine/storage/assets.h"
 #include "game/level/layout.h"
+#include "game/puzzle/truck_manager.h"
+#include "support/drawn_shapes.h"
 #include "support/puzzle_world.h"
 
 namespace kesto::tow {
@@ -30,6 +32,38 @@ bool IsInSight(const CarController& car) {
     }
   }
   return true;
+}
+
+// Each standing car whose drawn box reaches into something else drawn of the level, with what that is. Hints
+// are not solid, and a car may sink into its floor, markings and all, by as much as the physics lets it.
+std::vector<std::string> CarsInsideOthers() {
+  constexpr float kSinking = 0.1f;
+  const SceneObject& level = *Scene().Find<TruckManager>()->Object().Parent();
+  const std::vector<test::DrawnShape> shapes = test::DrawnShapes(
+      level, [](const SceneObject& object) { return object.name != "Highlight" && object.name != "Arrow"; });
+  std::vector<std::string> found;
+  for (const CarController* car : Scene().FindAll<CarController>()) {
+    if (car->IsMoving()) continue;
+    test::PlacedBox body{test::DrawnBoundsOf(car->Object()), car->Object().DrawMatrix()};
+    body.box.min += kSinking;
+    body.box.max -= kSinking;
+    Bounds reach;
+    for (int corner = 0; corner < 8; ++corner)
+      reach.Include(body.boxToWorld * Vec4(body.box.Corner(corner), 1));
+    for (const test::DrawnShape& shape : shapes) {
+      const bool apart = glm::any(glm::lessThan(shape.bounds.max, reach.min)) ||
+                         glm::any(glm::greaterThan(shape.bounds.min, reach.max));
+      if (apart || shape.object->IsUnder(car->Object())) continue;
+      if (std::ranges::any_of(shape.triangles,
+                              [&](const auto& triangle) { return Overlaps(triangle, body); })) {
+        std::string path = shape.object->name;
+        for (const SceneObject* above = shape.object->Parent(); above != &level; above = above->Parent())
+          path = above->name + "/" + path;
+        found.push_back(car->Object().name + " in " + path);
+      }
+    }
+  }
+  return found;
 }
 
 class EveryLevel : public testing::TestWithParam<std::string> {};
@@ -56,6 +90,20 @@ TEST_P(EveryLevel, IsWonByTapsWithTheLastMoveAndDrivesOff) {
   EXPECT_FALSE(world.Flow().failed);
   for (const CarController* car : Scene().FindAll<CarController>()) EXPECT_GT(car->Object().Position().z, 70);
   EXPECT_THAT(world.Errors(), IsEmpty());
+}
+
+TEST_P(EveryLevel, StopsNoCarInsideAnythingDrawn) {
+  LevelData level = LoadAsset<LevelData>(GetParam());
+  test::PuzzleWorld world(level);
+  for (int i = 0; i < level.CarCount(); ++i) level.bag[i] = *world.Car(CarName(i)).CarColor;
+  const test::Solution moves = Solve(level).value();
+  for (const test::Move& move : moves) {
+    world.Make({move});
+    // Until a ramp that would not come down has stopped shaking.
+    world.Run(1);
+    EXPECT_THAT(CarsInsideOthers(), IsEmpty())
+        << "after " << (move.IsTurn() ? "a turn" : move.car + " to " + move.slot);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::ValuesIn(test::AllLevels()), [](const auto& info) {

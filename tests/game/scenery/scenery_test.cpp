@@ -2,12 +2,15 @@
 
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/builders.h"
 #include "game/puzzle/sample_levels.h"
 #include "game/scenery/effects.h"
 #include "game/scenery/environment_catalogue.h"
 #include "game/scenery/environment_manager.h"
+#include "support/drawn_shapes.h"
 
 namespace kesto::tow {
 namespace {
@@ -37,6 +40,39 @@ TEST(Environment, FollowsTheStoredIdAndWrapsRound) {
   world.Load(FlatTruck());
   EXPECT_TRUE(world.Logged("EnvID", LogType::Warning));
   EXPECT_TRUE(Scene().Find<EnvironmentManager>()->environment);
+}
+
+// A landmark is a tall prop of which its scenery has one. The plan and the buttons take the top of the
+// screen, the rotate button and the banner its foot.
+TEST(Environment, ShowsEveryLandmarkWhollyBetweenTheButtonsOnEveryLevel) {
+  constexpr float kTall = 7;
+  const ui::Box stage{{0, 0.27f}, {1, 0.86f}};
+  const int environments = static_cast<int>(DataAssets::EnvironmentObject::Get().allEnvironment.size());
+  for (int id = 0; id < environments; ++id) {
+    for (const std::string& asset : CampaignLevels()) {
+      PuzzleWorld world;
+      Prefs().SetInt("EnvID", id);
+      world.Load(LoadAsset<LevelData>(asset));
+      const SceneObject& scenery = *Scene().Find<EnvironmentManager>()->environment;
+      for (const SceneObject* prop : scenery.Children()) {
+        const auto isNamesake = [&](const SceneObject* other) { return other->name == prop->name; };
+        if (std::ranges::count_if(scenery.Children(), isNamesake) > 1) continue;
+        Bounds extent, onScreen;
+        for (const DrawnShape& shape : DrawnShapes(*prop, [](const SceneObject&) { return true; })) {
+          extent.Include(shape.bounds.min);
+          extent.Include(shape.bounds.max);
+          for (const Triangle& triangle : shape.triangles) {
+            for (const Vec3 corner : {triangle.a, triangle.b, triangle.c})
+              onScreen.Include(Vec3(Camera::Main()->WorldToScreen(corner) / Screen().Size(), 0));
+          }
+        }
+        if (extent.max.y < kTall) continue;
+        EXPECT_TRUE(stage.Contains(onScreen.min) && stage.Contains(onScreen.max))
+            << scenery.name << " " << prop->name << " on " << asset << ": " << onScreen.min.x << " "
+            << onScreen.min.y << " to " << onScreen.max.x << " " << onScreen.max.y;
+      }
+    }
+  }
 }
 
 TEST(DevMode, ButtonAndKeyGoThroughTheCameraPresets) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect.h"
 #include "game/cars/car_controller.h"
@@ -35,16 +36,25 @@ void ExpectPointsAt(GameWorld& world, const char* object, const char* hint) {
   SceneObject& goal = *Scene().FindByName(object);
   const Vec2 point =
       goal.Get<ui::Rect>() ? ui::RectOf(goal).ScreenCenter() : Camera::Main()->WorldToScreen(goal.Position());
-  EXPECT_LT(glm::distance(ui::RectOf(*Scene().Find<TutorialPanel>()->hand).ScreenCenter(), point), 15);
+  SceneObject& hand = *Scene().Find<TutorialPanel>()->hand;
+  const Vec2 fingertip = ui::RectOf(hand).ScreenCenter();
+  EXPECT_LT(glm::distance(fingertip, point), 15);
   EXPECT_TRUE(ui::IsTextVisible(hint));
+  // As large as its pulse makes it.
+  const ui::Box drawn = ui::RectOf(*hand.FindChild("Picture")).ScreenBox();
+  const float pulse = hand.LocalScale().x;
+  const ui::Box screen{Vec2(0), Screen().Size()};
+  for (const Vec2 corner : {drawn.min, drawn.max})
+    EXPECT_TRUE(screen.Contains(fingertip + (corner - fingertip) / pulse)) << "the hand leaves the window";
 }
 
-TEST(Tutorial, TheFirstLessonOpensOneSlotAtATime) {
+TEST(Tutorial, TheFirstLessonOpensOneSlotAtATimeAndKeepsItsHintUp) {
   GameWorld world;
-  world.Run(1.8);
+  world.Run(1.1);
   EXPECT_FALSE(Scene().FindByName("Hand"));
+  EXPECT_TRUE(ui::IsTextVisible("Tap To Select The Car"));
   EXPECT_THAT(OpenSlots(), IsEmpty());
-  world.Run(0.3);
+  world.Run(0.9);
   ExpectPointsAt(world, "Car 1", "Tap To Select The Car");
 
   Tap(world, {"Car 1", "Lower 1"});
@@ -52,7 +62,9 @@ TEST(Tutorial, TheFirstLessonOpensOneSlotAtATime) {
   EXPECT_THAT(OpenSlots(), ElementsAre("Lower 3"));
   // An impatient second tap is not a second step.
   Tap(world, {"Lower 3", "Lower 3"});
-  world.Run(3);
+  world.Run(2.2);
+  ExpectPointsAt(world, "Lower 3", "Tap To Move The Car");
+  world.Run(0.3);
   ExpectPointsAt(world, "Car 2", "Tap To Select The Car");
   Tap(world, {"Car 2"});
   EXPECT_THAT(OpenSlots(), ElementsAre("Lower 2"));
@@ -61,10 +73,23 @@ TEST(Tutorial, TheFirstLessonOpensOneSlotAtATime) {
 TEST(Tutorial, APlayerWhoIsQuickerThanTheHandIsNotLockedOut) {
   GameWorld world;
   world.Run(0.5);
-  Scene().Find<ClickManager>()->Car = FindCar("Car 1");
-  world.Run(2);
-  ExpectPointsAt(world, "Lower 3", "Tap To Move The Car");
+  Tap(world, {"Car 1"});
+  world.Run(1.6);
   EXPECT_THAT(OpenSlots(), ElementsAre("Lower 3"));
+  Tap(world, {"Lower 3"});
+  world.Run(3);
+  ExpectPointsAt(world, "Car 2", "Tap To Select The Car");
+  EXPECT_EQ(FindSlot("Lower 3")->ContainedCar(), FindCar("Car 1"));
+}
+
+TEST(Tutorial, ASecondCarSentWhereTheHandPointsIsNotASecondStep) {
+  GameWorld world;
+  world.Run(2.1);
+  Tap(world, {"Car 1", "Lower 3"});
+  Scene().Find<ClickManager>()->CarSent.Raise(*FindSlot("Lower 3"));
+  world.Run(3);
+  Tap(world, {"Car 2"});
+  EXPECT_THAT(OpenSlots(), ElementsAre("Lower 2"));
 }
 
 TEST(Tutorial, AfterAStrayTapTheHandAsksForTheCarAgain) {
@@ -89,13 +114,14 @@ TEST(Tutorial, AParkedCarCannotTakeTheNextCarsSlot) {
   EXPECT_EQ(FindSlot("Lower 3")->ContainedCar(), FindCar("Car 1"));
 }
 
-TEST(Tutorial, WhenItsTargetsRunOutThePlayerFinishesAlone) {
+TEST(Tutorial, WhenItsTargetsRunOutThePlayerFinishesAloneUnderTheLastHint) {
   GameWorld world;
   Scene().Find<TutorialPanel>()->level1Targets.resize(1);
   world.Run(2.1);
   Tap(world, {"Car 1", "Lower 3"});
   world.Run(3.1);
   EXPECT_FALSE(Scene().FindByName("Hand"));
+  EXPECT_TRUE(ui::IsTextVisible("Tap To Select The Car"));
 
   for (const auto& [car, slot] : {std::pair{"Car 2", "Lower 2"}, {"Car 3", "Lower 1"}}) {
     world.Play("wait-still");
@@ -108,9 +134,11 @@ TEST(Tutorial, WhenItsTargetsRunOutThePlayerFinishesAlone) {
 TEST(Tutorial, TheSecondLessonAllowsOnlyTheTurnAndTheCarThatItAsksFor) {
   GameWorld world({.stored = {{"Level", 1}}});
   world.Run(2.1);
+  Tap(world, {"Car 2"});
+  EXPECT_FALSE(Scene().Find<ClickManager>()->Car);
   for (const char* slot : {"Bridge", "Upper 1"}) {
     const bool lowered = FindSlot("Upper 1")->rotateRamp;
-    Tap(world, {"RotateButton", "Car 2"});
+    Tap(world, {"RotateButton"});
     EXPECT_EQ(FindSlot("Upper 1")->rotateRamp, lowered);
     ExpectPointsAt(world, "Car 1", "Tap To Select The Car");
     Tap(world, {"Car 1", slot});
@@ -121,6 +149,7 @@ TEST(Tutorial, TheSecondLessonAllowsOnlyTheTurnAndTheCarThatItAsksFor) {
     world.Play("wait-still");
   }
   ExpectPointsAt(world, "Car 2", "Tap To Select The Car");
+  EXPECT_TRUE(FindCar("Car 1")->Enabled());
   Tap(world, {"Car 2", "Lower 1"});
   world.Play("tap-text \"Not Now\"\ntap-text \"Continue\"\nwait-text \"Level 3\"");
   EXPECT_FALSE(Scene().Find<TutorialPanel>());

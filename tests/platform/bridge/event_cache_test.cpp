@@ -1,8 +1,10 @@
 #include "platform/bridge/event_cache.h"
 
 #include "engine/storage/preferences.h"
+#include "platform/client/queue_executor.h"
 #include "platform/client/request_handlers.h"
 #include "platform/client/request_queue.h"
+#include "support/log_guard.h"
 #include "support/platform_world.h"
 #include "support/process.h"
 
@@ -51,6 +53,7 @@ TEST_F(CachedEvents, AreStoredInTheirFormatUntilTheBackendHasThem) {
 }
 
 TEST_F(CachedEvents, AreReplayedUnchangedAfterTheNextLoginPastUnreadableOnes) {
+  test::AllowErrors("[CACHE] C");
   world.Initialize();
   std::vector<AnalyticsEvent> events;
   for (const char* name : {"cut short", "kept", "null", "missing", "kept too"}) events.push_back(Track(name));
@@ -160,6 +163,22 @@ TEST_F(CachedEvents, AQueueReadBackFromTextKeepsItsBatchesAndNoSecrets) {
   const auto& batch = dynamic_cast<TrackAnalyticsEventsRequestHandler&>(*restored.requests[1]);
   EXPECT_EQ(batch.AnalyticsEvents, events);
   EXPECT_EQ(batch.Status(), RequestStatus::FailedUnknown);
+}
+
+TEST_F(CachedEvents, OneStoredTooLargeForACallIsDroppedAtTheNextStart) {
+  world.Initialize();
+  const AnalyticsEvent large = Track("large"), kept = Track("kept");
+  world.Restart();
+  std::string record = Prefs().GetString(KeyOf(large));
+  record.replace(record.find(R"("1")"), 3, '"' + std::string(kMaxBatchBytes, 'x') + '"');
+  Prefs().SetString(KeyOf(large), record);
+
+  world.LogIn();
+  world.AwaitDelivery();
+  EXPECT_TRUE(world.Logged("[KESTO-PLATFORM] The event \"large\" is dropped", LogType::Warning));
+  EXPECT_THAT(world.ReceivedEvents(), ElementsAre("kept"));
+  EXPECT_FALSE(Prefs().Has(KeyOf(large)));
+  EXPECT_EQ(Prefs().GetString(kListKey), R"({"_eventLookup":""})");
 }
 
 }  // namespace

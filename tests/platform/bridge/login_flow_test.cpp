@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "platform/kesto_platform_behaviour.h"
+#include "services/backend/loopback_https_server.h"
 #include "services/native/native_plugins_stand_in.h"
 #include "support/log_guard.h"
 #include "support/platform_world.h"
@@ -13,6 +14,7 @@ namespace kesto {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Fault = BackendStandIn::Fault;
 
@@ -161,6 +163,7 @@ TEST_F(Login, SetsTheServerClockAndTheBatchSizeFromWhatTheReplyHolds) {
 }
 
 TEST_F(Login, UsesThePlatformsKeyFromTheSettingsAndSendsNothingWithoutOne) {
+  test::AllowErrors("[KESTO PLATFORM] Api key for this platform is missing!");
   for (const RuntimePlatform platform : {RuntimePlatform::Android, RuntimePlatform::IPhone}) {
     world.Restart();
     ThisDevice().platform = platform;
@@ -186,7 +189,34 @@ TEST_F(Login, FailsWithAWrongKey) {
   EXPECT_EQ(KestoPlatformClient::LoginResponse(), nullptr);
 }
 
+TEST(LoginToAWrongServer, SaysWhyItsCertificateIsRefusedInEveryBuild) {
+  test::AllowErrors("Login attempt ");
+  const LoopbackHttpsServer stranger(nullptr), expired(nullptr, LoopbackHttpsServer::Validity::Expired);
+  enum class Wrong { Authority, HostName, Date };
+  const std::pair<Wrong, const char*> cases[] = {{Wrong::Authority, "self-signed certificate"},
+                                                 {Wrong::HostName, "other.localhost"},
+                                                 {Wrong::Date, "certificate has expired"}};
+  for (const auto& [wrong, reason] : cases) {
+    test::PlatformWorld world;
+    BackendAccess& access = Service<BackendAccess>();
+    if (wrong == Wrong::Authority) access.trustedCertificates = stranger.CertificatePem();
+    if (wrong == Wrong::HostName) access.domain.replace(0, access.domain.find(':'), "other.localhost");
+    if (wrong == Wrong::Date) {
+      access.domain = expired.Domain();
+      access.trustedCertificates = expired.CertificatePem();
+    }
+    world.Initialize({.DebugMode = false});
+    KestoPlatform::UpdateUserConsent(true, true);
+    world.Await([&] { return world.Logged("Login attempt #1 failed."); });
+    EXPECT_TRUE(world.Logged("[KESTO-PLATFORM] The backend cannot be reached: Couldn't connect to server: ",
+                             LogType::Warning));
+    EXPECT_TRUE(world.Logged(reason, LogType::Warning)) << reason;
+    EXPECT_EQ(world.Backend().CallCount(), 0);
+  }
+}
+
 TEST_F(Login, WaitsForTheAdvertisingIdAndGoesOnWithoutOneThatCannotBeRead) {
+  test::AllowErrors("IDFA could not be fetched: ");
   Service<NativePluginsStandIn>().lookupSeconds = 20;
   world.Initialize();
   KestoPlatform::UpdateUserConsent(true, true);

@@ -14,6 +14,7 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 using Reply = LoopbackHttpsServer::Reply;
+using apache::thrift::TApplicationException;
 
 enum Type : char {
   kBool = 2,
@@ -39,7 +40,9 @@ std::string Struct(int id, const std::string& fields) { return Field(kStruct, id
 std::string Message(MessageType type, const std::string& method, int sequence, const std::string& fields) {
   return I32(0x8001'0000 | type) + Text(method) + I32(sequence) + fields + '\0';
 }
-std::string LoginReply(const std::string& fields) { return Message(kReply, "login", 1, Struct(0, fields)); }
+std::string LoginReply(const std::string& fields, int sequence = 1) {
+  return Message(kReply, "login", sequence, Struct(0, fields));
+}
 
 // 15 window bits give the "deflate" format, and 31 give gzip.
 std::string Compress(std::string text, int windowBits) {
@@ -62,6 +65,8 @@ class Protocol : public testing::Test {
     return MorvoClient(
         std::make_shared<KestoHttpTransport>(KestoHttpTransport::Options{origin + "/rpc", certificates}));
   }
+  // One whose first call is numbered 1, as the replies here are unless they say otherwise.
+  MorvoClient Fresh() const { return Connect("https://" + server.Domain(), server.CertificatePem()); }
   static std::string FailureOfLogin(MorvoClient& caller) {
     try {
       caller.loginAsync({}, {}).get();
@@ -140,7 +145,7 @@ TEST_F(Protocol, ReadsAReplyInAnyEncodingPastUnknownFieldsAndKeepsTheModelsInOrd
        {Reply{200, body}, Reply{200, unversioned}, Reply{200, Compress(body, 31), "gzip"},
         Reply{200, Compress(body, 15), "deflate"}}) {
     Answer(reply);
-    const LoginResponse response = client.loginAsync({}, {}).get();
+    const LoginResponse response = Fresh().loginAsync({}, {}).get();
     EXPECT_EQ(response.sessionID, "session");
     EXPECT_FALSE(response.__isset.batchSize);
     ASSERT_EQ(response.config.mlConfig.size(), 2);
@@ -168,10 +173,29 @@ TEST_F(Protocol, ABadReplyFailsItsCallAndNoOther) {
       {{200, LoginReply(nested)}, "TProtocolException"},
   };
   for (const auto& [reply, failure] : cases) {
+    MorvoClient caller = Fresh();
     Answer(reply);
-    EXPECT_THAT(FailureOfLogin(client), HasSubstr(failure));
-    Answer({.body = LoginReply(Struct(6, ""))});
-    EXPECT_EQ(FailureOfLogin(client), "no failure") << "after " << failure;
+    EXPECT_THAT(FailureOfLogin(caller), HasSubstr(failure));
+    Answer({.body = LoginReply(Struct(6, ""), 2)});
+    EXPECT_EQ(FailureOfLogin(caller), "no failure") << "after " << failure;
+  }
+}
+
+TEST_F(Protocol, RefusesAReplyThatAnswersAnotherCall) {
+  using enum TApplicationException::TApplicationExceptionType;
+  const std::tuple<const char*, int, TApplicationException::TApplicationExceptionType> cases[] = {
+      {"trackEvents", 1, WRONG_METHOD_NAME}, {"login", 2, BAD_SEQUENCE_ID}, {"login", 0, BAD_SEQUENCE_ID}};
+  for (const auto& [method, sequence, kind] : cases) {
+    MorvoClient caller = Fresh();
+    Answer({.body = Message(kReply, method, sequence, Struct(0, Struct(6, "")))});
+    try {
+      caller.loginAsync({}, {}).get();
+      ADD_FAILURE() << method << " " << sequence << " was taken for the reply";
+    } catch (const TApplicationException& error) {
+      EXPECT_EQ(error.getType(), kind) << error.what();
+    }
+    Answer({.body = LoginReply(Struct(6, ""), 2)});
+    EXPECT_EQ(FailureOfLogin(caller), "no failure");
   }
 }
 

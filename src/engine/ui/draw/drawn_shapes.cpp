@@ -17,7 +17,6 @@ class PieceOf {
   PieceOf(const DrawnShapes& shapes, size_t index)
       : _shapes(shapes),
         _piece(shapes.pieces[index]),
-        _index(index),
         _endVertex(shapes.EndVertex(index)),
         _endIndex(shapes.EndIndex(index)) {}
 
@@ -71,7 +70,7 @@ class PieceOf {
 
   const DrawnShapes& _shapes;
   const DrawnShapes::Piece& _piece;
-  size_t _index, _endVertex, _endIndex;
+  size_t _endVertex, _endIndex;
 };
 
 }  // namespace

@@ -60,8 +60,7 @@ void KestoResultScreen::Collect() {
 }
 
 Routine KestoResultScreen::WaitForInterstitialCompleted() {
-  co_await ShowResultInterstitial(!Economics().DevelopmentMode());
-  ReturnToMainMenu();
+  co_await ShowResultInterstitial(!Economics().DevelopmentMode(), [this] { ReturnToMainMenu(); });
 }
 
 void KestoResultScreen::ReturnToMainMenu() {

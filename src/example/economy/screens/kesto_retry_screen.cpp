@@ -24,6 +24,7 @@ std::string QuestionOf(RewardType type) {
 
 KestoRetryScreen::KestoRetryScreen() {
   _rewardedAd.endsWithoutAd = false;
+  _rewardedAd.grantsAfterAsking = true;
   _rewardedAd.onRewarded = [] { Log::Info("Retry screen: second chance acquired"); };
   _rewardedAd.onFinished = [] { Log::Info("Retry screen dismiss second chance"); };
 }

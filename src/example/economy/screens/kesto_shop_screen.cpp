@@ -263,6 +263,7 @@ void KestoShopScreen::OnRewardedButtonClicked() {
     Economics().AddCoins(kRewardedCoins);
   };
   _rewardedAd.onFinished = [this] { EndAdBreak(); };
+  _rewardedAd.grantsAfterAsking = true;
   _rewardedAd.Show("ShopRewarded", Economics().DevelopmentMode());
   Dispatch(GameEventType::OnRewardMultiplyAccepted);
 }

@@ -25,10 +25,11 @@ void Crumple(Vertex& vertex) {
 
 void BuildWreck(MeshBuilder& mesh, const CarModel& model) {
   mesh.Deformed(Crumple, [&] { model.body(mesh, model); });
+  // The wheels lean, and rest on the road with their lowest rims.
   mesh.Mirrored([&] {
-    mesh.At({1.6f, 0.55f, model.rear.z}, {0, -10, 28}, [&] { AddWheel(mesh, 0.68f, 0.55f); });
+    mesh.At({1.6f, 0.73f, model.rear.z}, {0, -10, 28}, [&] { AddWheel(mesh, 0.68f, 0.55f); });
   });
-  mesh.At({1.6f, 0.3f, 1.5f}, {0, 0, 78}, [&] { AddWheel(mesh, 0.68f, 0.5f); });
+  mesh.At({1.6f, 0.39f, 1.5f}, {0, 0, 78}, [&] { AddWheel(mesh, 0.68f, 0.5f); });
   mesh.At({1.75f, 0, -3.1f}, [&] { AddTrafficCone(mesh); });
   // A sprung bonnet.
   mesh.Painted(kWhite.Darker(0.35f)).At({0, 2.2f, 1.7f}, {-48, 8, 10}, [&] {

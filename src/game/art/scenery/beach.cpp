@@ -78,7 +78,7 @@ void BuildBeach(SceneObject& root) {
   land.Reserve({-300, -100}, {-11, 200});
   const Prop palm{"palm", 2.8f, Palm}, towel{"towel", 1.8f, Towel};
   const Color coral = Color::Hex(0xF4796B), blue = Color::Hex(0x5B8DEF);
-  land.Put({"lighthouse", 5, Lighthouse}, {-22, 21}, {.scale = 0.75f});
+  land.Put({"lighthouse", 5, Lighthouse}, {-12, 6}, {.scale = 0.75f});
   land.Put(kBoat, {-36, 54}, {.yaw = 20, .tint = coral});
   land.Put(kBoat, {-28, 70}, {.yaw = -20, .tint = kSignalYellow});
   land.Row(palm, {-9, -4}, {-10, 76}, 5, {.yaw = 150});

@@ -69,14 +69,14 @@ void BuildDesert(SceneObject& root) {
   land.Ground({kDune, Color::Hex(0xEBC186), Color::Hex(0x7B7688), Color::Hex(0xFBEBD0)}, Forecourt);
   land.Reserve({19, -38}, {31, -24});
   const Prop mesa{"mesa", 7.5f, Mesa}, saguaro{"saguaro", 1.8f, Saguaro};
-  land.Put({"filling station", 9, FillingStation}, {-16, 13});
+  land.Put({"filling station", 9, FillingStation}, {-14, 17});
   land.Put(mesa, {-24, 38});
   land.Put(mesa, {-42, 56}, {.yaw = 80, .scale = 1.3f});
   land.Put(mesa, {-19, 68}, {.yaw = 200, .scale = 0.9f});
   land.Put(mesa, {36, -14}, {.yaw = 120, .scale = 0.6f});
   land.Put(saguaro, {-10, -6}, {.yaw = -30});
   land.Put(saguaro, {23, -12}, {.yaw = -40});
-  land.Row(kBarrel, {-10, 23}, {-11.8f, 23.5f}, 2, {.tint = kBrickRed});
+  land.Row(kBarrel, {-8, -2}, {-9.8f, -1.5f}, 2, {.tint = kBrickRed});
   land.Scatter(saguaro, 24);
   land.Scatter(kRock, 28, {kSandstone, kSandstone.Lighter(0.3f)});
   land.Scatter({"barrel cactus", 0.9f, BarrelCactus}, 26, {Color::Hex(0xFF8FB5), kSignalYellow});

@@ -71,14 +71,15 @@ void BuildFarm(SceneObject& root) {
   land.Ground({Color::Hex(0xA9D97E), Color::Hex(0x9ED273), Color::Hex(0x747F96), kIvory}, Fields);
   land.Reserve({17, -45}, {32, 2});
   land.Reserve({-24, 10}, {-6, 28});
-  land.Put({"barn", 6, Barn}, {-17.5f, 17}, {.scale = 0.85f});
-  land.Put({"windmill", 4, Windmill}, {-36, 52}, {.yaw = 50});
+  land.Put({"barn", 6, Barn}, {-14, 12}, {.scale = 0.75f});
+  // Tall enough to draw the eye, so it stands low on the screen, clear of the buttons and the plan.
+  land.Put({"windmill", 4, Windmill}, {-12.5f, 4}, {.yaw = 50, .scale = 0.8f});
   land.Row(kFence, {-8, -16}, {-8, 8}, 5);
   land.Row(kFence, {-8, 26}, {-8, 74}, 9);
   land.Row(kFence, {18.6f, -18}, {18.6f, 24}, 8);
   const Prop bale{"hay bale", 1.3f, HayBale}, sheep{"sheep", 1.3f, Sheep};
-  land.Row(bale, {-11.5f, 5}, {-13.5f, 7.5f}, 2, {.yaw = 20});
-  land.Put(sheep, {-10.5f, -1}, {.yaw = 110});
+  land.Row(bale, {-11.5f, 25}, {-13.5f, 27.5f}, 2, {.yaw = 20});
+  land.Put(sheep, {-9.5f, 19}, {.yaw = 110});
   land.Put(sheep, {11, -39}, {.yaw = 70});
   land.Put(sheep, {14, -44}, {.yaw = 200, .scale = 0.8f});
   land.Scatter(kTree, 34, {kLeaf, kYoungLeaf});

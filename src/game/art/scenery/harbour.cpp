@@ -87,8 +87,8 @@ void BuildHarbour(SceneObject& root) {
   Landscape land(root);
   land.Ground({kConcrete, kConcrete.Darker(0.025f), Color::Hex(0x636D84), kIvory}, Quay);
   land.Reserve({-300, -300}, {-12, 300});
-  land.Put({"freighter", 6, Freighter}, {-20.5f, 27});
-  land.Put({"crane", 3, Crane}, {-9.8f, 36});
+  land.Put({"freighter", 6, Freighter}, {-16, 22}, {.scale = 0.55f});
+  land.Put({"crane", 3, Crane}, {-9.8f, 8}, {.scale = 0.6f});
   land.Put(kBoat, {-42, 52}, {.yaw = 30, .tint = kWhite});
   land.Row({"bollard", 0.6f, Bollard}, {-12, -12}, {-12, 78}, 10);
   const Prop stack{"container stack", 4.2f, ContainerStack};

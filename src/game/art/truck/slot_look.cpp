@@ -12,10 +12,13 @@ using namespace layout;
 constexpr float kMarking = 0.03f;
 constexpr Color kHintGreen = Color::Hex(0x35F58B);
 
+// Drawn thinner than the floor's collider, so that daylight shows between an upper floor and the roof of the
+// car under it.
 void AddFloor(MeshBuilder& mesh, float length, Color plate, Color kerb) {
-  mesh.Colored(plate).Box({0, -kFloorThickness / 2, 0}, {kFloorWidth, kFloorThickness, length}, 0.1f);
+  constexpr float kPlate = 0.24f;
+  mesh.Colored(plate).Box({0, -kPlate / 2, 0}, {kFloorWidth, kPlate, length}, 0.08f);
   mesh.Colored(kerb).Mirrored([&] {
-    mesh.Box({kFloorWidth / 2 - 0.05f, -0.13f, 0}, {0.36f, 0.58f, length}, 0.1f);
+    mesh.Box({kFloorWidth / 2 - 0.05f, 0, 0}, {0.36f, 0.5f, length}, 0.1f);
   });
 }
 

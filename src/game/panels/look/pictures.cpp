@@ -115,15 +115,16 @@ Bitmap PaintStar() {
 }
 
 Bitmap PaintRays() {
-  constexpr float kRays = 12, kTurn = 2 * glm::pi<float>();
-  // Half-way in at the middle of a ray's edge, and fading out towards the rim.
+  constexpr float kRays = 12, kTurn = 2 * glm::pi<float>(), kEdge = 0.2f;
+  // Half-way in at the middle of a ray's edge, and fading out towards the rim. The painter skips ahead by
+  // the distance, so it must never claim more than there is, or the edges fray.
   const auto distance = [](Vec2 point) {
     const Vec2 out = point - kMiddle;
     const float radius = glm::length(out), phase = glm::fract(std::atan2(out.y, out.x) / kTurn * kRays);
     const float toEdge = (std::abs(phase - 0.5f) - 0.25f) * kTurn / kRays * radius;
-    return std::max(toEdge * 5, (radius - 30) / 20);
+    return std::max(toEdge, (radius - 30) * kEdge / 20);
   };
-  return Painter(kSheet, 5).Glow({distance, {Vec2(0), kSheet}}, kWhite, 1).Picture();
+  return Painter(kSheet, 8).Glow({distance, {Vec2(0), kSheet}}, kWhite, kEdge).Picture();
 }
 
 Bitmap PaintAd() {
