@@ -1,5 +1,6 @@
 #include "engine/ui/draw/overlay_renderer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 
