@@ -20,6 +20,21 @@ void PreferenceWrite(benchmark::State& state) {
 }
 BENCHMARK(PreferenceWrite)->Unit(benchmark::kMicrosecond);
 
+// What a pause or a quit costs the main thread, which waits for the commit of the frame's writes: two short
+// keys, and with them a long record of the given length.
+void PauseAfterAFrameOfWrites(benchmark::State& state) {
+  const test::World world;
+  const std::string history(state.range(), 'h');
+  int round = 0;
+  for (auto _ : state) {
+    Prefs().SetInt("CoinCount", ++round);
+    Prefs().SetInt("Level", round);
+    if (!history.empty()) Prefs().SetString("history", history + std::to_string(round));
+    Prefs().Flush();
+  }
+}
+BENCHMARK(PauseAfterAFrameOfWrites)->Arg(0)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
 void FrameOf1000IdleBehavioursAnd100Tweens(benchmark::State& state) {
   test::World world;
   for (int i = 0; i < 1000; ++i) {

@@ -48,15 +48,22 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
   };
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   const std::filesystem::path temporary = file.string() + ".tmp";
-  const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-  require(output.Number() >= 0);
-  while (!content.empty()) {
-    const ssize_t count = write(output.Number(), content.data(), content.size());
-    require(count > 0);
-    content.remove_prefix(count);
+  try {
+    const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    require(output.Number() >= 0);
+    while (!content.empty()) {
+      const ssize_t count = write(output.Number(), content.data(), content.size());
+      require(count > 0);
+      content.remove_prefix(count);
+    }
+    require(fdatasync(output.Number()) == 0);
+    std::filesystem::rename(temporary, file);
+  } catch (const std::system_error&) {
+    // On a full disk, what was written of it would hold the last of the room that the other files need.
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw;
   }
-  require(fdatasync(output.Number()) == 0);
-  std::filesystem::rename(temporary, file);
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file) {

@@ -21,7 +21,7 @@ inline constexpr size_t kMaxFileBytes = size_t{64} << 20;
 std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t limit = kMaxFileBytes);
 
 // Writes a temporary file that only the user can read and renames it, so that a crash leaves the old
-// content or the new. Makes missing folders. Throws std::system_error.
+// content or the new. Makes missing folders. Throws std::system_error, and leaves no temporary file then.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
 // Renames a damaged file to the first free of NAME.corrupt, NAME.corrupt.1, ... and answers that name.

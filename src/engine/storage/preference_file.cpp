@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/base/log.h"
+
 namespace kesto {
 namespace {
 
@@ -40,9 +42,17 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : _database(nu
   // next, shorter one can still be stored; a write-ahead log keeps what it took until its transactions have
   // been copied into the file, which then may have no room to grow. FULL keeps each transaction whole
   // through a power cut as well; the writer thread does the waiting.
-  Execute(
-      "PRAGMA synchronous = FULL; PRAGMA journal_mode = DELETE;"
-      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
+  Execute("PRAGMA synchronous = FULL");
+  try {
+    Execute("PRAGMA journal_mode = DELETE");
+  } catch (const DatabaseError& error) {
+    // A file kept with a write-ahead log by an earlier version changes over only once its log has been copied
+    // into it. Without room for that it stays as it is for this run, readable and whole.
+    if (!error.full) throw;
+    Log::Warning("{} keeps its write-ahead log until there is room for the change: {}", file.string(),
+                 error.what());
+  }
+  Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
 }
 
 void PreferenceFile::ReadAll(const std::function<void(std::string, PreferenceValue)>& take) {

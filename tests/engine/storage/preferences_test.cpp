@@ -134,6 +134,41 @@ TEST(Preferences, WhatIsNotStoredByTheEndOfTheRunIsReported) {
   EXPECT_FALSE(Prefs().Has("History"));
 }
 
+// The file as an earlier version left it when it was killed: in write-ahead mode, with its last
+// transactions still in the log beside it.
+void LeaveAWriteAheadFile(const std::filesystem::path& dataDir) {
+  const test::TempDir running;
+  const std::filesystem::path file = running.Path() / "prefs.db";
+  sqlite3* old = nullptr;
+  sqlite3_open(file.c_str(), &old);
+  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA wal_autocheckpoint = 0",
+                          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)",
+                          "INSERT INTO prefs VALUES ('CoinCount', 120), ('UnlockCar3', 1)"}) {
+    ASSERT_EQ(sqlite3_exec(old, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  std::filesystem::create_directories(dataDir);
+  for (const char* suffix : {"", "-wal"})
+    std::filesystem::copy_file(file.string() + suffix, (dataDir / "prefs.db").string() + suffix);
+  sqlite3_close(old);
+}
+
+TEST(Preferences, AFileOfTheEarlierWriteAheadFormIsReadAlsoOnAFullDisk) {
+  for (const int64_t free : {int64_t{1} << 20, int64_t{0}}) {
+    const test::TempDir folder;
+    LeaveAWriteAheadFile(folder.Path());
+    test::SmallDisk disk;
+    disk.LeaveFree(free);
+    World world({}, {.dataDir = folder.Path()});
+    EXPECT_EQ(Prefs().GetInt("CoinCount"), 120) << free;
+    EXPECT_EQ(Prefs().GetInt("UnlockCar3"), 1) << free;
+
+    disk.LeaveFree(1 << 20);
+    world.Restart();
+    EXPECT_EQ(Prefs().GetInt("CoinCount"), 120) << free;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.db-wal")) << free;
+  }
+}
+
 // Moves one coin from "left" to "right" in every frame, with many writes in between.
 [[noreturn]] void MoveCoinsForEver(const std::filesystem::path& dataDir) {
   World world({}, {.dataDir = dataDir});

@@ -125,17 +125,13 @@ std::vector<PixelBox> Differences(const DrawnShapes& before, const DrawnShapes& 
     if (!paired[i]) changes.push_back({before, i});
   }
 
-  std::vector<PixelBox> boxes;
+  std::vector<PixelBox> boxes, over;
   for (const auto& [shapes, piece] : changes) {
-    std::vector<PixelBox> seen{shapes.Bounds(piece)};
+    over.clear();
     for (const Cover& cover : covers) {
-      if ((&shapes == &after ? cover.piece : cover.twin) < piece) continue;
-      std::vector<PixelBox> parts;
-      for (const PixelBox& part : seen)
-        std::ranges::copy(Subtract(part, cover.box), std::back_inserter(parts));
-      seen = std::move(parts);
+      if ((&shapes == &after ? cover.piece : cover.twin) > piece) over.push_back(cover.box);
     }
-    std::ranges::copy_if(seen, std::back_inserter(boxes), [](const PixelBox& box) { return !box.IsEmpty(); });
+    std::ranges::copy(Subtract(shapes.Bounds(piece), over), std::back_inserter(boxes));
   }
   return boxes;
 }
