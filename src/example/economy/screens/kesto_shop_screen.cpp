@@ -193,16 +193,17 @@ void KestoShopScreen::Use(KestoShopItem& tile, AnalyticsSource source) {
 }
 
 bool KestoShopScreen::Unlock(KestoShopItem& tile, AnalyticsSource source) {
+  // Stored before it is shown or paid for, so that the player has in this run only what the next one finds.
+  if (!KestoShopSaver::SaveNewShopItem(tile.ItemId, tile.ItemRarity, true)) return false;
   MarkUnlocked(tile);
   Use(tile, AnalyticsSource::Shop);
   MakeSelectable(tile);
-  const bool stored = KestoShopSaver::SaveNewShopItem(tile.ItemId, tile.ItemRarity, true);
   _unlockedShopItems[tile.ItemRarity].push_back(tile.ItemId);
   NewItemUnlocked.Raise(ItemOf(tile));
   EventData event = ItemEvent("GEM_Item_Unlocked", tile, source);
   event.insert(event.end(), {"cost", std::to_string(kPrices[tile.ItemRarity])});
   SendAnalyticsEvent(event);
-  return stored;
+  return true;
 }
 
 void KestoShopScreen::BuyRandomItem() {
@@ -308,8 +309,7 @@ void KestoShopScreen::UseItemById(int itemId, ItemRarity itemRarity) {
 
 const EconomicsItemData* KestoShopScreen::UnlockItemById(int itemId, ItemRarity itemRarity) {
   KestoShopItem* tile = FindTile(itemId, itemRarity);
-  if (!tile) return nullptr;
-  Unlock(*tile, AnalyticsSource::External);
+  if (!tile || !Unlock(*tile, AnalyticsSource::External)) return nullptr;
   return &ItemOf(*tile);
 }
 

@@ -52,7 +52,8 @@ class KestoShopScreen final : public IKestoShopScreen {
   const EconomicsItemData* GetItemByName(std::string_view itemName, ItemRarity itemRarity) const;
   // Refuses a locked item.
   void UseItemById(int itemId, ItemRarity itemRarity);
-  // These cost nothing, and put the item in use.
+  // These cost nothing, and put the item in use. Null when the unlock cannot be stored: the item stays
+  // locked.
   const EconomicsItemData* UnlockItemById(int itemId, ItemRarity itemRarity);
   const EconomicsItemData* UnlockItemByName(std::string_view itemName, ItemRarity itemRarity);
   // Null, with a warning, when the rarity it picks has nothing left.
@@ -76,7 +77,7 @@ class KestoShopScreen final : public IKestoShopScreen {
   void MakeSelectable(KestoShopItem& tile);
   void Select(KestoShopItem& tile);
   void Use(KestoShopItem& tile, AnalyticsSource source);
-  // False when the unlock could not be stored: it then lasts for this run only.
+  // False, with nothing changed, when the unlock cannot be stored.
   bool Unlock(KestoShopItem& tile, AnalyticsSource source);
 
   void BuyRandomItem();
