@@ -59,33 +59,48 @@ std::unique_ptr<Process> PlayOnASmallDisk(const Installation& game, const TempDi
       shell, {disk.Path(), game.DataDir(), std::to_string(free), ExecutableDir() / "tow-puzzle", scriptFile});
 }
 
-TEST(FullDisk, CoinsAndUnlocksAreStoredWithoutTheHistoryAndTheStatusTellsOfTheLoss) {
-  if (const auto why = WhyNoDiskOfItsOwn()) GTEST_SKIP() << "No disk can be mounted for the test: " << *why;
-  const Installation game;
-  const std::string history = LongAdHistory(14'000);
-  game.Store({{"rewarded-ad-container", history}});
-
-  // Earns four rewards by ads, each of which the history records, and spends most of them.
+// Earns four rewards by ads, each of which the player's history records, and spends most of them.
+std::string EarnAndSpend() {
   std::string script = kReachLevel + "tap-object \"Shop\"\nwait-text \"1 of 9 unlocked\"\n";
   for (const char* coins : {"150", "300", "450", "600"})
     script += fmt::format("wait 3\ntap-text \"Free coins\"\nwatch-ad\nwait-text \"{}\"\n", coins);
-  script += "tap-text \"Unlock random\"\nwait-text \"2 of 9 unlocked\"\nwait 1\n";
+  return script + "tap-text \"Unlock random\"\nwait-text \"2 of 9 unlocked\"\nwait 1\n";
+}
 
-  const TempDir disk;
-  const auto run = PlayOnASmallDisk(game, disk, script, 384 << 10);
-  EXPECT_EQ(run->Wait(), 1);
-  const std::string report =
-      "The preferences could not all be stored before quitting: database or disk is full";
-  EXPECT_THAT(run->Output(), HasSubstr(report));
-  EXPECT_TRUE(LogFileContains(game.DataDir(), report));
-
+void ExpectTheCoinsAndUnlocksStored(const Installation& game) {
   const auto stored = game.Stored();
   ASSERT_TRUE(stored.contains("CoinCount"));
   EXPECT_EQ(stored.at("CoinCount"), PreferenceValue(100));
   EXPECT_EQ(
       std::ranges::count_if(stored, [](const auto& entry) { return entry.first.starts_with("UnlockCar"); }),
       2);
-  EXPECT_EQ(stored.at("rewarded-ad-container"), PreferenceValue(history));
+}
+
+TEST(FullDisk, CoinsAndUnlocksAreStoredWithoutTheHistoryAndTheStatusTellsOfTheLoss) {
+  if (const auto why = WhyNoDiskOfItsOwn()) GTEST_SKIP() << "No disk can be mounted for the test: " << *why;
+  const Installation game;
+  const std::string history = LongAdHistory(14'000);
+  game.Store({{"rewarded-ad-container", history}});
+
+  const TempDir disk;
+  const auto run = PlayOnASmallDisk(game, disk, EarnAndSpend(), 384 << 10);
+  EXPECT_EQ(run->Wait(), 1);
+  const std::string report =
+      "The preferences could not all be stored before quitting: database or disk is full";
+  EXPECT_THAT(run->Output(), HasSubstr(report));
+  EXPECT_TRUE(LogFileContains(game.DataDir(), report));
+  ExpectTheCoinsAndUnlocksStored(game);
+  EXPECT_EQ(game.Stored().at("rewarded-ad-container"), PreferenceValue(history));
+}
+
+// The log and the services' journals grow with every frame, and would take the room that a first start needs.
+TEST(FullDisk, AFirstStartKeepsTheRoomThatItsPreferencesNeed) {
+  if (const auto why = WhyNoDiskOfItsOwn()) GTEST_SKIP() << "No disk can be mounted for the test: " << *why;
+  const Installation game;
+  const TempDir disk;
+  const auto run = PlayOnASmallDisk(game, disk, EarnAndSpend(), 160 << 10);
+  EXPECT_EQ(run->Wait(), 0) << run->Output();
+  ExpectTheCoinsAndUnlocksStored(game);
 }
 
 }  // namespace
