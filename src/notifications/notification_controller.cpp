@@ -79,12 +79,12 @@ void NotificationController::ScheduleNotification() {
   notification.title = ThisDevice().productName + " Awaits You";
   notification.body = _notificationContents[Rng().Range(0, kContentCount)];
   notification.deliveryTime = DeliveryTime();
-  // Without a time it would be due at once, inviting back a player who is just leaving, and its report would
-  // count a reminder that is none.
-  if (!notification.deliveryTime) return;
-  Log::Info("[Notification] New Notification Object Created");
+  if (notification.deliveryTime) Log::Info("[Notification] New Notification Object Created");
 
-  _notificationsManager.ScheduleNotification(notification).reschedule = true;
+  // Without a time the manager holds it back, and the report says so with an empty id and time.
+  if (PendingNotification* pending = _notificationsManager.ScheduleNotification(notification)) {
+    pending->reschedule = true;
+  }
   NotificationDataDispatcher::DispatchScheduled(notification, _localTimeNotificationActive);
   Log::Info("[Notification] New Notification Scheduled");
 }

@@ -137,14 +137,20 @@ TEST_F(Notifications, ByLocalTimeAreDueAtThatTimeOfDay) {
 }
 
 TEST_F(Notifications, AreNotScheduledEarlySwitchedOffOrWithAnUnreadableTime) {
-  const std::pair<Json, const char*> cases[] = {
-      {{{"notificationActive", false}}, "remote setting is NOT ACTIVE"},
-      {{{"localTimeNotificationActive", true}, {"localNotificationToleranceTime", "1"}}, "tolerance format"},
-      {{{"localTimeNotificationActive", true}, {"localNotificationTime", "25:00"}}, "is not a time of day"},
+  // The last value says whether the leaving is still reported, with neither an id nor a time.
+  const std::tuple<Json, const char*, bool> cases[] = {
+      {{{"notificationActive", false}}, "remote setting is NOT ACTIVE", false},
+      {{{"localTimeNotificationActive", true}, {"localNotificationToleranceTime", "1"}},
+       "tolerance format",
+       true},
+      {{{"localTimeNotificationActive", true}, {"localNotificationTime", "25:00"}},
+       "is not a time of day",
+       true},
   };
   test::AllowErrors("[Notification] tolerance format");
   test::AllowErrors("[Notification] \"25:00\" is not a time of day");
-  for (const auto& [changes, logged] : cases) {
+  for (const auto& [changes, logged, reported] : cases) {
+    SCOPED_TRACE(logged);
     Create(changes);
     world->Step();
     LeaveFor(0);
@@ -155,7 +161,16 @@ TEST_F(Notifications, AreNotScheduledEarlySwitchedOffOrWithAnUnreadableTime) {
     LeaveFor(0);
     EXPECT_TRUE(world->Logged(logged));
     EXPECT_EQ(Tray().Scheduled().size() + Tray().Displayed().size(), 0);
-    EXPECT_THAT(events, testing::Not(testing::Contains(testing::Contains("Notification_Scheduled"))));
+    EXPECT_FALSE(world->Logged("[Notification] New Notification Object Created"));
+    const auto timeless =
+        ElementsAre("Notification_Scheduled", "session_id", _, "notification_id", "", "notification_title",
+                    "Tow Puzzle Awaits You", "notification_body", _, "notification_delivery_time", "",
+                    "notification_type", "local_time_based");
+    if (reported) {
+      EXPECT_THAT(events, testing::Contains(timeless));
+    } else {
+      EXPECT_THAT(events, testing::Not(testing::Contains(testing::Contains("Notification_Scheduled"))));
+    }
   }
 }
 

@@ -16,15 +16,68 @@ std::unique_ptr<btCollisionShape> MakeShape(const Hull::Part& part) {
   return std::make_unique<btSphereShape>(std::max({half.x, half.y, half.z}));
 }
 
-struct AnyContact : btCollisionWorld::ContactResultCallback {
-  bool found = false;
+// A part where it stands.
+struct Placed {
+  Collider::Shape shape;
+  btVector3 center;
+  btMatrix3x3 axes;  // Its columns.
+  btVector3 half;
 
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
-                           const btCollisionObjectWrapper*, int, int) override {
-    found |= point.getDistance() <= 0;
-    return 0;
-  }
+  float Radius() const { return std::max({half.x(), half.y(), half.z()}); }
 };
+
+bool SphereMeetsBox(const Placed& sphere, const Placed& box) {
+  const btVector3 local = box.axes.transpose() * (sphere.center - box.center);
+  btVector3 nearest = local;
+  for (int axis = 0; axis < 3; ++axis)
+    nearest[axis] = std::clamp(local[axis], -box.half[axis], box.half[axis]);
+  return (local - nearest).length2() <= sphere.Radius() * sphere.Radius();
+}
+
+// By separating axes: the faces of either box, and the edges of one crossed with those of the other.
+bool BoxesMeet(const Placed& a, const Placed& b) {
+  // Keeps edges that are nearly parallel from making an axis of nothing.
+  constexpr float kEpsilon = 1e-6f;
+  btMatrix3x3 r, absolute;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      r[i][j] = a.axes.getColumn(i).dot(b.axes.getColumn(j));
+      absolute[i][j] = std::abs(r[i][j]) + kEpsilon;
+    }
+  }
+  const btVector3 offset = b.center - a.center;
+  const btVector3 t(offset.dot(a.axes.getColumn(0)), offset.dot(a.axes.getColumn(1)),
+                    offset.dot(a.axes.getColumn(2)));
+  for (int i = 0; i < 3; ++i) {
+    const float reach = b.half[0] * absolute[i][0] + b.half[1] * absolute[i][1] + b.half[2] * absolute[i][2];
+    if (std::abs(t[i]) > a.half[i] + reach) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float reach = a.half[0] * absolute[0][j] + a.half[1] * absolute[1][j] + a.half[2] * absolute[2][j];
+    if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) > reach + b.half[j]) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      const float reachA = a.half[i1] * absolute[i2][j] + a.half[i2] * absolute[i1][j];
+      const float reachB = b.half[j1] * absolute[i][j2] + b.half[j2] * absolute[i][j1];
+      if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > reachA + reachB) return false;
+    }
+  }
+  return true;
+}
+
+bool PartsMeet(const Placed& a, const Placed& b) {
+  using enum Collider::Shape;
+  if (a.shape == Sphere && b.shape == Sphere) {
+    const float reach = a.Radius() + b.Radius();
+    return (a.center - b.center).length2() <= reach * reach;
+  }
+  if (a.shape == Sphere) return SphereMeetsBox(a, b);
+  if (b.shape == Sphere) return SphereMeetsBox(b, a);
+  return BoxesMeet(a, b);
+}
 
 }  // namespace
 
@@ -76,37 +129,58 @@ std::optional<RaycastHit> Hull::Cast(const Ray& ray, float maxDistance) const {
                     .distance = Lerp(begin, end, hit.m_closestHitFraction)};
 }
 
-bool Hull::Overlaps(const Hull& other, btCollisionWorld& world) const {
+// Bullet's own test builds a collision algorithm for each pair of parts, which costs far more than this.
+bool Hull::Overlaps(const Hull& other) const {
   btVector3 min, max, otherMin, otherMax;
   _body->getAabb(min, max);
   other._body->getAabb(otherMin, otherMax);
   if (!TestAabbAgainstAabb2(min, max, otherMin, otherMax)) return false;
-  if (HoldsCenterOf(other)) return true;  // The usual case, and far cheaper to tell.
-  AnyContact contact;
-  world.contactPairTest(_body.get(), other._body.get(), contact);
-  return contact.found;
-}
-
-bool Hull::HoldsCenterOf(const Hull& other) const {
-  if (other._parts.empty()) return false;
-  const btVector3 center = other._body->getWorldTransform()(ToBullet(other._parts.front().center));
-  const Vec3 point = FromBullet(_body->getWorldTransform().invXform(center));
-  return std::ranges::any_of(_parts, [&](const Part& part) {
-    return part.shape == Collider::Shape::Box &&
-           glm::all(glm::lessThan(glm::abs(point - part.center), part.halfExtents));
-  });
+  const auto placed = [](const Hull& hull, const Part& part) {
+    const btTransform& pose = hull._body->getWorldTransform();
+    return Placed{part.shape, pose(ToBullet(part.center)), pose.getBasis(), ToBullet(part.halfExtents)};
+  };
+  for (const Part& part : _parts) {
+    const Placed mine = placed(*this, part);
+    for (const Part& otherPart : other._parts) {
+      if (PartsMeet(mine, placed(other, otherPart))) return true;
+    }
+  }
+  return false;
 }
 
 void Actor::Refresh(btDynamicsWorld& world) {
   const Hull::Traits traits{.mass = body && !body->isKinematic ? body->mass : 0,
                             .layer = MaskOf(object.layer),
                             .collidesWith = body ? body->collidesWith : kAllLayers};
+  if (AsSeen(traits)) return;
   const bool newSolid = Reshape(solid, false, traits, &world);
   const bool newTrigger = Reshape(trigger, true, {}, nullptr);
-  if (!newSolid && !newTrigger && _placedAt == object.WorldMatrix()) return;
-  _placedAt = object.WorldMatrix();
+  const Mat4& pose = object.WorldMatrix();
+  _seenPose = object.PoseVersion();
+  _seenTraits = traits;
+  _seen.clear();
+  for (const Collider* collider : colliders)
+    _seen.push_back(
+        {collider, collider->GetShape(), collider->center, collider->HalfExtents(), collider->isTrigger});
+  if (!newSolid && !newTrigger && _placedAt == pose) return;
+  _placedAt = pose;
   if (solid) solid->Place(object);
   if (trigger) trigger->Place(object);
+}
+
+// Without a look at the scale or the pose, which are what make the hulls dear to check.
+bool Actor::AsSeen(const Hull::Traits& traits) const {
+  if (_seenPose != object.PoseVersion() || traits != _seenTraits || colliders.size() != _seen.size())
+    return false;
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    const Collider& collider = *colliders[i];
+    const Seen& seen = _seen[i];
+    if (seen.collider != &collider || seen.center != collider.center ||
+        seen.isTrigger != collider.isTrigger || seen.shape != collider.GetShape() ||
+        seen.halfExtents != collider.HalfExtents())
+      return false;
+  }
+  return true;
 }
 
 bool Actor::Reshape(std::unique_ptr<Hull>& hull, bool triggers, Hull::Traits traits, btDynamicsWorld* world) {
@@ -150,6 +224,8 @@ void Actor::PullMotion() {
   body->velocity = FromBullet(simulated.getLinearVelocity());
   body->angularVelocity = glm::degrees(FromBullet(simulated.getAngularVelocity()));
   _placedAt = object.WorldMatrix();
+  // Only the pose has changed since the step began, and the hulls follow it.
+  _seenPose = object.PoseVersion();
   if (trigger) trigger->Place(object);
 }
 

@@ -43,12 +43,10 @@ class Hull {
 
   void Place(const SceneObject& object);
   std::optional<RaycastHit> Cast(const Ray& ray, float maxDistance) const;
-  bool Overlaps(const Hull& other, btCollisionWorld& world) const;
+  // Whether the two touch or pass into each other.
+  bool Overlaps(const Hull& other) const;
 
  private:
-  // Whether one of its boxes holds the centre of the other's first part.
-  bool HoldsCenterOf(const Hull& other) const;
-
   std::vector<Part> _parts;
   Traits _traits;
   btDynamicsWorld* _world;
@@ -69,17 +67,30 @@ class Actor {
   std::vector<Ref<SceneObject>> inside;
 
   bool IsDynamic() const { return solid && solid->IsDynamic(); }
-  // Brings the hulls up to date with the scene.
+  // Brings the hulls up to date with the scene. Cheap when nothing that they depend on has changed.
   void Refresh(btDynamicsWorld& world);
   // Before and after a step: the body's fields go to Bullet, and its motion comes back.
   void PushMotion();
   void PullMotion();
 
  private:
+  // A collider's fields, as the hulls were last made from them.
+  struct Seen {
+    const Collider* collider;
+    Collider::Shape shape;
+    Vec3 center, halfExtents;
+    bool isTrigger;
+    bool operator==(const Seen&) const = default;
+  };
+
   bool Reshape(std::unique_ptr<Hull>& hull, bool triggers, Hull::Traits traits, btDynamicsWorld* world);
+  bool AsSeen(const Hull::Traits& traits) const;
 
   Mat4 _placedAt{0};
   std::vector<Hull::Part> _parts;  // Kept between calls for its memory.
+  std::vector<Seen> _seen;
+  Hull::Traits _seenTraits;
+  std::optional<uint64_t> _seenPose;
 };
 
 }  // namespace kesto

@@ -87,7 +87,7 @@ struct PhysicsWorld::State {
     if (!volume.trigger) return contents;
     for (const auto& other : actors) {
       if (other.get() == &volume || !other->solid || (!other->body && !volume.body)) continue;
-      if (volume.trigger->Overlaps(*other->solid, world)) contents.push_back(other->object);
+      if (volume.trigger->Overlaps(*other->solid)) contents.push_back(other->object);
     }
     return contents;
   }

@@ -1,6 +1,7 @@
 #include "engine/render/coverage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "engine/render/mesh_drawer.h"
@@ -82,6 +83,17 @@ std::vector<PixelBox> Subtract(const PixelBox& box, const PixelBox& hole) {
   return parts;
 }
 
+std::vector<PixelBox> Subtract(const PixelBox& box, const std::vector<PixelBox>& holes) {
+  std::vector<PixelBox> parts{box};
+  for (const PixelBox& hole : holes) {
+    std::vector<PixelBox> rest;
+    for (const PixelBox& part : parts) std::ranges::copy(Subtract(part, hole), std::back_inserter(rest));
+    parts = std::move(rest);
+  }
+  std::erase_if(parts, [](const PixelBox& part) { return part.IsEmpty(); });
+  return parts;
+}
+
 PixelBox PixelsOf(const PictureArea& area, glm::ivec2 pictureSize) {
   const Vec2 halfSize = Vec2(pictureSize) / 2.f;
   const glm::ivec2 low = glm::floor((area.low + 1.f) * halfSize),
@@ -93,7 +105,10 @@ void MergeArea(std::vector<PictureArea>& areas, const PictureArea& added) {
   for (auto area = areas.begin(); area != areas.end(); ++area) {
     PictureArea both = added;
     both.Include(*area);
-    if (!area->Overlaps(added) && both.Size() > area->Size() + added.Size() + kAreaOverhead) continue;
+    // Areas that only touch may well stay apart.
+    const bool overlap = area->low.x < added.high.x && added.low.x < area->high.x &&
+                         area->low.y < added.high.y && added.low.y < area->high.y;
+    if (!overlap && both.Size() > area->Size() + added.Size() + kAreaOverhead) continue;
     areas.erase(area);
     return MergeArea(areas, both);
   }

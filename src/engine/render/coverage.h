@@ -39,6 +39,7 @@ struct PixelBox {
   glm::ivec2 low{0}, high{0};
 
   bool IsEmpty() const { return low.x >= high.x || low.y >= high.y; }
+  bool operator==(const PixelBox&) const = default;
   PixelBox Intersection(const PixelBox& other) const {
     return {glm::max(low, other.low), glm::min(high, other.high)};
   }
@@ -46,14 +47,17 @@ struct PixelBox {
 
 // The parts of a box that lie outside a hole in it: four at most.
 std::vector<PixelBox> Subtract(const PixelBox& box, const PixelBox& hole);
+// The parts that lie outside all of the holes.
+std::vector<PixelBox> Subtract(const PixelBox& box, const std::vector<PixelBox>& holes);
 
 // The pixels of a picture of this size that an area touches, counted from the picture's lower left.
 PixelBox PixelsOf(const PictureArea& area, glm::ivec2 pictureSize);
 
-// Adds an area, joined with those that it overlaps or that are not worth drawing apart from it.
+// Adds an area, joined with those that it overlaps or that are not worth drawing apart from it. The areas
+// may touch.
 void MergeArea(std::vector<PictureArea>& areas, const PictureArea& added);
 
-// Outside these areas, which lie apart and within the picture, the two views give the same picture.
+// Outside these areas, which do not overlap and lie within the picture, the two views give the same picture.
 std::vector<PictureArea> ChangedAreas(const View& before, const View& after);
 
 }  // namespace kesto

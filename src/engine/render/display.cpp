@@ -1,7 +1,6 @@
 #include "engine/render/display.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -97,29 +96,19 @@ void Display::Cover(Vec2 min, Vec2 max) {
   if (!box.IsEmpty()) _covered.push_back(box);
 }
 
-std::vector<PixelBox> Display::Uncovered(const PixelBox& box) const {
-  std::vector<PixelBox> seen{box};
-  for (const PixelBox& cover : _covered) {
-    std::vector<PixelBox> parts;
-    for (const PixelBox& part : seen) std::ranges::copy(Subtract(part, cover), std::back_inserter(parts));
-    seen = std::move(parts);
-  }
-  return seen;
-}
-
 // The overlay comes first, as where it hides the 3D picture, that need not be drawn.
 void Display::Compose() {
   if (!_window) Open();
   _covered.clear();
   PreparingOverlay.Raise();
   const PixelBox whole{glm::ivec2(0), _areaSize};
-  if (!Uncovered(whole).empty()) {
+  if (!Subtract(whole, _covered).empty()) {
     const Camera* camera = Camera::Main();
     const auto [picture, redrawn] =
         _renderer->DrawForScreen(camera ? camera->Look() : View{.size = _areaSize, .background = kBarColor});
     _picture = picture;
     for (const PictureArea& area : redrawn) {
-      for (const PixelBox& part : Uncovered(FromTop(PixelsOf(area, _areaSize))))
+      for (const PixelBox& part : Subtract(FromTop(PixelsOf(area, _areaSize)), _covered))
         Invalidate(part.low, part.high);
     }
   }
@@ -157,11 +146,15 @@ void Display::CopyPicture() {
   const glm::ivec2 corner = GlCorner();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture);
   for (const PictureArea& area : _changed) {
-    const PixelBox pixels = PixelsOf(area, _areaSize);
-    if (pixels.IsEmpty()) continue;
-    _redrawing.push_back(FromTop(pixels));
-    if (!_everything) _unshown.push_back({corner + pixels.low, corner + pixels.high});
-    for (const PixelBox& part : Uncovered(_redrawing.back())) {
+    // Whole pixels of areas that touch may overlap by a row, which must not be drawn twice.
+    for (const PixelBox& part : Subtract(FromTop(PixelsOf(area, _areaSize)), _redrawing)) {
+      _redrawing.push_back(part);
+      const auto [low, high] = FromTop(part);
+      if (!_everything) _unshown.push_back({corner + low, corner + high});
+    }
+  }
+  for (const PixelBox& box : _redrawing) {
+    for (const PixelBox& part : Subtract(box, _covered)) {
       const auto [low, high] = FromTop(part);
       glBlitFramebuffer(low.x, low.y, high.x, high.y, corner.x + low.x, corner.y + low.y, corner.x + high.x,
                         corner.y + high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -68,8 +68,6 @@ class Display : public Referable {
   void Handle(const SDL_Event& event);
   void Compose();
   void CopyPicture();
-  // The parts of a box of screen pixels that the overlay does not hide.
-  std::vector<PixelBox> Uncovered(const PixelBox& box) const;
   glm::ivec2 GlCorner() const;
   // Turns a box of the area's pixels upside down, between GL's rows and the screen's.
   PixelBox FromTop(const PixelBox& box) const;

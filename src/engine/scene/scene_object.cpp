@@ -107,8 +107,9 @@ SceneObject& SceneObject::SetLocalScale(Vec3 scale) {
 }
 
 SceneObject& SceneObject::PoseChanged() {
-  // Whatever lies under a stale object is stale already.
+  // Whatever lies under a stale object is stale already, and has a new version since it was read.
   if (!std::exchange(_worldStale, true)) {
+    ++_poseVersion;
     for (SceneObject* child : _children) child->PoseChanged();
   }
   return *this;

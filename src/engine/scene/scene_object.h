@@ -122,6 +122,8 @@ class SceneObject final : public Referable {
   Vec3 ToLocal(Vec3 worldPoint) const;
   Mat4 LocalMatrix() const;
   const Mat4& WorldMatrix() const;
+  // Changes whenever the world pose may have changed since WorldMatrix was last read.
+  uint64_t PoseVersion() const { return _poseVersion; }
 
   // For an object that moves in fixed steps: draws it, and its descendants, between its last two poses.
   void InterpolateBetweenSteps();
@@ -157,6 +159,7 @@ class SceneObject final : public Referable {
   mutable Mat4 _world{1};
   std::unique_ptr<StepPoses> _stepPoses;
   mutable bool _worldStale = true;
+  uint64_t _poseVersion = 0;
   bool _activeSelf = true, _activeInHierarchy = true, _kept = false, _doomed = false, _dead = false;
 };
 

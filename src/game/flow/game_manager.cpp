@@ -106,8 +106,8 @@ Routine GameManager::LevelCompleted() {
 }
 
 // In one frame, and so in one commit: a quit or a kill at any moment leaves the report, the passed level
-// and its plain coins all stored or none of them, and the next start neither replays the level nor
-// reports it again.
+// and its plain coins all stored or none of them, and the next start neither replays the level, nor
+// repeats a retry's draw, nor reports the level again.
 void GameManager::StoreWin() {
   if (_isSpecial) {
     Reports().NewTrackingEvent("SpecialLevelCompleted");
@@ -116,6 +116,7 @@ void GameManager::StoreWin() {
     Reports().FinishLevel(true, _level, 0, 100);
     Prefs().SetInt("Level", _level);
   }
+  Prefs().SetInt("IsReply", 0);
   _coinManager->RewardMultiply(levelEndCoin, 1);
   _coinsPaid = levelEndCoin;
 }

@@ -9,11 +9,14 @@ namespace kesto::tow {
 // takes no tap for as long as a double tap lasts after it is loaded. Main thread.
 class TapHold : public Behaviour {
  public:
-  // Real seconds, from the scene's first frame.
+  // Real seconds, from the scene's first frame or from the last Hold.
   static constexpr double kSeconds = 0.5;
 
+  // Holds taps again, for a panel that comes up where the player's finger may be busy with something else.
+  void Hold();
+
  private:
-  void OnStart() override;
+  void OnStart() override { Hold(); }
   void OnUpdate() override;
 
   double _end = 0;
@@ -21,5 +24,7 @@ class TapHold : public Behaviour {
 
 // Covers the scene being built, over every screen of the game and under the SDK's popups and ads.
 void AddTapHold();
+// Holds the taps of the scene's TapHold again; does nothing in a scene without one.
+void HoldTaps();
 
 }  // namespace kesto::tow

@@ -6,6 +6,7 @@
 #include "game/panels/no_ads_panel.h"
 #include "game/panels/offers.h"
 #include "game/panels/simple_panels.h"
+#include "game/panels/tap_hold.h"
 #include "game/panels/win_panel.h"
 
 namespace kesto::tow::Managers {
@@ -33,7 +34,10 @@ void UIManager::SpecialOfferPanelSetActive(bool isActive) { specialOfferPanel->S
 void UIManager::NoAdsPanelSetActive(bool isActive) { noAdsPanel->SetActive(isActive); }
 void UIManager::SetLevelText(std::string level) { gamePanel->SetLevelText(std::move(level)); }
 
+// The won panel or an offer takes the place of the level, or of an offer, while the player may still be
+// tapping at them.
 void UIManager::SetWinPanelActive(bool isActive, bool no) {
+  if (isActive) HoldTaps();
   const bool offerIsDue = _gameManager->CheckSpecialOffer();
   if (!offerIsDue || no) return winPanel->SetActive(isActive);
 

@@ -105,7 +105,10 @@ void KestoPlatformClient::Initialize(EnvironmentMode environment, bool debugMode
                                   .trustedCertificates = access.trustedCertificates,
                                   .debugMode = debugMode}));
   client->mainLoop.Start(client->stop.get_token());
-  App().During(Phase::Input).Add([] { client->executor.Wake(); });
+  App().During(Phase::Input).Add([] {
+    client->mainLoop.Wake();
+    client->executor.Wake();
+  });
   App().Quitting.Add([] { Close(); });
 }
 

@@ -23,10 +23,18 @@ std::optional<std::string> MainLoop::Failure() const {
   return _failure;
 }
 
+void MainLoop::Wake() {
+  const std::scoped_lock lock(_mainRequestQueue.mutex);
+  if (_turns.OnFrame(!_mainRequestQueue.requests.empty())) _mainRequestQueue.changed.notify_all();
+}
+
 bool MainLoop::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+  Wake();
   std::unique_lock lock(_mainRequestQueue.mutex);
-  return _mainRequestQueue.changed.wait_until(
-      lock, deadline, [this] { return !_running || _mainRequestQueue.requests.empty(); });
+  return _mainRequestQueue.changed.wait_until(lock, deadline, [this] {
+    return !_running ||
+           (!_sending && !_turns.Given() && (_mainRequestQueue.requests.empty() || !_turns.IsDue()));
+  });
 }
 
 void MainLoop::Run(std::stop_token stop) {
@@ -47,9 +55,12 @@ void MainLoop::Run(std::stop_token stop) {
 
 bool MainLoop::SendNext(std::stop_token stop) {
   std::unique_lock lock(_mainRequestQueue.mutex);
-  _mainRequestQueue.changed.wait(lock, stop, [this] { return !_mainRequestQueue.requests.empty(); });
-  if (stop.stop_requested()) return false;
+  do {
+    _mainRequestQueue.changed.wait_for(lock, stop, Turns::kInterval, [this] { return _turns.Given(); });
+    if (stop.stop_requested()) return false;
+  } while (!_turns.Take() || _mainRequestQueue.requests.empty());
   const auto request = _mainRequestQueue.requests.front();
+  _sending = true;
   lock.unlock();
 
   request->SendRequest(stop);
@@ -61,6 +72,7 @@ bool MainLoop::SendNext(std::stop_token stop) {
 
   lock.lock();
   _mainRequestQueue.requests.pop_front();
+  _sending = false;
   _mainRequestQueue.changed.notify_all();
   return true;
 }

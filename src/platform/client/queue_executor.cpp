@@ -7,13 +7,6 @@
 #include "platform/console.h"
 
 namespace kesto {
-namespace {
-
-constexpr auto kPollInterval = std::chrono::milliseconds(100);
-constexpr double kPollSeconds = std::chrono::duration<double>(kPollInterval).count();
-
-}  // namespace
-
 size_t EncodedSize(const AnalyticsEvent& event) {
   // Every field header, length and number at its widest.
   constexpr size_t kFixed = 64, kPerEntry = 8;
@@ -56,11 +49,7 @@ QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, s
 
 void QueueExecutor::Wake() {
   const std::scoped_lock lock(_requestQueue.mutex);
-  // While frames come, they do the polling, so the thread never sends half of a frame's events.
-  _lastPoll = Time().Real();
-  if (!CanSend()) return;
-  _woken = true;
-  _requestQueue.changed.notify_all();
+  if (_turns.OnFrame(CanSend())) _requestQueue.changed.notify_all();
 }
 
 void QueueExecutor::OnSessionOpened() {
@@ -86,15 +75,15 @@ void QueueExecutor::Join() {
 bool QueueExecutor::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
   Wake();
   std::unique_lock lock(_requestQueue.mutex);
-  return _requestQueue.changed.wait_until(lock, deadline,
-                                          [this] { return !_running || (!_sending && !CanSend()); });
+  return _requestQueue.changed.wait_until(
+      lock, deadline, [this] { return !_running || (!_sending && !_turns.Given() && !IsDue()); });
 }
 
 bool QueueExecutor::CanSend() const {
   return _hasSession && !_requestQueue.requests.empty() && Time().Real() >= _backOffEnd;
 }
 
-bool QueueExecutor::IsPollDue() const { return _woken || Time().Real() >= _lastPoll + kPollSeconds; }
+bool QueueExecutor::IsDue() const { return CanSend() && _turns.IsDue(); }
 
 void QueueExecutor::BeginBackOff() {
   _backOffEnd = Time().Real() + (1 << std::min(_failedQueueExecutionAttempts - 1, 4));
@@ -118,21 +107,12 @@ void QueueExecutor::Run(std::stop_token stop) {
 
 std::shared_ptr<RequestHandler> QueueExecutor::TakeNext(std::stop_token stop) {
   std::unique_lock lock(_requestQueue.mutex);
-  // A backlog goes out without a pause.
-  const bool afterSend = std::exchange(_sending, nullptr) != nullptr;
+  _sending = nullptr;
   _requestQueue.changed.notify_all();
-  if (stop.stop_requested()) return nullptr;
-  if (!afterSend || !CanSend()) {
-    while (true) {
-      // A virtual clock moves only with a frame or a test's skip, so without either no poll comes due.
-      _requestQueue.changed.wait_for(lock, stop, kPollInterval, [this] { return _woken; });
-      if (stop.stop_requested()) return nullptr;
-      if (!IsPollDue()) continue;
-      _woken = false;
-      _lastPoll = Time().Real();
-      if (CanSend()) break;
-    }
-  }
+  do {
+    _requestQueue.changed.wait_for(lock, stop, Turns::kInterval, [this] { return _turns.Given(); });
+    if (stop.stop_requested()) return nullptr;
+  } while (!_turns.Take() || !CanSend());
   _sending = _requestQueue.requests.front();
   return _sending;
 }

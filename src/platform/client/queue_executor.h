@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/client/request_queue.h"
+#include "platform/client/turns.h"
 #include "services/backend/binary_protocol.h"
 
 namespace kesto {
@@ -20,8 +21,8 @@ inline constexpr size_t kMaxBatchBytes = kMaxMessageBytes - (64 << 10);
 size_t EncodedSize(const AnalyticsEvent& event);
 
 // The client's thread for analytics. It sends one batch at a time, oldest first, while there is a session,
-// and retries a failed one after 1, 2, 4, 8 and then 16 seconds. It looks at its queue at every frame and,
-// when no frame comes, every 100 ms by the run's clock. Any thread may call it.
+// and retries a failed one after 1, 2, 4, 8 and then 16 seconds. It sends a batch at most in each of its
+// turns, a backlog too. Any thread may call it.
 class QueueExecutor {
  public:
   using Batches = std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>>;
@@ -29,7 +30,7 @@ class QueueExecutor {
   // Tops up the waiting batches, then cuts and returns new ones, each within `batchSize` events and
   // kMaxBatchBytes. It does not wake the thread, so the events of one frame go out together.
   Batches Add(std::vector<AnalyticsEvent>& events, size_t batchSize);
-  // Called once a frame: wakes the thread if a batch can be sent.
+  // Called once a frame: wakes the thread if its turn has come and a batch can be sent.
   void Wake();
 
   bool HasSession() const { return _hasSession; }
@@ -49,7 +50,7 @@ class QueueExecutor {
   static void Retry(RequestHandler& batch);
   // These three under the queue's lock.
   bool CanSend() const;
-  bool IsPollDue() const;
+  bool IsDue() const;
   void BeginBackOff();
 
   RequestQueue _requestQueue;
@@ -59,9 +60,7 @@ class QueueExecutor {
   std::shared_ptr<RequestHandler> _sending;  // Its events are read without the lock.
   int _failedQueueExecutionAttempts = 0;
   double _backOffEnd = 0;
-  // By the run's clock, when the queue was last looked at; and whether a frame asks for a look now.
-  double _lastPoll = 0;
-  bool _woken = false;
+  Turns _turns;
   // Offline, thousands of batches queue up. Those between the head and this index are full at this size.
   size_t _firstWithRoom = 0, _batchSize = 0;
   std::jthread _queueExecutionTask;

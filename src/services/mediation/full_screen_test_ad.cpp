@@ -19,7 +19,9 @@ void FullScreenTestAd::ShowState() {
     countdown->SetText(fmt::format("{} in {}", _rewarded ? "Reward" : "Ad ends", secondsLeft));
   }
   progress->fillAmount = IsCompleted() ? 1 : _elapsed / _seconds;
-  closeButton->SetActive(_rewarded || IsCompleted());
+  const bool takesTaps = _elapsed >= kSecondsBeforeTaps;
+  cover->SetActive(!takesTaps);
+  closeButton->SetActive(IsCompleted() || (_rewarded && takesTaps));
 }
 
 void FullScreenTestAd::Close() {

@@ -133,6 +133,7 @@ FullScreenTestAd& ShowFullScreenTestAd(int number, bool rewarded, int seconds) {
   AddShowpiece(ground, product);
   AddPitch(ground, product, ad);
   AddPlayerControls(ground, ad);
+  ad.cover = AddBlocker(ground).Object();
   return ad;
 }
 

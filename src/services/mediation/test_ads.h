@@ -15,10 +15,14 @@ class Label;
 }  // namespace ui
 
 // Covers the screen and takes every press. An interstitial can be closed once its countdown has run out,
-// a rewarded ad at any time.
+// a rewarded ad at any time. Its buttons lie where the buttons that open ads often are, and the second of
+// two quick taps on one of them must neither close the ad that the first one opened nor count as a click
+// on it; so for its first moment the ad takes presses and does nothing with them.
 class FullScreenTestAd final : public Behaviour {
  public:
   static constexpr char kCloseButtonName[] = "TestAdClose";
+  // Real seconds, longer than a player's quick second tap.
+  static constexpr float kSecondsBeforeTaps = 1;
 
   FullScreenTestAd(bool rewarded, int seconds) : _rewarded(rewarded), _seconds(static_cast<float>(seconds)) {}
 
@@ -29,6 +33,8 @@ class FullScreenTestAd final : public Behaviour {
   Ref<ui::Label> countdown;
   Ref<ui::Image> progress;
   Ref<SceneObject> closeButton;
+  // Over the ad's buttons while it takes no tap.
+  Ref<SceneObject> cover;
 
   bool IsCompleted() const { return _elapsed >= _seconds; }
   void Close();

@@ -29,13 +29,14 @@ void NotificationManager::Initialize(const std::vector<NotificationChannel>& cha
   App().Quitting.Add(this, &NotificationManager::StorePending);
 }
 
-PendingNotification& NotificationManager::ScheduleNotification(GameNotification& notification) {
+PendingNotification* NotificationManager::ScheduleNotification(GameNotification& notification) {
+  if (!notification.deliveryTime) return nullptr;
   SystemNotification entry{.channel = _channel.value(),
                            .title = notification.title,
                            .text = notification.body,
-                           .fireTime = notification.deliveryTime.value_or(Time().UnixMs())};
+                           .fireTime = *notification.deliveryTime};
   notification.id = entry.id = Service<INotificationService>().Schedule(entry);
-  return _pending.emplace_back(PendingNotification{entry});
+  return &_pending.emplace_back(PendingNotification{entry});
 }
 
 void NotificationManager::CancelAllNotifications() {

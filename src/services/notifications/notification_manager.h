@@ -33,8 +33,9 @@ class NotificationManager : public Behaviour {
   bool Initialized() const { return _channel.has_value(); }
 
   GameNotification CreateNotification() const { return {}; }
-  // Without a delivery time it is due at once. The entry lives until the next cancellation.
-  PendingNotification& ScheduleNotification(GameNotification& notification);
+  // The entry lives until the next cancellation. A notification without a delivery time is held back and
+  // gets no id: it would be due at once, calling back a player who is just leaving.
+  PendingNotification* ScheduleNotification(GameNotification& notification);
   void CancelAllNotifications();
   void DismissAllNotifications();
 

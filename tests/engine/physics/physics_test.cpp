@@ -1,7 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <btBulletCollisionCommon.h>
 #include <gmock/gmock.h>
 
+#include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "support/world.h"
@@ -126,6 +128,78 @@ TEST(Physics, TriggerReportsBodiesToBothSides) {
   world.Run(0.1);
   EXPECT_THAT(atVolume.seen, ElementsAre("enter ball", "exit ball"));
   EXPECT_THAT(atBall.seen, ElementsAre("enter volume", "exit volume"));
+}
+
+// Bullet's own contact test, on the same shapes where they stand.
+bool BulletFindsContact(const SceneObject& a, const SceneObject& b) {
+  struct Placed {
+    btCompoundShape compound{false};
+    std::vector<std::unique_ptr<btCollisionShape>> parts;
+    btCollisionObject object;
+
+    explicit Placed(const SceneObject& placed) {
+      const Vec3 scale = placed.WorldScale();
+      for (const auto& behaviour : placed.Behaviours()) {
+        const auto* collider = dynamic_cast<const Collider*>(behaviour.get());
+        if (!collider) continue;
+        const Vec3 half = glm::abs(collider->HalfExtents() * scale), center = collider->center * scale;
+        const bool box = collider->GetShape() == Collider::Shape::Box;
+        auto& part =
+            parts.emplace_back(box ? static_cast<btCollisionShape*>(new btBoxShape({half.x, half.y, half.z}))
+                                   : new btSphereShape(std::max({half.x, half.y, half.z})));
+        compound.addChildShape(btTransform(btMatrix3x3::getIdentity(), {center.x, center.y, center.z}),
+                               part.get());
+      }
+      const Quat turn = glm::normalize(placed.Rotation());
+      const Vec3 at = placed.Position();
+      object.setWorldTransform(btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), {at.x, at.y, at.z}));
+      object.setCollisionShape(&compound);
+    }
+  };
+  struct AnyContact : btCollisionWorld::ContactResultCallback {
+    bool found = false;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+      found |= point.getDistance() <= 0;
+      return 0;
+    }
+  };
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher(&configuration);
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+  Placed first(a), second(b);
+  AnyContact contact;
+  world.contactPairTest(&first.object, &second.object, contact);
+  return contact.found;
+}
+
+TEST(Physics, TriggerAgreesWithBulletOnBoxesAndSpheresAtAnyAngle) {
+  test::World world;
+  SceneObject& volume = Box("volume", Vec3(0), {2, 1.2f, 1.6f});
+  volume.Get<BoxCollider>()->isTrigger = true;
+  volume.Add<BoxCollider>(Vec3(1), Vec3(1, 0, 0)).isTrigger = true;
+  auto& witness = volume.Add<Witness>();
+  SceneObject& car = Scene().Create("car");
+  car.Add<SphereCollider>(1, Vec3(0, 0, 1.8f));
+  car.Add<SphereCollider>(1, Vec3(0, 0, -1.8f));
+  car.Add<BoxCollider>(Vec3(3.6f, 2.1f, 5.6f), Vec3(0, 0.75f, 0));
+  car.Add<RigidBody>().isKinematic = true;
+
+  Random random(3);
+  int inside = 0, cases = 0;
+  while (cases < 400) {
+    volume.SetEuler(random.OnUnitSphere() * 180.f).SetLocalScale(Vec3(random.Range(0.5f, 2.f)));
+    car.SetPosition(random.OnUnitSphere() * random.Range(0.f, 6.f)).SetEuler(random.OnUnitSphere() * 180.f);
+    const int staysBefore = witness.stays;
+    world.Step();
+    const bool reported = witness.stays > staysBefore, expected = BulletFindsContact(volume, car);
+    ASSERT_EQ(reported, expected) << "case " << cases;
+    inside += expected;
+    ++cases;
+  }
+  EXPECT_GT(inside, 100);
+  EXPECT_LT(inside, 300);
 }
 
 TEST(Physics, TriggerHandlerMayDestroyWhatItCaught) {

@@ -70,7 +70,7 @@ TEST(Json, RefusesTextsTooDeepOrTooLongWithoutWalkingThem) {
       {"\"" + std::string(kMaxJsonBytes, 'x') + "\"", "the text is longer than 64 MiB"},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&] { FromJson<Json>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)));
+    EXPECT_THAT([&text = text] { FromJson<Json>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)));
   }
 }
 

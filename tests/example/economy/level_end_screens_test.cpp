@@ -200,7 +200,7 @@ TEST(AddOnScreens, InDevelopmentModeTheRetryAndTheShopRewardOnlyOnceTheAdIsAsked
   for (const auto& [useTheOffer, reward] : screens) {
     std::vector<std::string> lines;
     ExampleWorld world({.addOn = {{"DevelopmentMode", true}}});
-    Log::MessageReceived().Add([&lines, reward](const std::string& line, LogType) {
+    Log::MessageReceived().Add([&lines, reward = reward](const std::string& line, LogType) {
       for (const char* part : {"ShowRewardedAd", reward}) {
         if (line.find(part) != std::string::npos) lines.push_back(part);
       }

@@ -1,4 +1,5 @@
 // A player who taps twice, too early or in the wrong place must not end up stuck or lose anything.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/random.h"
@@ -7,12 +8,16 @@
 #include "engine/render/display.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect.h"
 #include "game/cars/car_controller.h"
+#include "game/coins/coin_manager.h"
 #include "game/flow/scenes.h"
 #include "game/level/level_data.h"
 #include "game/panels/tap_hold.h"
+#include "game/panels/ui_manager.h"
+#include "game/panels/win_panel.h"
 #include "game/puzzle/tow_container.h"
 #include "game/puzzle/truck_manager.h"
 #include "services/mediation/test_ads.h"
@@ -45,6 +50,13 @@ std::vector<Vec2> PointsOfTheLevel() {
   return points;
 }
 
+void FollowTheHand(GameWorld& world) {
+  for (int seconds = 0; seconds < 30 && !world.Game().levelCompleted; ++seconds) {
+    if (Scene().FindByName("Hand")) TapAt(CenterOf("Hand"));
+    world.Run(1);
+  }
+}
+
 TEST(CarelessPlayer, CanAlwaysFinishTheTutorialByFollowingTheHand) {
   for (int seed = 0; seed < 8; ++seed) {
     SCOPED_TRACE(seed);
@@ -55,10 +67,7 @@ TEST(CarelessPlayer, CanAlwaysFinishTheTutorialByFollowingTheHand) {
       TapAt(points[random.Range(0, std::ssize(points))]);
       world.Step(random.Range(1, 10));
     }
-    for (int seconds = 0; seconds < 30 && !world.Game().levelCompleted; ++seconds) {
-      if (Scene().FindByName("Hand")) TapAt(CenterOf("Hand"));
-      world.Run(1);
-    }
+    FollowTheHand(world);
     EXPECT_TRUE(world.Game().levelCompleted);
   }
 }
@@ -72,6 +81,43 @@ TEST(CarelessPlayer, ADoubleTapOnSkipDoesNotCloseTheAdThatItOpens) {
   world.Run(0.2);
   TapAt(skip, /*isSecondTap=*/true);
   world.Play("wait 0.2\nwatch-ad\nwait-text \"Level 6\"");
+}
+
+// An impatient player taps a rewarded button twice. The ad's close button lies where the game panel has
+// Skip, and its install button where the shop has its free coins; the second tap must neither end the ad
+// before it has paid nor count as a click on it.
+TEST(CarelessPlayer, AQuickSecondTapOnARewardedButtonReachesNothingOfTheAdItOpened) {
+  struct Case {
+    const char* button;
+    const char* reach;
+    std::function<bool()> paid;
+  };
+  const Case cases[] = {
+      {"Skip", "", [] { return Prefs().GetInt("Level") == 3; }},
+      {"Free coins", "tap-object \"Shop\"\nwait-text \"Free coins\"\nwait 1",
+       [] { return CoinManager::GetCoin() == 150; }},
+  };
+  for (const auto& [button, reach, paid] : cases) {
+    for (const double secondsLater : {0.1, 0.3, 0.6}) {
+      SCOPED_TRACE(testing::Message() << button << " tapped again " << secondsLater << " s later");
+      GameWorld world({.stored = {{"Level", 2}}});
+      ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+      world.Run(TapHold::kSeconds);
+      world.Play(reach);
+      const Vec2 point = Scene().FindByName(button) ? CenterOf(button) : ui::TapPointOfText(button).value();
+      TapAt(point);
+      world.Run(secondsLater);
+      TapAt(point);
+      world.Run(0.2);
+      EXPECT_FALSE(world.Logged("OnRewardedVideoClicked"));
+      if (!Scene().Find<FullScreenTestAd>()) {
+        ADD_FAILURE() << "the ad was closed";
+        continue;
+      }
+      world.Play("watch-ad\nwait 1");
+      EXPECT_TRUE(paid());
+    }
+  }
 }
 
 // The script ends as the last car sets off for the truck.
@@ -118,7 +164,7 @@ TEST(CarelessPlayer, TwoQuickTapsOnAButtonThatLeavesTheSceneCountOnce) {
 // From the frame after the truck takes the load to well after the level counts as completed.
 TEST(CarelessPlayer, NoButtonOfTheGamePanelThrowsAWinAwayOnceTheTruckHasTakenTheLoad) {
   const double secondsAfterTheLoad[] = {0, 0.2, 0.6, 0.93, 1.5};
-  for (const char* button : {"Replay", "Shop", "Skip"}) {
+  for (const char* button : {"Replay", "Shop", "Skip", "Pause"}) {
     for (const double seconds : secondsAfterTheLoad) {
       SCOPED_TRACE(testing::Message() << button << " " << seconds << " s after the load");
       GameWorld world({.stored = {{"Level", 2}}});
@@ -133,6 +179,7 @@ TEST(CarelessPlayer, NoButtonOfTheGamePanelThrowsAWinAwayOnceTheTruckHasTakenThe
       EXPECT_EQ(Scene().ActiveIndex(), kGameScene);
       EXPECT_FALSE(Scene().Find<FullScreenTestAd>());
       EXPECT_TRUE(ui::IsTextVisible("Continue"));
+      EXPECT_FALSE(Scene().FindByName("PausePanel"));
       EXPECT_EQ(Prefs().GetInt("Level"), 3);
       EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
       EXPECT_THAT(events.Take(), testing::ElementsAre("OnLevelPassed: 3,0"));
@@ -153,6 +200,41 @@ TEST(CarelessPlayer, ASkipAskedForAsTheLastCarDrivesInLeavesTheWinStanding) {
   EXPECT_THAT(events.Take(), testing::ElementsAre("OnLevelPassed: 3,0"));
   EXPECT_TRUE(ui::IsTextVisible("Continue"));
   EXPECT_EQ(Prefs().GetInt("Level"), 3);
+}
+
+// The won panel comes up under a finger that was busy with the level, or with a panel over it: the rate-us
+// question of the second level, the offer of a special level. Such a tap must neither claim nor leave the
+// level.
+TEST(CarelessPlayer, TheWonPanelTakesNoTapMeantForWhatCameBefore) {
+  struct Case {
+    int passed;
+    const char* tappedTwice;  // None: one tap where Continue is, as the panel comes up.
+  };
+  const Case cases[] = {{3, nullptr}, {1, "Not Now"}, {9, "No Thanks"}};
+  for (const auto& [passed, tappedTwice] : cases) {
+    SCOPED_TRACE(tappedTwice ? tappedTwice : "a tap as the panel comes up");
+    GameWorld world({.stored = {{"Level", passed}}});
+    world.Run(1);
+    if (passed == 1) {
+      FollowTheHand(world);
+      world.Run(2.5);
+    } else {
+      world.Win();
+    }
+    if (tappedTwice) {
+      world.Play(fmt::format("wait-text \"{}\"\nwait 1", tappedTwice));
+      const Vec2 point = ui::TapPointOfText(tappedTwice).value();
+      TapAt(point);
+      world.Run(0.15);
+      TapAt(point);
+    } else {
+      TapAt(ui::RectOf(Managers::UIManager::InScene().WinPanel().continueButton->Object()).ScreenCenter());
+    }
+    world.Run(3);
+    EXPECT_TRUE(ui::IsTextVisible("Well Done!"));
+    EXPECT_FALSE(Scene().FindByName("IgnorePanel"));
+    EXPECT_FALSE(Scene().Find<FullScreenTestAd>());
+  }
 }
 
 // The customization screen of the creative build restarts the level as it closes.

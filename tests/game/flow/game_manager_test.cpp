@@ -12,6 +12,7 @@
 #include "game/flow/ab_data_holder.h"
 #include "game/flow/scenes.h"
 #include "game/level/level_group.h"
+#include "game/panels/tap_hold.h"
 #include "game/scenery/environment_manager.h"
 #include "services/facebook/facebook_stand_in.h"
 #include "services/mediation/test_ads.h"
@@ -72,10 +73,10 @@ TEST(LevelFlow, ARetryAndAWinAreReportedAndOnlyTheWinIsStored) {
   test::EventRecorder events({OnLevelStarted, OnLevelFailed, OnLevelPassed});
   world.PlayScript("fail_and_retry");
   EXPECT_THAT(events.Take(), ElementsAre("OnLevelFailed: 2,0", "OnLevelStarted: 3,0", "OnLevelPassed: 3,0"));
+  // Stored with the win, so that a quit on the won panel leaves no retry behind for the next level.
   EXPECT_EQ(Prefs().GetInt("Level"), 3);
-  EXPECT_EQ(Prefs().GetInt("IsReply"), 1);
-  world.Play("tap-text \"Continue\"\nwait-text \"Level 4\"");
   EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
+  world.Play("tap-text \"Continue\"\nwait-text \"Level 4\"");
   EXPECT_THAT(world.Errors(), IsEmpty());
 }
 
@@ -83,7 +84,9 @@ TEST(LevelFlow, AWinCannotBeRetriedAwayAndPaysOnce) {
   GameWorld world({.stored = {{"Level", 2}}});
   world.Game().StartRoutine(world.Game().LevelCompleted());
   const int earned = world.Game().levelEndCoin;
-  world.Play("wait 0.1\ntap 0.79 0.06\nwait 1.5");
+  // Past the moment in which a new scene takes no tap, so that the tap on Replay meets the won level.
+  world.Run(TapHold::kSeconds);
+  world.Play("tap 0.79 0.06\nwait 1.5");
   EXPECT_TRUE(world.Game().levelCompleted);
   EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
 

@@ -8,6 +8,7 @@
 #include "game/cars/car_catalogue.h"
 #include "game/coins/coin_manager.h"
 #include "game/panels/offers.h"
+#include "game/panels/tap_hold.h"
 #include "game/panels/ui_manager.h"
 #include "game/panels/win_panel.h"
 #include "support/game_world.h"
@@ -144,6 +145,7 @@ TEST(Panels, RateUsComesWithTheSecondWinAndOpensTheStoreOnlyOnYes) {
     CompleteLevel(world);
     world.Play(yes ? "tap-text \"Rate Us\"" : "tap-text \"Not Now\"");
     EXPECT_EQ(world.Logged("play.google.com/store"), yes);
+    world.Run(TapHold::kSeconds);
     EXPECT_TRUE(ui::TapPointOfText("Continue"));
   }
 }

@@ -1,4 +1,5 @@
 #include <future>
+#include <mutex>
 
 #include "engine/runtime/device.h"
 #include "platform/client/queue_executor.h"
@@ -11,6 +12,10 @@ namespace {
 
 using testing::ElementsAre;
 using Fault = BackendStandIn::Fault;
+
+// Between two requests of one thread. A thread takes its turn at a frame's start, so it may see the clock of
+// the frame before or, once the frame has moved it on, its own.
+constexpr double kLeastGap = 0.1 - 1.0 / 30 - 1e-6;
 
 class Client : public testing::Test {
  protected:
@@ -97,17 +102,35 @@ TEST_F(Client, FailingBatchesKeepOneChainOfLoginRetriesGoing) {
   EXPECT_EQ(world.LogCount("[LOGIN] Attempting Login."), 8);
 }
 
-TEST_F(Client, SendsWhileNoFramesRunAsTheRunsClockGoesOn) {
+TEST_F(Client, SendsABatchAtMostEvery100MsOfTheRunsClockWithFramesOrWithout) {
+  world.Backend().EditLoginReplies([](LoginResponse& reply) { reply.batchSize = 4; });
   world.LogIn();
   world.AwaitDelivery();
-  const auto delivered = std::make_shared<std::promise<void>>();
-  KestoPlatformClient::RequestSucceededEvent->Add([delivered](const RequestHandler& request) {
-    if (dynamic_cast<const TrackAnalyticsEventsRequestHandler*>(&request)) delivered->set_value();
+  struct Deliveries {
+    std::mutex mutex;
+    std::vector<double> times;
+    std::promise<void> fourth;
+  };
+  const auto deliveries = std::make_shared<Deliveries>();
+  KestoPlatformClient::RequestSucceededEvent->Add([deliveries](const RequestHandler& request) {
+    if (!dynamic_cast<const TrackAnalyticsEventsRequestHandler*>(&request)) return;
+    const std::scoped_lock lock(deliveries->mutex);
+    deliveries->times.push_back(Time().Real());
+    if (deliveries->times.size() == 4) deliveries->fourth.set_value();
   });
+  Track(12);
+  world.AwaitDelivery();
+  {
+    const std::scoped_lock lock(deliveries->mutex);
+    const std::vector<double>& times = deliveries->times;
+    ASSERT_EQ(times.size(), 3);
+    for (size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], kLeastGap) << i;
+  }
+
   Track(1);
   // As for a phone in a pocket: time goes by, and no frame comes.
   Time().Skip(1);
-  EXPECT_EQ(delivered->get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(deliveries->fourth.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 TEST_F(Client, AnExpiredSessionHoldsTheBatchesUntilTheNextLogin) {
@@ -179,15 +202,29 @@ TEST_F(Client, QuittingCancelsHangingCallsQuietlyAndKeepsTheirEvents) {
   EXPECT_THAT(world.ReceivedEvents(), ElementsAre("event"));
 }
 
-TEST_F(Client, QueuesOneTransportOpeningAndOneLoginAtATime) {
+TEST_F(Client, QueuesOneTransportOpeningAndOneLoginAtATimeAndSendsThemATurnApart) {
+  struct Sent {
+    std::mutex mutex;
+    std::vector<double> times;
+  };
+  const auto sent = std::make_shared<Sent>();
+  const auto record = [sent](const RequestHandler&) {
+    const std::scoped_lock lock(sent->mutex);
+    sent->times.push_back(Time().Real());
+  };
+  KestoPlatformClient::RequestSucceededEvent->Add(record);
+  KestoPlatformClient::RequestFailedEvent->Add(record);
   for (int i = 0; i < 2; ++i) {
     KestoPlatformClient::OpenTransport();
     KestoPlatformClient::Login(LoginRequest());
   }
   world.Initialize();
-  world.Step();
+  world.Run(1);
   EXPECT_EQ(world.LogCount("Open Transport Request Success"), 1);
   EXPECT_EQ(world.Backend().CallCount(), 1);
+  const std::scoped_lock lock(sent->mutex);
+  ASSERT_EQ(sent->times.size(), 2);
+  EXPECT_GE(sent->times[1] - sent->times[0], kLeastGap);
 }
 
 TEST_F(Client, DataRequestsWaitForTheFirstLoginAndAreSentOnce) {

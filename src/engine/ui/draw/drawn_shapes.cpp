@@ -17,7 +17,6 @@ class PieceOf {
   PieceOf(const DrawnShapes& shapes, size_t index)
       : _shapes(shapes),
         _piece(shapes.pieces[index]),
-        _index(index),
         _endVertex(shapes.EndVertex(index)),
         _endIndex(shapes.EndIndex(index)) {}
 
@@ -71,7 +70,7 @@ class PieceOf {
 
   const DrawnShapes& _shapes;
   const DrawnShapes::Piece& _piece;
-  size_t _index, _endVertex, _endIndex;
+  size_t _endVertex, _endIndex;
 };
 
 }  // namespace
@@ -126,17 +125,13 @@ std::vector<PixelBox> Differences(const DrawnShapes& before, const DrawnShapes& 
     if (!paired[i]) changes.push_back({before, i});
   }
 
-  std::vector<PixelBox> boxes;
+  std::vector<PixelBox> boxes, over;
   for (const auto& [shapes, piece] : changes) {
-    std::vector<PixelBox> seen{shapes.Bounds(piece)};
+    over.clear();
     for (const Cover& cover : covers) {
-      if ((&shapes == &after ? cover.piece : cover.twin) < piece) continue;
-      std::vector<PixelBox> parts;
-      for (const PixelBox& part : seen)
-        std::ranges::copy(Subtract(part, cover.box), std::back_inserter(parts));
-      seen = std::move(parts);
+      if ((&shapes == &after ? cover.piece : cover.twin) > piece) over.push_back(cover.box);
     }
-    std::ranges::copy_if(seen, std::back_inserter(boxes), [](const PixelBox& box) { return !box.IsEmpty(); });
+    std::ranges::copy(Subtract(shapes.Bounds(piece), over), std::back_inserter(boxes));
   }
   return boxes;
 }

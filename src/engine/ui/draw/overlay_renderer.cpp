@@ -1,5 +1,6 @@
 #include "engine/ui/draw/overlay_renderer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 
@@ -75,8 +76,10 @@ void OverlayRenderer::Prepare() {
     const glm::ivec2 size = opaque.high - opaque.low;
     const Vec2 screen = Screen().Size();
     if (opaque.IsEmpty() || float(size.x) * size.y < kLeastCover * screen.x * screen.y) continue;
-    _covers.push_back({i, opaque});
     Screen().Cover(opaque.low, opaque.high);
+    // One within a lower one would only cut the boxes to be drawn into more pieces.
+    const auto holds = [&](const Cover& lower) { return lower.box.Intersection(opaque) == opaque; };
+    if (std::ranges::none_of(_covers, holds)) _covers.push_back({i, opaque});
   }
 }
 
