@@ -193,8 +193,9 @@ void KestoShopScreen::Use(KestoShopItem& tile, AnalyticsSource source) {
 }
 
 bool KestoShopScreen::Unlock(KestoShopItem& tile, AnalyticsSource source) {
-  // Stored before it is shown or paid for, so that the player has in this run only what the next one finds.
-  if (!KestoShopSaver::SaveNewShopItem(tile.ItemId, tile.ItemRarity, true)) return false;
+  // Stored before it is shown, so that a bought item whose price goes back is not had for nothing meanwhile.
+  const bool stored = KestoShopSaver::SaveNewShopItem(tile.ItemId, tile.ItemRarity, true);
+  if (!stored && source == AnalyticsSource::Shop) return false;
   MarkUnlocked(tile);
   Use(tile, AnalyticsSource::Shop);
   MakeSelectable(tile);
@@ -203,7 +204,7 @@ bool KestoShopScreen::Unlock(KestoShopItem& tile, AnalyticsSource source) {
   EventData event = ItemEvent("GEM_Item_Unlocked", tile, source);
   event.insert(event.end(), {"cost", std::to_string(kPrices[tile.ItemRarity])});
   SendAnalyticsEvent(event);
-  return true;
+  return stored;
 }
 
 void KestoShopScreen::BuyRandomItem() {
@@ -309,7 +310,8 @@ void KestoShopScreen::UseItemById(int itemId, ItemRarity itemRarity) {
 
 const EconomicsItemData* KestoShopScreen::UnlockItemById(int itemId, ItemRarity itemRarity) {
   KestoShopItem* tile = FindTile(itemId, itemRarity);
-  if (!tile || !Unlock(*tile, AnalyticsSource::External)) return nullptr;
+  if (!tile) return nullptr;
+  Unlock(*tile, AnalyticsSource::External);
   return &ItemOf(*tile);
 }
 

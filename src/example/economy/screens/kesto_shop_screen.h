@@ -52,8 +52,7 @@ class KestoShopScreen final : public IKestoShopScreen {
   const EconomicsItemData* GetItemByName(std::string_view itemName, ItemRarity itemRarity) const;
   // Refuses a locked item.
   void UseItemById(int itemId, ItemRarity itemRarity);
-  // These cost nothing, and put the item in use. Null when the unlock cannot be stored: the item stays
-  // locked.
+  // These cost nothing, and put the item in use.
   const EconomicsItemData* UnlockItemById(int itemId, ItemRarity itemRarity);
   const EconomicsItemData* UnlockItemByName(std::string_view itemName, ItemRarity itemRarity);
   // Null, with a warning, when the rarity it picks has nothing left.
@@ -77,7 +76,8 @@ class KestoShopScreen final : public IKestoShopScreen {
   void MakeSelectable(KestoShopItem& tile);
   void Select(KestoShopItem& tile);
   void Use(KestoShopItem& tile, AnalyticsSource source);
-  // False, with nothing changed, when the unlock cannot be stored.
+  // False when the unlock could not be stored. A bought item then stays locked, as its price goes back; one
+  // given for nothing is unlocked for this run only.
   bool Unlock(KestoShopItem& tile, AnalyticsSource source);
 
   void BuyRandomItem();
