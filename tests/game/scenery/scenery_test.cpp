@@ -6,6 +6,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/builders.h"
+#include "game/level/level_data.h"
 #include "game/puzzle/sample_levels.h"
 #include "game/scenery/effects.h"
 #include "game/scenery/environment_catalogue.h"
@@ -42,11 +43,28 @@ TEST(Environment, FollowsTheStoredIdAndWrapsRound) {
   EXPECT_TRUE(Scene().Find<EnvironmentManager>()->environment);
 }
 
+// In fractions of the window, from its top left.
+Bounds OnScreen(const SceneObject& prop, Bounds& extent) {
+  Bounds onScreen;
+  for (const DrawnShape& shape : DrawnShapes(prop, [](const SceneObject&) { return true; })) {
+    extent.Include(shape.bounds.min);
+    extent.Include(shape.bounds.max);
+    for (const Triangle& triangle : shape.triangles) {
+      for (const Vec3 corner : {triangle.a, triangle.b, triangle.c})
+        onScreen.Include(Vec3(Camera::Main()->WorldToScreen(corner) / Screen().Size(), 0));
+    }
+  }
+  return onScreen;
+}
+
+// The plan and the buttons take the top of the screen down to here.
+constexpr float kStageTop = 0.27f;
+
 // A landmark is a tall prop of which its scenery has one. The plan and the buttons take the top of the
 // screen, the rotate button and the banner its foot.
 TEST(Environment, ShowsEveryLandmarkWhollyBetweenTheButtonsOnEveryLevel) {
   constexpr float kTall = 7;
-  const ui::Box stage{{0, 0.27f}, {1, 0.86f}};
+  const ui::Box stage{{0, kStageTop}, {1, 0.86f}};
   const int environments = static_cast<int>(DataAssets::EnvironmentObject::Get().allEnvironment.size());
   for (int id = 0; id < environments; ++id) {
     for (const std::string& asset : CampaignLevels()) {
@@ -57,20 +75,31 @@ TEST(Environment, ShowsEveryLandmarkWhollyBetweenTheButtonsOnEveryLevel) {
       for (const SceneObject* prop : scenery.Children()) {
         const auto isNamesake = [&](const SceneObject* other) { return other->name == prop->name; };
         if (std::ranges::count_if(scenery.Children(), isNamesake) > 1) continue;
-        Bounds extent, onScreen;
-        for (const DrawnShape& shape : DrawnShapes(*prop, [](const SceneObject&) { return true; })) {
-          extent.Include(shape.bounds.min);
-          extent.Include(shape.bounds.max);
-          for (const Triangle& triangle : shape.triangles) {
-            for (const Vec3 corner : {triangle.a, triangle.b, triangle.c})
-              onScreen.Include(Vec3(Camera::Main()->WorldToScreen(corner) / Screen().Size(), 0));
-          }
-        }
+        Bounds extent;
+        const Bounds onScreen = OnScreen(*prop, extent);
         if (extent.max.y < kTall) continue;
         EXPECT_TRUE(stage.Contains(onScreen.min) && stage.Contains(onScreen.max))
             << scenery.name << " " << prop->name << " on " << asset << ": " << onScreen.min.x << " "
             << onScreen.min.y << " to " << onScreen.max.x << " " << onScreen.max.y;
       }
+    }
+  }
+}
+
+// The special levels' party stands around a truck of any length; only the rope along the road may reach up
+// beside the plan.
+TEST(Environment, LeavesNothingOfThePartyBehindThePlanOrTheButtons) {
+  for (const std::string& asset : SpecialLevels()) {
+    PuzzleWorld world;
+    world.Load(LoadAsset<LevelData>(asset));
+    for (const SceneObject* prop : Scene().FindByName("Gala")->Children()) {
+      if (prop->name == "Ground" || prop->name == "star" || prop->name == "rope post") continue;
+      Bounds extent;
+      const Bounds onScreen = OnScreen(*prop, extent);
+      const bool outOfView = onScreen.max.x < 0 || onScreen.min.x > 1 || onScreen.max.y < 0;
+      EXPECT_TRUE(outOfView || onScreen.min.y >= kStageTop)
+          << prop->name << " on " << asset << ": " << onScreen.min.x << " " << onScreen.min.y << " to "
+          << onScreen.max.x << " " << onScreen.max.y;
     }
   }
 }

@@ -16,6 +16,8 @@ Vec2 PointInView(Random& random) {
   return {point.x, point.z};
 }
 
+float AlongView(Vec2 at) { return (glm::inverse(FromEuler({0, kViewEuler.y, 0})) * Vec3(at.x, 0, at.y)).z; }
+
 }  // namespace
 
 Outline BlobOutline(Vec2 center, Vec2 radii) {
@@ -56,10 +58,11 @@ void Landscape::Reserve(Vec2 low, Vec2 high) { _taken.push_back({low, high}); }
 
 bool Landscape::IsFree(Vec2 at, float radius) const {
   const bool hidesRoad = at.x > 0 && at.x < kRoadRight + 3.2f * radius && at.y > kRoadRear - 4.5f * radius;
-  return !hidesRoad && std::ranges::none_of(_taken, [&](const Area& area) {
-    return at.x + radius > area.low.x && at.x - radius < area.high.x && at.y + radius > area.low.y &&
-           at.y - radius < area.high.y;
-  });
+  return !hidesRoad && AlongView(at) + radius < _farthest &&
+         std::ranges::none_of(_taken, [&](const Area& area) {
+           return at.x + radius > area.low.x && at.x - radius < area.high.x && at.y + radius > area.low.y &&
+                  at.y - radius < area.high.y;
+         });
 }
 
 void Landscape::Scatter(const Prop& prop, int count, const std::vector<Color>& tints) {

@@ -39,6 +39,9 @@ class Landscape {
   void Row(const Prop& prop, Vec2 from, Vec2 to, int count, const Placing& placing = {});
   // Keeps Scatter out of a rectangle.
   void Reserve(Vec2 low, Vec2 high);
+  // Keeps Scatter nearer than `along` into the camera's view, beyond which the plan and the buttons cover
+  // what stands.
+  void ClearBeyond(float along) { _farthest = along; }
   // On free ground, and the same in every run.
   void Scatter(const Prop& prop, int count, const std::vector<Color>& tints = {kWhite});
 
@@ -51,6 +54,7 @@ class Landscape {
 
   SceneObject& _root;
   std::vector<Area> _taken;
+  float _farthest = 1e9f;
   Random _random{7};
 };
 
