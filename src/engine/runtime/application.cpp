@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <random>
 #include <thread>
 #include <utility>
@@ -108,6 +109,10 @@ struct RunState {
 
 Application::Application(AppConfig config) {
   if (IsAppRunning()) throw std::logic_error("An application is running already");
+  // Software GL starts a thread for every core and wakes them all at each flush, though a few draw a picture
+  // of ours in time; the rest only compete with the game and its neighbours. The environment is changed here,
+  // before any thread of the run starts, and the driver reads it when the window opens.
+  setenv("LP_NUM_THREADS", "6", 0);
   // A peer that hangs up is a failed call, not the end of the process.
   std::signal(SIGPIPE, SIG_IGN);
   detail::RunLocalBase::ResetAll();

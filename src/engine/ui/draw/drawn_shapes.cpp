@@ -24,8 +24,9 @@ class PieceOf {
     if (_piece.clip != other._piece.clip || VertexCount() != other.VertexCount() ||
         IndexCount() != other.IndexCount())
       return false;
-    if (std::memcmp(&_shapes.vertices[_piece.firstVertex], &other._shapes.vertices[other._piece.firstVertex],
-                    VertexCount() * sizeof(Vertex)) != 0)
+    if (VertexCount() > 0 && std::memcmp(_shapes.vertices.data() + _piece.firstVertex,
+                                         other._shapes.vertices.data() + other._piece.firstVertex,
+                                         VertexCount() * sizeof(Vertex)) != 0)
       return false;
     for (size_t i = 0; i < IndexCount(); ++i) {
       if (_shapes.indices[_piece.firstIndex + i] - _piece.firstVertex !=
