@@ -35,6 +35,19 @@ void PauseAfterAFrameOfWrites(benchmark::State& state) {
 }
 BENCHMARK(PauseAfterAFrameOfWrites)->Arg(0)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
+// A list of many rows, such as a debug page of every remote key, as its scene ends.
+void DestroyAParentOfManyChildren(benchmark::State& state) {
+  test::World world;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SceneObject& list = Scene().Create("List");
+    for (int64_t row = 0; row < state.range(); ++row) Scene().Create("Row").SetParent(&list, false);
+    state.ResumeTiming();
+    list.DestroyNow();
+  }
+}
+BENCHMARK(DestroyAParentOfManyChildren)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
+
 void FrameOf1000IdleBehavioursAnd100Tweens(benchmark::State& state) {
   test::World world;
   for (int i = 0; i < 1000; ++i) {

@@ -151,17 +151,18 @@ mark level)");
 }
 BENCHMARK(GameOpeningScreensForTheFirstTime)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Processor time, all threads together, while each screen is left alone. The stretch before each mark
-// lets the screen settle.
+// Processor time, all threads together, in seconds per second while each screen is left alone; and the
+// median frame of the level. The stretch before each mark lets the screen settle.
 void GameScreensLeftAlone(benchmark::State& state) {
   constexpr int kSeconds = 4;
   const auto measure = [&](const ReturningPlayer& player, const std::string& screen) {
     player.Reach(screen + "-settled");
     const auto began = WallClock::now();
     const double before = player.ProcessorSeconds();
-    player.Reach(screen);
+    const Json frames = player.Reach(screen);
     const double seconds = std::chrono::duration<double>(WallClock::now() - began).count();
     state.counters[screen + "_cores"] = (player.ProcessorSeconds() - before) / seconds;
+    if (screen == "level") state.counters["level_frame_p50_ms"] = frames["frame_ms"]["p50"].get<double>();
   };
   const auto leftAlone = [&](const std::string& screen) {
     return fmt::format("wait 2\nmark {}-settled\nwait {}\nmark {}\n", screen, kSeconds, screen);

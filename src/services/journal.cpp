@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 
+#include "engine/base/room_keeping_file_sink.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/clock.h"
 
@@ -31,7 +31,7 @@ Journal::Journal(const std::string& name) {
   const std::filesystem::path file = App().DataDir() / "services" / (name + ".jsonl");
   DropUnfinishedLine(file);
   _file = std::make_shared<spdlog::logger>(
-      name, std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kMaxFileBytes, kOldFilesKept));
+      name, std::make_shared<RoomKeepingFileSink>(file, kMaxFileBytes, kOldFilesKept));
   _file->set_pattern("%v");
   _file->flush_on(spdlog::level::info);
 }

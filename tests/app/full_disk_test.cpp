@@ -1,4 +1,7 @@
+#include <optional>
+
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "app/installation.h"
 #include "engine/storage/assets.h"
@@ -20,52 +23,84 @@ std::string LongAdHistory(int entries) {
   return record + "]}";
 }
 
-// Plays the script on a disk of its own, in a mount namespace, with `free` bytes left beside the data
-// folder's files; the folder is copied back afterwards, whatever the exit status.
-std::unique_ptr<Process> PlayOnASmallDisk(const Installation& game, const std::string& script, int64_t free) {
+// Runs the shell text as root of a mount namespace of its own, where it may mount a disk.
+std::unique_ptr<Process> InAMountNamespace(const std::string& shell, std::vector<std::string> arguments) {
+  std::vector<std::string> options{"--mount", "sh", "-c", shell, "sh"};
+  if (geteuid() != 0) options.insert(options.begin(), "--map-root-user");
+  options.insert(options.end(), arguments.begin(), arguments.end());
+  return std::make_unique<Process>("/usr/bin/unshare", options);
+}
+
+// Why the machine cannot give a test a disk of its own (a container without the right to make a namespace
+// or to mount); nothing when it can.
+std::optional<std::string> WhyNoDiskOfItsOwn() {
+  const TempDir disk;
+  const auto probe = InAMountNamespace(R"(mount -t tmpfs -o size=1m tmpfs "$1")", {disk.Path()});
+  if (probe->Wait() == 0) return std::nullopt;
+  return probe->Output();
+}
+
+// Plays the script on a disk of its own, with `free` bytes left beside the data folder's files; the folder is
+// copied back afterwards, whatever the exit status.
+std::unique_ptr<Process> PlayOnASmallDisk(const Installation& game, const TempDir& disk,
+                                          const std::string& script, int64_t free) {
   const std::filesystem::path scriptFile = game.DataDir() / "test.script";
   WriteFileAtomically(scriptFile, script);
   const std::string shell = R"(set -e
-    disk=$(mktemp -d)
-    mount -t tmpfs -o size=8m tmpfs "$disk"
-    cp -a "$1/." "$disk/data"
-    room=$(df --output=avail -B1 "$disk" | tail -n 1)
-    head -c $((room - $2)) /dev/zero > "$disk/filler"
+    mount -t tmpfs -o size=8m tmpfs "$1"
+    cp -a "$2/." "$1/data"
+    room=$(df --output=avail -B1 "$1" | tail -n 1)
+    head -c $((room - $3)) /dev/zero > "$1/filler"
     status=0
-    "$3" --headless --seed 1 --data-dir "$disk/data" --script "$4" || status=$?
-    cp -a "$disk/data/." "$1"
+    "$4" --headless --seed 1 --data-dir "$1/data" --script "$5" || status=$?
+    cp -a "$1/data/." "$2"
     exit $status)";
-  return std::make_unique<Process>(
-      "/usr/bin/unshare",
-      std::vector<std::string>{"--map-root-user", "--mount", "sh", "-c", shell, "sh", game.DataDir(),
-                               std::to_string(free), ExecutableDir() / "tow-puzzle", scriptFile});
+  return InAMountNamespace(
+      shell, {disk.Path(), game.DataDir(), std::to_string(free), ExecutableDir() / "tow-puzzle", scriptFile});
 }
 
-TEST(FullDisk, CoinsAndUnlocksAreStoredWithoutTheHistoryAndTheStatusTellsOfTheLoss) {
-  const Installation game;
-  const std::string history = LongAdHistory(14'000);
-  game.Store({{"rewarded-ad-container", history}});
-
-  // Earns four rewards by ads, each of which the history records, and spends most of them.
+// Earns four rewards by ads, each of which the player's history records, and spends most of them.
+std::string EarnAndSpend() {
   std::string script = kReachLevel + "tap-object \"Shop\"\nwait-text \"1 of 9 unlocked\"\n";
   for (const char* coins : {"150", "300", "450", "600"})
     script += fmt::format("wait 3\ntap-text \"Free coins\"\nwatch-ad\nwait-text \"{}\"\n", coins);
-  script += "tap-text \"Unlock random\"\nwait-text \"2 of 9 unlocked\"\nwait 1\n";
+  return script + "tap-text \"Unlock random\"\nwait-text \"2 of 9 unlocked\"\nwait 1\n";
+}
 
-  const auto run = PlayOnASmallDisk(game, script, 384 << 10);
-  EXPECT_EQ(run->Wait(), 1);
-  const std::string report =
-      "The preferences could not all be stored before quitting: database or disk is full";
-  EXPECT_THAT(run->Output(), HasSubstr(report));
-  EXPECT_TRUE(LogFileContains(game.DataDir(), report));
-
+void ExpectTheCoinsAndUnlocksStored(const Installation& game) {
   const auto stored = game.Stored();
   ASSERT_TRUE(stored.contains("CoinCount"));
   EXPECT_EQ(stored.at("CoinCount"), PreferenceValue(100));
   EXPECT_EQ(
       std::ranges::count_if(stored, [](const auto& entry) { return entry.first.starts_with("UnlockCar"); }),
       2);
-  EXPECT_EQ(stored.at("rewarded-ad-container"), PreferenceValue(history));
+}
+
+TEST(FullDisk, CoinsAndUnlocksAreStoredWithoutTheHistoryAndTheStatusTellsOfTheLoss) {
+  if (const auto why = WhyNoDiskOfItsOwn()) GTEST_SKIP() << "No disk can be mounted for the test: " << *why;
+  const Installation game;
+  const std::string history = LongAdHistory(14'000);
+  game.Store({{"rewarded-ad-container", history}});
+
+  const TempDir disk;
+  const auto run = PlayOnASmallDisk(game, disk, EarnAndSpend(), 384 << 10);
+  EXPECT_EQ(run->Wait(), 1);
+  const std::string report =
+      "The preferences could not all be stored before quitting: database or disk is full";
+  EXPECT_THAT(run->Output(), HasSubstr(report));
+  EXPECT_TRUE(LogFileContains(game.DataDir(), report));
+  ExpectTheCoinsAndUnlocksStored(game);
+  EXPECT_EQ(game.Stored().at("rewarded-ad-container"), PreferenceValue(history));
+}
+
+// The log and the services' journals grow with every frame, and would take the room that a first start needs.
+TEST(FullDisk, AFirstStartKeepsTheRoomThatItsPreferencesNeed) {
+  if (const auto why = WhyNoDiskOfItsOwn()) GTEST_SKIP() << "No disk can be mounted for the test: " << *why;
+  const Installation game;
+  const TempDir disk;
+  const auto run = PlayOnASmallDisk(game, disk, EarnAndSpend(), 160 << 10);
+  EXPECT_EQ(run->Wait(), 0) << run->Output();
+  ExpectTheCoinsAndUnlocksStored(game);
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ TEST(CompactReader, AgreesWithTheParserOnEveryOtherText) {
                                                        {"a b", "\x7f"},
                                                        {"a b", "ä"},
                                                        {"a b", "\xff"},
+                                                       {"a b", std::string(kMaxJsonBytes, 'x')},
                                                        {",-1]", ",]"},
                                                        {",-1]", ",-01]"},
                                                        {",-1]", ",1e3]"},

@@ -4,10 +4,10 @@
 #include <mutex>
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 
 #include "engine/base/enum_names.h"
 #include "engine/base/errors.h"
+#include "engine/base/room_keeping_file_sink.h"
 
 namespace kesto {
 namespace {
@@ -30,7 +30,10 @@ Output& TheOutput() {
 void Print(LogType type, const std::string& message) {
   Output& output = TheOutput();
   const std::lock_guard lock(output.mutex);
-  if (output.file) output.file->info("[{}] {}", EnumName(type), message);
+  if (output.file) {
+    const bool error = type != LogType::Log && type != LogType::Warning;
+    output.file->log(error ? spdlog::level::err : spdlog::level::info, "[{}] {}", EnumName(type), message);
+  }
   output.unflushed = true;
   if (output.errorsOnTerminal && type != LogType::Log && type != LogType::Warning) {
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -67,7 +70,7 @@ void Log::Open(const std::filesystem::path& file, bool errorsOnTerminal) {
   const std::lock_guard lock(output.mutex);
   output.errorsOnTerminal = errorsOnTerminal;
   try {
-    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, kOldFilesKept);
+    auto sink = std::make_shared<RoomKeepingFileSink>(file, kMaxFileBytes, kOldFilesKept);
     output.file = std::make_unique<spdlog::logger>("game", std::move(sink));
   } catch (const spdlog::spdlog_ex& error) {
     throw FatalError(error.what());

@@ -4,6 +4,7 @@
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <LinearMath/btQuickprof.h>
 
 #include "engine/physics/actor.h"
 #include "engine/runtime/application.h"
@@ -113,6 +114,9 @@ struct PhysicsWorld::State {
 };
 
 PhysicsWorld::PhysicsWorld() : _state(std::make_unique<State>()) {
+  // Bullet reads the clock at every stage of a step, for a profiler that nothing here looks at.
+  btSetCustomEnterProfileZoneFunc([](const char*) {});
+  btSetCustomLeaveProfileZoneFunc([] {});
   // Bodies that a script moves into a slope must come out within the step, without gaining speed from it.
   btContactSolverInfo& solver = _state->world.getSolverInfo();
   solver.m_numIterations = 20;

@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include <cstdlib>
 #include <type_traits>
 
 #include <SDL.h>
@@ -50,6 +51,9 @@ struct Window::PartialCopy {
 };
 
 Window::Window(const std::string& title, glm::ivec2 size, bool offScreen) {
+  // Software GL starts a thread for every core and wakes them all at each flush, though a few draw a picture
+  // of this size in time; the rest only compete with the game and its neighbours. Set before it loads.
+  setenv("LP_NUM_THREADS", "6", 0);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   Require(SDL_VideoInit(offScreen ? "offscreen" : nullptr) == 0, "Cannot open the display");
   // SDL falls back on its invisible driver, and a game that nobody can see or close is no use.

@@ -142,8 +142,11 @@ void SceneGraph::TearDown(SceneObject& object) {
   for (SceneObject* child : std::vector(object._children)) {
     if (child->_parent == &object) TearDown(*child);
   }
+  // The children leave the list all at once, not each by a search of it, so that a long list of rows goes
+  // in linear time.
+  object._children.clear();
 
-  std::erase(object.Siblings(), &object);
+  if (!object._parent || !object._parent->_dead) std::erase(object.Siblings(), &object);
   object.EndLifetime();
   _graveyard.push_back(std::move(_objects.extract(&object).mapped()));
 }

@@ -98,9 +98,18 @@ bool FirebaseRemoteConfigStandIn::Activate() {
     _activated = _served;
   }
   std::map<std::string, std::string> texts;
-  for (const auto& [key, value] : _served) texts[key] = value.StringValue();
-  // A full disk costs the next run its values, not this run its start-up.
-  Guarded([&] { WriteFileAtomically(_activatedFile, ToJson(texts)); });
+  size_t length = 0;
+  for (const auto& [key, value] : _served) length += key.size() + (texts[key] = value.StringValue()).size();
+  // A full disk costs the next run its values, not this run its start-up. So do values that the next run
+  // could not read back, which it would only move aside, start after start; the older ones they replace go.
+  const std::string text = length <= kMaxJsonBytes ? ToJson(texts) : std::string();
+  if (text.empty() || text.size() > kMaxJsonBytes) {
+    Log::Warning("The activated remote values are longer than {} MiB and are not kept for the next run",
+                 kMaxJsonBytes >> 20);
+    Guarded([&] { std::filesystem::remove(_activatedFile); });
+  } else {
+    Guarded([&] { WriteFileAtomically(_activatedFile, text); });
+  }
   return true;
 }
 

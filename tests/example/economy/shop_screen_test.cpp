@@ -118,6 +118,7 @@ TEST_F(AddOnShop, AnUnlockThatCannotBeStoredIsNotPaidFor) {
   world.Play("tap-object BuyButton\nwait 2");
   EXPECT_EQ(Coins(), 800);
   EXPECT_GE(world.LogCount("were not saved", LogType::Error), 1);
+  EXPECT_THAT(Economics().GetUnlockedItems(), IsEmpty()) << "nor is it had for nothing until the next start";
 
   std::filesystem::remove(file);
   world.Restart();

@@ -193,10 +193,12 @@ void KestoShopScreen::Use(KestoShopItem& tile, AnalyticsSource source) {
 }
 
 bool KestoShopScreen::Unlock(KestoShopItem& tile, AnalyticsSource source) {
+  // Stored before it is shown, so that a bought item whose price goes back is not had for nothing meanwhile.
+  const bool stored = KestoShopSaver::SaveNewShopItem(tile.ItemId, tile.ItemRarity, true);
+  if (!stored && source == AnalyticsSource::Shop) return false;
   MarkUnlocked(tile);
   Use(tile, AnalyticsSource::Shop);
   MakeSelectable(tile);
-  const bool stored = KestoShopSaver::SaveNewShopItem(tile.ItemId, tile.ItemRarity, true);
   _unlockedShopItems[tile.ItemRarity].push_back(tile.ItemId);
   NewItemUnlocked.Raise(ItemOf(tile));
   EventData event = ItemEvent("GEM_Item_Unlocked", tile, source);

@@ -76,7 +76,8 @@ class KestoShopScreen final : public IKestoShopScreen {
   void MakeSelectable(KestoShopItem& tile);
   void Select(KestoShopItem& tile);
   void Use(KestoShopItem& tile, AnalyticsSource source);
-  // False when the unlock could not be stored: it then lasts for this run only.
+  // False when the unlock could not be stored. A bought item then stays locked, as its price goes back; one
+  // given for nothing is unlocked for this run only.
   bool Unlock(KestoShopItem& tile, AnalyticsSource source);
 
   void BuyRandomItem();
