@@ -60,10 +60,10 @@ Bounds OnScreen(const SceneObject& prop, Bounds& extent) {
 // The plan and the buttons take the top of the screen down to here.
 constexpr float kStageTop = 0.27f;
 
-// A landmark is a tall prop of which its scenery has one. The plan and the buttons take the top of the
+// A landmark is a tall prop of which its scenery has one or two. The plan and the buttons take the top of the
 // screen, the rotate button and the banner its foot.
 TEST(Environment, ShowsEveryLandmarkWhollyBetweenTheButtonsOnEveryLevel) {
-  constexpr float kTall = 7;
+  constexpr float kTall = 6;
   const ui::Box stage{{0, kStageTop}, {1, 0.86f}};
   const int environments = static_cast<int>(DataAssets::EnvironmentObject::Get().allEnvironment.size());
   for (int id = 0; id < environments; ++id) {
@@ -74,7 +74,7 @@ TEST(Environment, ShowsEveryLandmarkWhollyBetweenTheButtonsOnEveryLevel) {
       const SceneObject& scenery = *Scene().Find<EnvironmentManager>()->environment;
       for (const SceneObject* prop : scenery.Children()) {
         const auto isNamesake = [&](const SceneObject* other) { return other->name == prop->name; };
-        if (std::ranges::count_if(scenery.Children(), isNamesake) > 1) continue;
+        if (std::ranges::count_if(scenery.Children(), isNamesake) > 2) continue;
         Bounds extent;
         const Bounds onScreen = OnScreen(*prop, extent);
         if (extent.max.y < kTall) continue;

@@ -79,8 +79,6 @@ void BuildBeach(SceneObject& root) {
   const Prop palm{"palm", 2.8f, Palm}, towel{"towel", 1.8f, Towel};
   const Color coral = Color::Hex(0xF4796B), blue = Color::Hex(0x5B8DEF);
   land.Put({"lighthouse", 5, Lighthouse}, {-12, 6}, {.scale = 0.75f});
-  land.Put(kBoat, {-36, 54}, {.yaw = 20, .tint = coral});
-  land.Put(kBoat, {-28, 70}, {.yaw = -20, .tint = kSignalYellow});
   land.Row(palm, {-9, -4}, {-10, 76}, 5, {.yaw = 150});
   const std::pair<Vec2, Color> bathers[] = {
       {{23, -24}, coral}, {{25, -6}, blue}, {{12, -42}, kGold}, {{34, -33}, blue}};

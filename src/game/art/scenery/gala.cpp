@@ -83,7 +83,7 @@ void BuildGala(SceneObject& root) {
   const Prop post{"rope post", 0.6f, RopePost}, balloons{"balloons", 2, Balloons};
   land.Row(post, {-7.4f, -20}, {-7.4f, 82}, 18);
   land.Row(post, {17.9f, -20}, {17.9f, 28}, 9);
-  land.Row(balloons, {-10.5f, -5}, {-10.5f, 22}, 2);
+  land.Put(balloons, {-10.5f, 22});
   // What stood beyond would do so behind the plan on the longest trucks, for which the camera stands back.
   land.ClearBeyond(24);
   land.Scatter({"coins", 2.2f, Coins}, 18);

@@ -89,7 +89,6 @@ void BuildHarbour(SceneObject& root) {
   land.Reserve({-300, -300}, {-12, 300});
   land.Put({"freighter", 6, Freighter}, {-16, 22}, {.scale = 0.55f});
   land.Put({"crane", 3, Crane}, {-9.8f, 8}, {.scale = 0.6f});
-  land.Put(kBoat, {-42, 52}, {.yaw = 30, .tint = kWhite});
   land.Row({"bollard", 0.6f, Bollard}, {-12, -12}, {-12, 78}, 10);
   const Prop stack{"container stack", 4.2f, ContainerStack};
   const Prop container{"container", 3.6f, [](MeshBuilder& mesh) { AddContainer(mesh, Vec3(0), kCargo[3]); }};

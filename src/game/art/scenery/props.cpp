@@ -34,16 +34,6 @@ void Lamp(MeshBuilder& mesh) {
   mesh.Glowing(kHeadlight).Lathe({0, 5.1f, 0}, {{0, 0}, {0.35f, 0}, {0.55f, 0.9f}}, 6);
 }
 
-void Boat(MeshBuilder& mesh) {
-  const Outline hull = Rounded({{-1.3f, -2.8f}, {1.3f, -2.8f}, {1.5f, 1}, {0, 3.8f}, {-1.5f, 1}}, 0.8f);
-  mesh.Prism(hull, -0.3f, 1, 0.2f);
-  mesh.Colored(kPaleWood).At(Vec3(0), Vec3(0), {0.75f, 1, 0.85f}, [&] { mesh.Patch(hull, 1.04f); });
-  mesh.Colored(kWood).Cylinder({0, 1, 0.6f}, 0.12f, 5.6f, 5);
-  mesh.Colored(kWhite)
-      .Extrude({{0.4f, 1.8f}, {0.4f, 6.4f}, {-2.6f, 1.8f}}, 0.1f)
-      .Extrude({{0.8f, 1.8f}, {3, 1.6f}, {0.8f, 5.6f}}, 0.1f);
-}
-
 void Parasol(MeshBuilder& mesh) {
   mesh.Colored(kIvory).Cylinder(Vec3(0), 0.1f, 4.2f, 5);
   const Vec3 tip{0, 4, 0}, left{2.4f, 3, -1}, right{2.4f, 3, 1};
@@ -69,7 +59,6 @@ const Prop kRock{"rock", 1.4f, Rock};
 const Prop kFence{"fence", 1.5f, Fence};
 const Prop kLamp{"lamp", 0.8f, Lamp};
 const Prop kCone{"cone", 0.6f, AddTrafficCone};
-const Prop kBoat{"boat", 3, Boat};
 const Prop kParasol{"parasol", 2.4f, Parasol};
 const Prop kBarrel{"barrel", 0.8f, Barrel};
 

@@ -5,7 +5,7 @@
 
 namespace kesto::tow::art {
 
-extern const Prop kTree, kBush, kRock, kFence, kLamp, kCone, kBoat, kParasol, kBarrel;
+extern const Prop kTree, kBush, kRock, kFence, kLamp, kCone, kParasol, kBarrel;
 
 // A pitched-roof house whose ridge runs along x, with a door in the gable that faces +x.
 void AddHouse(MeshBuilder& mesh, Vec3 size, Color walls, Color roof);

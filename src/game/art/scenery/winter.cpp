@@ -59,7 +59,6 @@ void BuildWinter(SceneObject& root) {
   land.Reserve({19, -36}, {34, -12});
   const Prop chalet{"chalet", 6, Chalet}, snowman{"snowman", 2, Snowman}, fir{"fir", 2.3f, Fir};
   land.Put(chalet, {-16.5f, 16});
-  land.Put(chalet, {-22, 44}, {.yaw = 20, .scale = 0.9f});
   land.Put(snowman, {-10.5f, -2}, {.yaw = 50});
   land.Put(snowman, {24, -6}, {.yaw = 70, .scale = 0.85f});
   land.Put({"igloo", 3.5f, Igloo}, {15, -43}, {.yaw = 25});
