@@ -1,6 +1,7 @@
 #include "engine/physics/actor.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kesto {
 namespace {
@@ -25,6 +26,10 @@ struct Placed {
 
   float Radius() const { return std::max({half.x(), half.y(), half.z()}); }
 };
+
+Placed PlacedPart(const btTransform& pose, const Hull::Part& part) {
+  return Placed{part.shape, pose(ToBullet(part.center)), pose.getBasis(), ToBullet(part.halfExtents)};
+}
 
 bool SphereMeetsBox(const Placed& sphere, const Placed& box) {
   const btVector3 local = box.axes.transpose() * (sphere.center - box.center);
@@ -79,17 +84,63 @@ bool PartsMeet(const Placed& a, const Placed& b) {
   return BoxesMeet(a, b);
 }
 
+// Where a ray from outside first meets the part; a ray that begins inside does not meet it.
+std::optional<float> EntryDistance(const Placed& part, const btVector3& origin, const btVector3& direction,
+                                   btVector3& normal) {
+  const btVector3 offset = origin - part.center;
+  if (part.shape == Collider::Shape::Sphere) {
+    const float radius = part.Radius(), along = offset.dot(direction);
+    const float outside = offset.length2() - radius * radius, reach = along * along - outside;
+    if (outside < 0 || along > 0 || reach < 0) return std::nullopt;
+    const float distance = -along - std::sqrt(reach);
+    normal = (offset + direction * distance) / radius;
+    return distance;
+  }
+  // By slabs, in the box's own axes.
+  const btVector3 from = part.axes.transpose() * offset, heading = part.axes.transpose() * direction;
+  float enter = -kUnlimited, leave = kUnlimited;
+  int face = -1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float half = part.half[axis];
+    if (heading[axis] == 0) {
+      if (std::abs(from[axis]) > half) return std::nullopt;
+      continue;
+    }
+    float near = (-half - from[axis]) / heading[axis], far = (half - from[axis]) / heading[axis];
+    if (near > far) std::swap(near, far);
+    if (near > enter) {
+      enter = near;
+      face = axis;
+    }
+    leave = std::min(leave, far);
+    if (enter > leave) return std::nullopt;
+  }
+  if (face < 0 || enter < 0) return std::nullopt;
+  normal = part.axes.getColumn(face) * (heading[face] > 0 ? -1.f : 1.f);
+  return enter;
+}
+
 }  // namespace
 
 Hull::Hull(std::vector<Part> parts, Traits traits, btDynamicsWorld* world)
-    : _parts(std::move(parts)), _traits(traits), _world(world) {
-  for (const Part& part : _parts) {
-    _compound.addChildShape(Translation(part.center), _shapes.emplace_back(MakeShape(part)).get());
-  }
+    : _parts(std::move(parts)), _traits(traits), _world(world), _bodyParts(_parts) {
+  for (const Part& part : _parts) _shapes.push_back(MakeShape(part));
   const float mass = traits.mass;
+  btCollisionShape* shape = &_compound;
   btVector3 inertia(mass, mass, mass);
-  if (!_parts.empty()) _compound.calculateLocalInertia(mass, inertia);
-  _body = std::make_unique<btRigidBody>(mass, nullptr, &_compound, inertia);
+  if (_parts.size() == 1 && mass == 0) {
+    // A compound round a lone shape doubles the cost of each of its contacts. One part that only Place
+    // moves needs none, and its body stands where the part does.
+    shape = _shapes[0].get();
+    _offset = Translation(_parts[0].center);
+    _bodyParts[0].center = Vec3(0);
+  } else {
+    for (size_t i = 0; i < _parts.size(); ++i)
+      _compound.addChildShape(Translation(_parts[i].center), _shapes[i].get());
+    if (!_parts.empty()) _compound.calculateLocalInertia(mass, inertia);
+  }
+  shape->getBoundingSphere(_boundingCenter, _boundingRadius);
+  _body = std::make_unique<btRigidBody>(mass, nullptr, shape, inertia);
   if (IsDynamic()) _body->setActivationState(DISABLE_DEACTIVATION);
   // Bullet multiplies the two frictions of a contact, so this leaves it to the moving body.
   _body->setFriction(1);
@@ -103,49 +154,54 @@ Hull::~Hull() {
 void Hull::Place(const SceneObject& object) {
   const Quat turn = glm::normalize(object.Rotation());
   _body->setCenterOfMassTransform(
-      btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBullet(object.Position())));
+      btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBullet(object.Position())) * _offset);
   if (_world) _world->updateSingleAabb(_body.get());
 }
 
 std::optional<RaycastHit> Hull::Cast(const Ray& ray, float maxDistance) const {
-  // Bullet's precision falls with a ray's length, so it gets only the stretch that passes this hull.
-  btVector3 center;
-  btScalar radius;
-  _compound.getBoundingSphere(center, radius);
-  radius += 0.1f;
   const btVector3 origin = ToBullet(ray.origin), direction = ToBullet(ray.direction);
-  const btVector3 toCenter = _body->getWorldTransform()(center) - origin;
+  const btVector3 toCenter = _body->getWorldTransform()(_boundingCenter) - origin;
   const float along = toCenter.dot(direction);
-  const float begin = std::max(0.f, along - radius), end = std::min(maxDistance, along + radius);
-  if (begin >= end || (toCenter - direction * along).length2() > radius * radius) return std::nullopt;
+  if (along + _boundingRadius < 0 || along - _boundingRadius > maxDistance ||
+      (toCenter - direction * along).length2() > _boundingRadius * _boundingRadius)
+    return std::nullopt;
 
-  const btVector3 from = origin + direction * begin, to = origin + direction * end;
-  btCollisionWorld::ClosestRayResultCallback hit(from, to);
-  btCollisionWorld::rayTestSingle(Translation(FromBullet(from)), Translation(FromBullet(to)), _body.get(),
-                                  &_compound, _body->getWorldTransform(), hit);
-  if (!hit.hasHit()) return std::nullopt;
-  return RaycastHit{.point = FromBullet(hit.m_hitPointWorld),
-                    .normal = FromBullet(hit.m_hitNormalWorld),
-                    .distance = Lerp(begin, end, hit.m_closestHitFraction)};
+  std::optional<RaycastHit> nearest;
+  btVector3 normal;
+  for (const Part& part : _bodyParts) {
+    const auto distance =
+        EntryDistance(PlacedPart(_body->getWorldTransform(), part), origin, direction, normal);
+    if (!distance || *distance > (nearest ? nearest->distance : maxDistance)) continue;
+    nearest = RaycastHit{.point = FromBullet(origin + direction * *distance),
+                         .normal = FromBullet(normal),
+                         .distance = *distance};
+  }
+  return nearest;
 }
 
 // Bullet's own test builds a collision algorithm for each pair of parts, which costs far more than this.
 bool Hull::Overlaps(const Hull& other) const {
-  btVector3 min, max, otherMin, otherMax;
-  _body->getAabb(min, max);
-  other._body->getAabb(otherMin, otherMax);
-  if (!TestAabbAgainstAabb2(min, max, otherMin, otherMax)) return false;
-  const auto placed = [](const Hull& hull, const Part& part) {
-    const btTransform& pose = hull._body->getWorldTransform();
-    return Placed{part.shape, pose(ToBullet(part.center)), pose.getBasis(), ToBullet(part.halfExtents)};
-  };
-  for (const Part& part : _parts) {
-    const Placed mine = placed(*this, part);
-    for (const Part& otherPart : other._parts) {
-      if (PartsMeet(mine, placed(other, otherPart))) return true;
+  const Bounds& mine = CurrentBounds();
+  const Bounds& theirs = other.CurrentBounds();
+  if (!TestAabbAgainstAabb2(mine.min, mine.max, theirs.min, theirs.max)) return false;
+  const btTransform &pose = _body->getWorldTransform(), &otherPose = other._body->getWorldTransform();
+  for (const Part& part : _bodyParts) {
+    const Placed placed = PlacedPart(pose, part);
+    for (const Part& otherPart : other._bodyParts) {
+      if (PartsMeet(placed, PlacedPart(otherPose, otherPart))) return true;
     }
   }
   return false;
+}
+
+// Each test of a step asks for them, and a dynamic body is moved by Bullet without a word to the hull.
+const Hull::Bounds& Hull::CurrentBounds() const {
+  const btTransform& pose = _body->getWorldTransform();
+  if (!(_bounds.pose == pose)) {
+    _bounds.pose = pose;
+    _body->getAabb(_bounds.min, _bounds.max);
+  }
+  return _bounds;
 }
 
 void Actor::Refresh(btDynamicsWorld& world) {

@@ -47,12 +47,24 @@ class Hull {
   bool Overlaps(const Hull& other) const;
 
  private:
+  struct Bounds {
+    btTransform pose{btMatrix3x3(0, 0, 0, 0, 0, 0, 0, 0, 0)};  // Which they are for; none to begin with.
+    btVector3 min, max;
+  };
+
+  const Bounds& CurrentBounds() const;
+
   std::vector<Part> _parts;
   Traits _traits;
   btDynamicsWorld* _world;
+  btTransform _offset = btTransform::getIdentity();  // Of the body in the object's frame.
+  std::vector<Part> _bodyParts;                      // The parts in the body's frame.
   std::vector<std::unique_ptr<btCollisionShape>> _shapes;
   btCompoundShape _compound{false};
   std::unique_ptr<btRigidBody> _body;
+  btVector3 _boundingCenter;  // Of a sphere round the parts, in the hull's own frame.
+  float _boundingRadius = 0;
+  mutable Bounds _bounds;
 };
 
 class Actor {

@@ -6,6 +6,15 @@
 #include "engine/base/type_name.h"
 
 namespace kesto {
+namespace {
+
+std::atomic<uint64_t> lastVersion = 0;
+
+}  // namespace
+
+Container::Container() { Changed(); }
+
+void Container::Changed() { _version = ++lastVersion; }
 
 // Instances are released outside the lock, because a destructor may resolve something.
 
@@ -16,6 +25,7 @@ void Container::Clear() {
     if (_bindings.empty()) return;
     released = std::move(_bindings.back().instance);
     _bindings.pop_back();
+    Changed();
   }
 }
 
@@ -24,6 +34,7 @@ void Container::Put(std::type_index type, std::shared_ptr<void> instance) {
   const std::lock_guard lock(_mutex);
   std::erase_if(_bindings, [&](const Binding& binding) { return binding.type == type; });
   _bindings.push_back({type, std::move(instance)});
+  Changed();
 }
 
 void Container::Erase(std::type_index type) {
@@ -33,6 +44,7 @@ void Container::Erase(std::type_index type) {
   std::erase_if(_bindings, [&](const Binding& binding) {
     return !binding.instance.owner_before(erased) && !erased.owner_before(binding.instance);
   });
+  Changed();
 }
 
 std::shared_ptr<void> Container::Find(std::type_index type) const {

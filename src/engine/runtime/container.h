@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <typeindex>
@@ -10,6 +12,7 @@ namespace kesto {
 // Dependency injection: one shared instance per type. Any thread may resolve.
 class Container {
  public:
+  Container();
   ~Container() { Clear(); }
 
   // Binds the instance as its own type and as each of `Interfaces`, replacing earlier bindings of them.
@@ -39,6 +42,10 @@ class Container {
   // Releases the instances, last bound first.
   void Clear();
 
+  // Changes with every binding made or removed, and is never the same for two containers or two states
+  // of one.
+  uint64_t Version() const { return _version; }
+
  private:
   struct Binding {
     std::type_index type;
@@ -50,8 +57,11 @@ class Container {
   std::shared_ptr<void> Find(std::type_index type) const;
   void* Require(std::type_index type) const;
 
+  void Changed();
+
   mutable std::mutex _mutex;
   std::vector<Binding> _bindings;
+  std::atomic<uint64_t> _version;
 };
 
 // The running application's container: outside services, modules, settings and engine systems.
@@ -65,8 +75,15 @@ T& Service() {
 // The run's one T, created at first use. For the engine's own systems; main thread only.
 template <class T>
 T& SystemOfRun() {
-  if (const auto system = Services().TryResolve<T>()) return *system;
-  return Services().Bind(std::make_shared<T>());
+  // Asked for many times a frame, so the answer is kept while the bindings stay as they were.
+  static uint64_t version = 0;
+  static T* system = nullptr;
+  Container& services = Services();
+  if (services.Version() == version) return *system;
+  const auto bound = services.TryResolve<T>();
+  system = bound ? bound.get() : &services.Bind(std::make_shared<T>());
+  version = services.Version();
+  return *system;
 }
 
 }  // namespace kesto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -40,9 +41,10 @@ class Behaviour : public Referable {
   virtual void OnEnable() {}
   // Once, while enabled, before the first update or fixed step.
   virtual void OnStart() {}
-  virtual void OnFixedStep() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
+  // The defaults mark the hook unhandled, and the scene calls it no more; so an override never calls them.
+  virtual void OnFixedStep() { _idleHooks |= kIdleFixedStep; }
+  virtual void OnUpdate() { _idleHooks |= kIdleUpdate; }
+  virtual void OnLateUpdate() { _idleHooks |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   // Only for a behaviour that woke.
   virtual void OnDestroy() {}
@@ -63,9 +65,12 @@ class Behaviour : public Referable {
   friend class SceneGraph;
   friend class SceneObject;
 
+  static constexpr uint8_t kIdleFixedStep = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+
   SceneObject* _object = nullptr;
   std::vector<RoutineHandle> _routines;
   int _liveIndex = -1;
+  uint8_t _idleHooks = 0;
   bool _enabled = true, _awake = false, _live = false, _started = false, _doomed = false, _dead = false;
 };
 

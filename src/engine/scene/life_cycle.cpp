@@ -45,11 +45,11 @@ void SceneGraph::Refresh(Behaviour& behaviour) {
   if (std::exchange(behaviour._live, live) == live) return;
   if (live) {
     behaviour._liveIndex = static_cast<int>(_live.size());
-    _live.push_back(&behaviour);
+    _live.push_back({&behaviour, behaviour._idleHooks});
     if (!behaviour._started) _unstarted.emplace_back(behaviour);
     Guarded([&] { behaviour.OnEnable(); });
   } else {
-    _live[behaviour._liveIndex] = nullptr;
+    _live[behaviour._liveIndex].behaviour = nullptr;
     _liveHasGaps = true;
     Guarded([&] { behaviour.OnDisable(); });
   }
@@ -61,6 +61,7 @@ void SceneGraph::RefreshTree(SceneObject& object) {
   const auto mark = [&](const auto& self, SceneObject& node) -> void {
     const bool active = node._activeSelf && !node._dead && (!node._parent || node._parent->IsActive());
     if (std::exchange(node._activeInHierarchy, active) == active) return;
+    CountTag(node._tag, active ? 1 : -1);
     for (const auto& behaviour : node._behaviours) affected.push_back(behaviour.get());
     for (SceneObject* child : node._children) self(self, *child);
   };
@@ -80,24 +81,29 @@ void SceneGraph::StartPending() {
 }
 
 template <class F>
-void SceneGraph::ForEachStarted(F handler) {
+void SceneGraph::ForEachStarted(F handler, uint8_t hook) {
   StartPending();
   for (size_t i = 0, count = _live.size(); i < count; ++i) {
-    if (Behaviour* behaviour = _live[i]; behaviour && behaviour->_started)
+    // What a behaviour does not handle is passed by without a look at the behaviour, which a whole scene's
+    // worth of would take out of the cache.
+    if (_live[i].idleHooks & hook) continue;
+    if (Behaviour* behaviour = _live[i].behaviour; behaviour && behaviour->_started) {
       Guarded([&] { handler(*behaviour); });
+      if (_live[i].behaviour == behaviour) _live[i].idleHooks = behaviour->_idleHooks;
+    }
   }
 }
 
 void SceneGraph::FixedStep() {
-  ForEachStarted([](Behaviour& behaviour) { behaviour.OnFixedStep(); });
+  ForEachStarted([](Behaviour& behaviour) { behaviour.OnFixedStep(); }, Behaviour::kIdleFixedStep);
 }
 
 void SceneGraph::Update() {
-  ForEachStarted([](Behaviour& behaviour) { behaviour.OnUpdate(); });
+  ForEachStarted([](Behaviour& behaviour) { behaviour.OnUpdate(); }, Behaviour::kIdleUpdate);
 }
 
 void SceneGraph::LateUpdate() {
-  ForEachStarted([](Behaviour& behaviour) { behaviour.OnLateUpdate(); });
+  ForEachStarted([](Behaviour& behaviour) { behaviour.OnLateUpdate(); }, Behaviour::kIdleLateUpdate);
 }
 
 void SceneGraph::NotifyPause(bool paused) {
@@ -163,8 +169,8 @@ void SceneGraph::DestroyDoomed() {
   for (std::unique_ptr<Referable>& dead : std::exchange(_graveyard, {})) dead.reset();
 
   if (std::exchange(_liveHasGaps, false)) {
-    std::erase(_live, nullptr);
-    for (size_t i = 0; i < _live.size(); ++i) _live[i]->_liveIndex = static_cast<int>(i);
+    std::erase_if(_live, [](const LiveEntry& entry) { return !entry.behaviour; });
+    for (size_t i = 0; i < _live.size(); ++i) _live[i].behaviour->_liveIndex = static_cast<int>(i);
   }
 }
 

@@ -41,7 +41,13 @@ SceneObject* SceneGraph::FindByName(std::string_view name, Search search) const 
 }
 
 SceneObject* SceneGraph::FindByTag(std::string_view tag, Search search) const {
-  return FindWhere(_roots, &SceneObject::tag, tag, search);
+  if (search == Search::ActiveOnly && !_activeTagged.contains(tag)) return nullptr;
+  return FindWhere(_roots, &SceneObject::_tag, tag, search);
+}
+
+void SceneGraph::CountTag(const std::string& tag, int change) {
+  if (tag.empty()) return;
+  if (const int count = _activeTagged[tag] += change; count <= 0) _activeTagged.erase(tag);
 }
 
 void SceneGraph::RegisterTemplate(std::string name, TemplateBuilder builder) {

@@ -92,13 +92,14 @@ class SceneGraph {
     SceneBuilder build;
   };
 
+  void CountTag(const std::string& tag, int change);
   void Refresh(Behaviour& behaviour);
   void RefreshTree(SceneObject& object);
   void TearDown(Behaviour& behaviour);
   void TearDown(SceneObject& object);
   void WakeDeferred();
   template <class F>
-  void ForEachStarted(F handler);
+  void ForEachStarted(F handler, uint8_t hook = 0);
 
   // The application's side of the frame.
   void StartPending();
@@ -114,13 +115,20 @@ class SceneGraph {
 
   std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> _objects;
   std::vector<SceneObject*> _roots;
-  std::vector<Behaviour*> _live;  // In the order they were enabled; null where one has left.
+  struct LiveEntry {
+    Behaviour* behaviour;  // Null where one has left.
+    uint8_t idleHooks;     // A copy of the behaviour's.
+  };
+  std::vector<LiveEntry> _live;  // In the order they were enabled.
   std::vector<Ref<Behaviour>> _deferred, _unstarted, _doomedBehaviours;
   std::vector<Ref<SceneObject>> _doomedObjects, _interpolated;
   std::vector<std::unique_ptr<Referable>> _graveyard;
   int _deferDepth = 0;
   bool _liveHasGaps = false;
 
+  // How many objects active in the hierarchy have each tag, so that a search for one that none has, which
+  // some behaviours make every frame, need not walk the scene.
+  std::map<std::string, int, std::less<>> _activeTagged;
   std::map<std::string, TemplateBuilder, std::less<>> _templates;
   std::vector<SceneEntry> _scenes;
   std::optional<int> _pendingScene;

@@ -7,6 +7,40 @@
 #include "engine/scene/scene_graph.h"
 
 namespace kesto {
+
+namespace detail {
+namespace {
+
+size_t SlotOf(const std::type_info& type, size_t slots) {
+  return (reinterpret_cast<uintptr_t>(&type) >> 4) & (slots - 1);
+}
+
+}  // namespace
+
+bool NotA::Contains(const std::type_info& type) const {
+  if (_slots.empty()) return false;
+  for (size_t slot = SlotOf(type, _slots.size());; slot = (slot + 1) & (_slots.size() - 1)) {
+    if (!_slots[slot]) return false;
+    if (_slots[slot] == &type) return true;
+  }
+}
+
+void NotA::Add(const std::type_info& type) {
+  if (2 * (_count + 1) > _slots.size()) {
+    std::vector<const std::type_info*> old(std::max<size_t>(16, 2 * _slots.size()), nullptr);
+    old.swap(_slots);
+    _count = 0;
+    for (const std::type_info* known : old) {
+      if (known) Add(*known);
+    }
+  }
+  size_t slot = SlotOf(type, _slots.size());
+  while (_slots[slot]) slot = (slot + 1) & (_slots.size() - 1);
+  _slots[slot] = &type;
+  ++_count;
+}
+
+}  // namespace detail
 namespace {
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
@@ -35,6 +69,13 @@ Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
   attached._object = this;
   Scene().Refresh(attached);
   return attached;
+}
+
+SceneObject& SceneObject::SetTag(std::string tag) {
+  if (IsActive()) Scene().CountTag(_tag, -1);
+  _tag = std::move(tag);
+  if (IsActive()) Scene().CountTag(_tag, 1);
+  return *this;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -107,15 +148,21 @@ SceneObject& SceneObject::SetLocalScale(Vec3 scale) {
 }
 
 SceneObject& SceneObject::PoseChanged() {
-  // Whatever lies under a stale object is stale already, and has a new version since it was read.
-  if (!std::exchange(_worldStale, true)) {
+  // Reading either world figure reads it of every ancestor too, so whatever lies under an object that has
+  // both stale has both stale already, and a new version since it was read.
+  if (!_worldStale || !_rotationStale) {
+    _worldStale = _rotationStale = true;
     ++_poseVersion;
     for (SceneObject* child : _children) child->PoseChanged();
   }
   return *this;
 }
 
-Quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+Quat SceneObject::Rotation() const {
+  if (std::exchange(_rotationStale, false))
+    _worldRotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
+  return _worldRotation;
+}
 
 Vec3 SceneObject::WorldScale() const { return _parent ? _parent->WorldScale() * _localScale : _localScale; }
 

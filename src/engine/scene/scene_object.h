@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -16,6 +17,33 @@ using LayerMask = uint32_t;
 inline constexpr LayerMask kAllLayers = ~0u;
 constexpr LayerMask MaskOf(int layer) { return 1u << layer; }
 
+namespace detail {
+
+// The concrete types of behaviour that are not some T. A search tries each behaviour of every object it
+// passes, most of them are not what it looks for, and a failed dynamic_cast walks the whole hierarchy of
+// the type. Main thread only, as the scene is.
+class NotA {
+ public:
+  bool Contains(const std::type_info& type) const;
+  void Add(const std::type_info& type);
+
+ private:
+  std::vector<const std::type_info*> _slots;  // Open addressing; null where free.
+  size_t _count = 0;
+};
+
+template <class T>
+T* As(Behaviour* behaviour) {
+  static NotA notA;
+  const std::type_info& type = typeid(*behaviour);
+  if (notA.Contains(type)) return nullptr;
+  T* cast = dynamic_cast<T*>(behaviour);
+  if (!cast) notA.Add(type);
+  return cast;
+}
+
+}  // namespace detail
+
 // Whether a search also looks at objects that are not active in the hierarchy.
 enum class Search { ActiveOnly, IncludeInactive };
 
@@ -27,8 +55,10 @@ class SceneObject final : public Referable {
   ~SceneObject() override;
 
   std::string name;
-  std::string tag;
   int layer = 0;  // 0 to 31.
+
+  const std::string& Tag() const { return _tag; }
+  SceneObject& SetTag(std::string tag);
 
   // --- Behaviours ---
 
@@ -41,7 +71,7 @@ class SceneObject final : public Referable {
   template <class T>
   T* Get() const {
     for (const auto& behaviour : _behaviours) {
-      if (auto* found = dynamic_cast<T*>(behaviour.get())) return found;
+      if (auto* found = detail::As<T>(behaviour.get())) return found;
     }
     return nullptr;
   }
@@ -140,7 +170,7 @@ class SceneObject final : public Referable {
   template <class T>
   void Collect(std::vector<T*>& found, Search search) const {
     for (const auto& behaviour : _behaviours) {
-      if (auto* match = dynamic_cast<T*>(behaviour.get())) found.push_back(match);
+      if (auto* match = detail::As<T>(behaviour.get())) found.push_back(match);
     }
     for (const SceneObject* child : _children) {
       if (child->Matches(search)) child->Collect(found, search);
@@ -151,14 +181,16 @@ class SceneObject final : public Referable {
   void RecordPose(bool afterStep);
   bool InterpolatedMatrix(Mat4& matrix) const;
 
+  std::string _tag;
   SceneObject* _parent = nullptr;
   std::vector<SceneObject*> _children;
   std::vector<std::unique_ptr<Behaviour>> _behaviours;
   Vec3 _localPosition{0}, _localScale{1};
   Quat _localRotation{1, 0, 0, 0};
   mutable Mat4 _world{1};
+  mutable Quat _worldRotation{1, 0, 0, 0};
   std::unique_ptr<StepPoses> _stepPoses;
-  mutable bool _worldStale = true;
+  mutable bool _worldStale = true, _rotationStale = true;
   uint64_t _poseVersion = 0;
   bool _activeSelf = true, _activeInHierarchy = true, _kept = false, _doomed = false, _dead = false;
 };

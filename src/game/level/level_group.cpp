@@ -70,10 +70,10 @@ void AddQueue(SceneObject& root, const std::vector<Ref<CarController>>& cars) {
   for (int i = 0; i < std::ssize(cars); ++i)
     mover.carPositions.push_back(queue.AddChild("Place", QueuePlace(i - 1)));
   for (const Vec3 point : kQueueRoute) mover.lastPath.push_back(queue.AddChild("Route", point));
-  queue.AddChild("Spawn Point", kSpawnPoint).tag = "CarSpawnPos";
+  queue.AddChild("Spawn Point", kSpawnPoint).SetTag("CarSpawnPos");
 
   SceneObject& pick = queue.AddChild("Pick Position", kPickPoint);
-  pick.tag = "CarPos";
+  pick.SetTag("CarPos");
   pick.Add<BoxCollider>(Vec3(2, 1.2f, 1.6f)).isTrigger = true;
   pick.Add<CarPosController>();
 }

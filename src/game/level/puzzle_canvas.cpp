@@ -139,7 +139,7 @@ class LoadPlan {
 
 void AddPuzzleCanvas(SceneObject& parent, const LevelData& level) {
   SceneObject& canvas = parent.AddChild("PuzzleCanvas");
-  canvas.tag = "PuzzleCanvas";
+  canvas.SetTag("PuzzleCanvas");
   // Under every panel.
   canvas.Add<Canvas>(-1);
   canvas.Add<FullHeight>();

@@ -202,6 +202,73 @@ TEST(Physics, TriggerAgreesWithBulletOnBoxesAndSpheresAtAnyAngle) {
   EXPECT_LT(inside, 300);
 }
 
+// Whether the point lies in the collider, as its object stands.
+bool Holds(const Collider& collider, Vec3 point) {
+  const SceneObject& object = collider.Object();
+  if (collider.GetShape() == Collider::Shape::Sphere) {
+    const Vec3 half = glm::abs(collider.HalfExtents() * object.WorldScale());
+    const float radius = std::max({half.x, half.y, half.z});
+    return glm::distance(object.ToWorld(collider.center), point) <= radius;
+  }
+  const Vec3 local = glm::inverse(object.WorldMatrix()) * Vec4(point, 1);
+  return glm::all(glm::lessThanEqual(glm::abs(local - collider.center), collider.HalfExtents()));
+}
+
+TEST(Physics, RayMeetsBoxesAndSpheresWhereTheyStandAtAnyAngleAndScale) {
+  test::World world;
+  SceneObject& car = Scene().Create("car");
+  const std::vector<const Collider*> parts{&car.Add<SphereCollider>(1, Vec3(0, 0, 1.8f)),
+                                           &car.Add<SphereCollider>(1, Vec3(0, 0, -1.8f)),
+                                           &car.Add<BoxCollider>(Vec3(3.6f, 2.1f, 5.6f), Vec3(0, 0.75f, 0))};
+  constexpr float kLength = 12, kStep = 0.01f;
+  Random random(5);
+  int hits = 0, fromInside = 0;
+  for (int cases = 0; cases < 500; ++cases) {
+    car.SetPosition(random.OnUnitSphere() * random.Range(0.f, 2.f)).SetEuler(random.OnUnitSphere() * 180.f);
+    car.SetLocalScale(Vec3(random.Range(0.5f, 2.f), random.Range(0.5f, 2.f), random.Range(0.5f, 2.f)));
+    const Vec3 origin = random.OnUnitSphere() * random.Range(0.f, 9.f);
+    const Ray ray{origin, glm::normalize(random.OnUnitSphere() * random.Range(0.f, 4.f) - origin)};
+    const auto at = [&](float along) { return ray.origin + ray.direction * along; };
+
+    // Walked in small steps, past the parts that hold its start.
+    std::vector<const Collider*> ahead;
+    std::ranges::copy_if(parts, std::back_inserter(ahead),
+                         [&](const Collider* part) { return !Holds(*part, origin); });
+    fromInside += ahead.size() < parts.size();
+    const auto meets = [&](float along) {
+      return std::ranges::any_of(ahead, [&](const Collider* part) { return Holds(*part, at(along)); });
+    };
+    std::optional<float> expected;
+    for (float along = kStep; !expected && along <= kLength; along += kStep) {
+      if (!meets(along)) continue;
+      float before = along - kStep;
+      for (expected = along; *expected - before > 1e-4f;) {
+        const float middle = (before + *expected) / 2;
+        (meets(middle) ? *expected : before) = middle;
+      }
+    }
+
+    const auto hit = Physics().Raycast(ray, kLength);
+    // A graze shorter than a step is passed over by the walk, but not by the ray.
+    if (hit && !expected) expected = meets(hit->distance + 1e-4f) ? hit->distance : -1;
+    ASSERT_EQ(hit.has_value(), expected.has_value()) << "case " << cases;
+    if (!hit) continue;
+    ++hits;
+    EXPECT_NEAR(hit->distance, *expected, 2e-4f) << "case " << cases;
+    EXPECT_NEAR(glm::distance(hit->point, at(hit->distance)), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(hit->normal), 1, 1e-4f);
+    EXPECT_LT(glm::dot(hit->normal, ray.direction), 0) << "case " << cases;
+    EXPECT_TRUE(std::ranges::any_of(ahead,
+                                    [&](const Collider* part) {
+                                      return Holds(*part, hit->point - hit->normal * 0.01f) &&
+                                             !Holds(*part, hit->point + hit->normal * 0.01f);
+                                    }))
+        << "the normal leaves the part it met, case " << cases;
+  }
+  EXPECT_GT(hits, 150);
+  EXPECT_GT(fromInside, 20);
+}
+
 TEST(Physics, TriggerHandlerMayDestroyWhatItCaught) {
   struct Shredder : Behaviour {
     void OnTriggerEnter(SceneObject& other) override { other.DestroyNow(); }

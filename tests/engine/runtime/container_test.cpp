@@ -28,6 +28,26 @@ TEST(Container, BindsAndUnbindsOneInstanceUnderAllItsTypes) {
               testing::ThrowsMessage<ConfigError>(testing::HasSubstr("ILamp")));
 }
 
+// A system asked for again answers what is bound now: after it is unbound or replaced, and in the next run.
+TEST(SystemOfRun, IsTheOneBoundInThisRunNow) {
+  struct Odometer {
+    int miles = 0;
+  };
+  Odometer* first = nullptr;
+  {
+    test::World world;
+    first = &SystemOfRun<Odometer>();
+    first->miles = 7;
+    EXPECT_EQ(&SystemOfRun<Odometer>(), first);
+    Services().Unbind<Odometer>();
+    EXPECT_EQ(SystemOfRun<Odometer>().miles, 0) << "made anew once unbound";
+    Odometer& replacement = Services().Bind(std::make_shared<Odometer>(Odometer{.miles = 3}));
+    EXPECT_EQ(&SystemOfRun<Odometer>(), &replacement);
+  }
+  test::World world;
+  EXPECT_EQ(SystemOfRun<Odometer>().miles, 0) << "a new run has its own";
+}
+
 TEST(Worker, FinishesItsTasksInOrderBeforeTheSceneGoes) {
   test::World world;
   const Ref<SceneObject> object = Scene().Create("object");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/errors.h"
+#include "engine/base/random.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
 #include "support/log_guard.h"
@@ -67,6 +68,62 @@ TEST_F(LifeCycle, RunsInTheDocumentedOrder) {
   world.Quit();
   EXPECT_EQ(TakeCalls(),
             "a.focus b.focus a.resume b.resume a.quit b.quit a.disable a.destroy b.disable b.destroy");
+}
+
+// Behaviours that handle some hooks and not others, coming and going between frames, each hear every hook
+// they handle once a frame in the order they were enabled, and a search finds each by what it is.
+TEST(Hooks, ReachEveryBehaviourThatHandlesThemWhateverComesAndGoesAroundIt) {
+  struct Heard : Behaviour {
+    std::string* log;
+  };
+  struct Ticking : Heard {
+    void OnUpdate() override { *log += Object().name + " "; }
+  };
+  struct Quiet : Heard {};
+  struct Late : Ticking {
+    void OnLateUpdate() override { *log += Object().name + "! "; }
+  };
+  const World world;
+  std::string log;
+  std::vector<Heard*> all;
+  for (int i = 0; i < 12; ++i) {
+    SceneObject& object = Scene().Create(std::to_string(i));
+    Heard& heard = i % 3 == 0   ? object.Add<Quiet>()
+                   : i % 3 == 1 ? static_cast<Heard&>(object.Add<Ticking>())
+                                : object.Add<Late>();
+    heard.log = &log;
+    all.push_back(&heard);
+  }
+  Random random(4);
+  std::vector<Heard*> order = all;  // By when each was last enabled.
+  for (int frame = 0; frame < 40; ++frame) {
+    for (int change = 0; change < 3; ++change) {
+      Heard& picked = *all[random.Range(0, 11)];
+      picked.SetEnabled(!picked.Enabled());
+      if (picked.Enabled()) {
+        std::erase(order, &picked);
+        order.push_back(&picked);
+      }
+    }
+    std::string updates, lates;
+    for (Heard* heard : order) {
+      if (!heard->Enabled() || dynamic_cast<Quiet*>(heard)) continue;
+      updates += heard->Object().name + " ";
+      if (dynamic_cast<Late*>(heard)) lates += heard->Object().name + "! ";
+    }
+    log.clear();
+    const_cast<World&>(world).Step();
+    ASSERT_EQ(log, updates + lates) << "frame " << frame;
+
+    int ticking = 0, late = 0, quiet = 0;
+    for (const Heard* heard : all) {
+      ticking += heard->Object().Get<Ticking>() != nullptr;
+      late += heard->Object().Get<Late>() != nullptr;
+      quiet += heard->Object().Get<Quiet>() != nullptr;
+    }
+    ASSERT_EQ(std::tuple(ticking, late, quiet), std::tuple(8, 4, 4));
+    ASSERT_EQ(Scene().FindAll<Heard>(Search::IncludeInactive).size(), 12u);
+  }
 }
 
 TEST_F(LifeCycle, WakesOnFirstActivationAndStartsOnFirstEnabling) {
@@ -137,7 +194,7 @@ TEST_F(LifeCycle, ASceneLoadReplacesAllButWhatIsKept) {
   Scene().RegisterTemplate("Props/crate", [&](SceneObject& object) { object.Add<Probe>(*this); });
   Scene().RegisterScene("First", [] {
     Scene().Create("kept").KeepAcrossScenes();
-    Scene().Instantiate("Props/crate").tag = "Box";
+    Scene().Instantiate("Props/crate").SetTag("Box");
   });
   Scene().RegisterScene("Second", [&] { AddProbe("new"); });
   Scene().LoadNow(0);

@@ -1,5 +1,8 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
+#include "engine/base/random.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -18,6 +21,50 @@ TEST(SceneObject, FollowsItsParentAndKeepsItsWorldPoseWhenReparented) {
   EXPECT_LT(glm::distance(wheel.Position(), Vec3(5, 5, 0)), 1e-5);
   EXPECT_EQ(car.LocalScale(), Vec3(1));
   EXPECT_THROW(car.SetParent(car.FindChild("wheel")), std::logic_error);
+}
+
+TEST(SceneObject, WorldRotationFollowsEveryAncestorWhateverWasReadBefore) {
+  const test::World world;
+  SceneObject& truck = Scene().Create("truck");
+  SceneObject& ramp = truck.AddChild("ramp");
+  const SceneObject& car = ramp.AddChild("car");
+  const auto expected = [&] { return truck.LocalRotation() * ramp.LocalRotation() * car.LocalRotation(); };
+  Random random(2);
+  for (int change = 0; change < 60; ++change) {
+    // Read one of the two world figures, or neither, and then turn one of the three.
+    if (change % 3 == 0) (void)car.Rotation();
+    if (change % 3 == 1) (void)car.WorldMatrix();
+    SceneObject& turned = *std::array{&truck, &ramp, &const_cast<SceneObject&>(car)}[change % 7 % 3];
+    turned.SetLocalEuler(random.OnUnitSphere() * 180.f);
+    ASSERT_EQ(car.Rotation(), expected()) << "change " << change;
+    ASSERT_LT(glm::distance(car.Forward(), Vec3(car.WorldMatrix() * Vec4(kForward, 0))), 1e-5f);
+  }
+}
+
+TEST(SceneObject, TagIsFoundOnlyWhereTheSearchCanSeeIt) {
+  const test::World world;
+  SceneObject& panel = Scene().Create("panel");
+  SceneObject& button = panel.AddChild("button");
+  EXPECT_EQ(Scene().FindByTag("CamButton"), nullptr);
+  button.SetTag("CamButton");
+  EXPECT_EQ(Scene().FindByTag("CamButton"), &button);
+
+  panel.SetActive(false);
+  EXPECT_EQ(Scene().FindByTag("CamButton"), nullptr);
+  EXPECT_EQ(Scene().FindByTag("CamButton", Search::IncludeInactive), &button);
+  button.SetTag("RotateButton");
+  panel.SetActive(true);
+  EXPECT_EQ(Scene().FindByTag("CamButton"), nullptr);
+  EXPECT_EQ(Scene().FindByTag("RotateButton"), &button);
+
+  SceneObject& other = Scene().Create("other").SetTag("RotateButton");
+  button.DestroyNow();
+  EXPECT_EQ(Scene().FindByTag("RotateButton"), &other);
+  other.SetActive(false);
+  other.SetActive(true);
+  other.SetTag("");
+  EXPECT_EQ(Scene().FindByTag("RotateButton"), nullptr);
+  EXPECT_EQ(Scene().FindByTag(""), nullptr);
 }
 
 TEST(SceneObject, FixedStepMotionIsDrawnEvenlyAtThirtyFrames) {

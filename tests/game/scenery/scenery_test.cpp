@@ -106,7 +106,7 @@ TEST(Environment, LeavesNothingOfThePartyBehindThePlanOrTheButtons) {
 
 TEST(DevMode, ButtonAndKeyGoThroughTheCameraPresets) {
   PuzzleWorld world(FlatTruck());
-  ui::AddIconButton(ui::CreateCanvas("Dev"), "camera").Named("Camera Button").Object().tag = "CamButton";
+  ui::AddIconButton(ui::CreateCanvas("Dev"), "camera").Named("Camera Button").Object().SetTag("CamButton");
   const Camera& camera = *Camera::Main();
   const float own = camera.orthographicSize;
   world.Step();

@@ -256,10 +256,10 @@ TEST_F(Login, BuildsItsObjectFromTheTemplateAndRefusesOneWithoutAQueue) {
   EXPECT_THROW(world.Initialize({.PlatformObjectTemplate = "Bare"}), ConfigError);
   world.Restart();
   Scene().RegisterTemplate(
-      "Tagged", [](SceneObject& object) { object.Add<KestoPlatformBehaviour>().Object().tag = "Mine"; });
+      "Tagged", [](SceneObject& object) { object.Add<KestoPlatformBehaviour>().Object().SetTag("Mine"); });
   world.Initialize({.PlatformObjectTemplate = "Tagged"});
   world.LogIn();
-  EXPECT_EQ(Scene().FindByName("Kesto")->tag, "Mine");
+  EXPECT_EQ(Scene().FindByName("Kesto")->Tag(), "Mine");
 }
 
 TEST_F(Login, TakesPlainCredentialsOfAnEarlierVersionAndDropsUnreadableOnes) {

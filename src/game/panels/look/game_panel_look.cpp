@@ -29,7 +29,7 @@ void AddTopBar(GamePanel& panel) {
 
 void AddRotateButton(Parent parent) {
   Button& button = AddIconButton(parent, "sync", kGreen).Sized(Vec2(250)).Named("RotateButton");
-  button.At(kBottomRight, {-kMargin - 30, kBannerHeight + kGap}).Object().tag = "RotateButton";
+  button.At(kBottomRight, {-kMargin - 30, kBannerHeight + kGap}).Object().SetTag("RotateButton");
   button.OnClicked({Scene().Find<ClickManager>(), &ClickManager::RotateContainer});
 }
 
@@ -37,7 +37,7 @@ void AddDevModCanvas(GamePanel& panel) {
   LayoutGroup& tools =
       AddRow(panel, kToolGap).At(kBottomLeft, {kInset, kInset}).Named("DevModCanvas").Hidden();
   panel.devModCanvas = tools.Object();
-  AddTool(tools, "Camera", "camera", kSlate).Object().tag = "CamButton";
+  AddTool(tools, "Camera", "camera", kSlate).Object().SetTag("CamButton");
   panel.previewButton = AddTool(tools, "Preview", "eye", kSlate);
   AddTool(tools, "Customize", "palette", kSlate);
 }
