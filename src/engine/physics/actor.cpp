@@ -11,6 +11,9 @@ Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btTransform Translation(Vec3 offset) { return btTransform(btMatrix3x3::getIdentity(), ToBullet(offset)); }
 Vec3 FreeAxes(glm::bvec3 frozen) { return Vec3(1) - Vec3(frozen); }
 
+// Slower than this, in metres or radians a second, a body is at rest.
+constexpr float kRestingSpeed = 0.02f;
+
 std::unique_ptr<btCollisionShape> MakeShape(const Hull::Part& part) {
   const Vec3 half = part.halfExtents;
   if (part.shape == Collider::Shape::Box) return std::make_unique<btBoxShape>(ToBullet(half));
@@ -141,21 +144,44 @@ Hull::Hull(std::vector<Part> parts, Traits traits, btDynamicsWorld* world)
   }
   shape->getBoundingSphere(_boundingCenter, _boundingRadius);
   _body = std::make_unique<btRigidBody>(mass, nullptr, shape, inertia);
-  if (IsDynamic()) _body->setActivationState(DISABLE_DEACTIVATION);
+  // A body at rest sleeps, and costs nothing, until something wakes it: a push of its own, a body that
+  // meets it, or a hull that moves, comes or goes beside it. Only rest, not a slow roll, counts.
+  if (IsDynamic()) _body->setSleepingThresholds(kRestingSpeed, kRestingSpeed);
   // Bullet multiplies the two frictions of a contact, so this leaves it to the moving body.
   _body->setFriction(1);
-  if (_world) _world->addRigidBody(_body.get(), traits.layer, traits.collidesWith);
+  if (!_world) return;
+  _world->addRigidBody(_body.get(), traits.layer, traits.collidesWith);
+  WakeNeighbours();
 }
 
 Hull::~Hull() {
-  if (_world) _world->removeRigidBody(_body.get());
+  if (!_world) return;
+  WakeNeighbours();
+  _world->removeRigidBody(_body.get());
 }
 
 void Hull::Place(const SceneObject& object) {
   const Quat turn = glm::normalize(object.Rotation());
+  if (_world) WakeNeighbours();
   _body->setCenterOfMassTransform(
       btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBullet(object.Position())) * _offset);
-  if (_world) _world->updateSingleAabb(_body.get());
+  if (!_world) return;
+  _world->updateSingleAabb(_body.get());
+  WakeNeighbours();
+}
+
+// The dynamic bodies whose boxes meet this one's, and this one if it is dynamic.
+void Hull::WakeNeighbours() const {
+  struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (!object->isStaticOrKinematicObject()) object->activate(true);
+      return true;
+    }
+  } waker;
+  if (IsDynamic()) _body->activate(true);
+  const btBroadphaseProxy* proxy = _body->getBroadphaseHandle();
+  if (proxy) _world->getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
 }
 
 std::optional<RaycastHit> Hull::Cast(const Ray& ray, float maxDistance) const {
@@ -263,6 +289,8 @@ void Actor::PushMotion() {
   }
   const Vec3 moves = FreeAxes(body->constraints.position), turns = FreeAxes(body->constraints.rotation);
   btRigidBody& simulated = solid->Body();
+  const Motion motion = MotionOf(*body);
+  if (motion != _pulled) simulated.activate(true);
   simulated.setLinearFactor(ToBullet(moves));
   simulated.setAngularFactor(ToBullet(turns));
   simulated.setLinearVelocity(ToBullet(body->velocity * moves));
@@ -279,6 +307,7 @@ void Actor::PullMotion() {
   object.SetRotation(Quat(turn.w(), turn.x(), turn.y(), turn.z()));
   body->velocity = FromBullet(simulated.getLinearVelocity());
   body->angularVelocity = glm::degrees(FromBullet(simulated.getAngularVelocity()));
+  _pulled = MotionOf(*body);
   _placedAt = object.WorldMatrix();
   // Only the pose has changed since the step began, and the hulls follow it.
   _seenPose = object.PoseVersion();

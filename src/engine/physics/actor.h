@@ -46,13 +46,15 @@ class Hull {
   // Whether the two touch or pass into each other.
   bool Overlaps(const Hull& other) const;
 
- private:
   struct Bounds {
     btTransform pose{btMatrix3x3(0, 0, 0, 0, 0, 0, 0, 0, 0)};  // Which they are for; none to begin with.
     btVector3 min, max;
   };
-
+  // A box round the hull as its body stands now.
   const Bounds& CurrentBounds() const;
+
+ private:
+  void WakeNeighbours() const;
 
   std::vector<Part> _parts;
   Traits _traits;
@@ -86,6 +88,17 @@ class Actor {
   void PullMotion();
 
  private:
+  // What a script may set of a body between steps.
+  struct Motion {
+    Vec3 velocity, angularVelocity, gravity;
+    float friction;
+    Constraints constraints;
+    bool operator==(const Motion&) const = default;
+  };
+  static Motion MotionOf(const RigidBody& body) {
+    return {body.velocity, body.angularVelocity, body.gravity, body.friction, body.constraints};
+  }
+
   // A collider's fields, as the hulls were last made from them.
   struct Seen {
     const Collider* collider;
@@ -103,6 +116,7 @@ class Actor {
   std::vector<Seen> _seen;
   Hull::Traits _seenTraits;
   std::optional<uint64_t> _seenPose;
+  std::optional<Motion> _pulled;  // As the last step left it.
 };
 
 }  // namespace kesto

@@ -83,17 +83,37 @@ struct PhysicsWorld::State {
     std::erase_if(actors, [](const auto& actor) { return actor->colliders.empty() && !actor->body; });
   }
 
-  std::vector<Ref<SceneObject>> Contents(const Actor& volume) {
+  // The solid hulls where they stand, gathered once for all the triggers of a step.
+  struct Solid {
+    const Actor* actor;
+    bool moves;
+    btVector3 min, max;
+  };
+  std::vector<Solid> solids;
+
+  void GatherSolids() {
+    solids.clear();
+    for (const auto& actor : actors) {
+      if (!actor->solid) continue;
+      const Hull::Bounds& bounds = actor->solid->CurrentBounds();
+      solids.push_back({actor.get(), actor->body != nullptr, bounds.min, bounds.max});
+    }
+  }
+
+  std::vector<Ref<SceneObject>> Contents(const Actor& volume) const {
     std::vector<Ref<SceneObject>> contents;
     if (!volume.trigger) return contents;
-    for (const auto& other : actors) {
-      if (other.get() == &volume || !other->solid || (!other->body && !volume.body)) continue;
-      if (volume.trigger->Overlaps(*other->solid)) contents.push_back(other->object);
+    const Hull::Bounds& bounds = volume.trigger->CurrentBounds();
+    for (const Solid& other : solids) {
+      if (other.actor == &volume || (!other.moves && !volume.body)) continue;
+      if (!TestAabbAgainstAabb2(bounds.min, bounds.max, other.min, other.max)) continue;
+      if (volume.trigger->Overlaps(*other.actor->solid)) contents.push_back(other.actor->object);
     }
     return contents;
   }
 
   std::vector<TriggerEvent> UpdateTriggers() {
+    GatherSolids();
     std::vector<TriggerEvent> exits, presences;
     for (const auto& volume : actors) {
       std::vector<Ref<SceneObject>> contents = Contents(*volume);

@@ -13,7 +13,8 @@ struct Constraints {
 };
 
 // Lets gravity and contacts move its object, whose origin is its centre of mass. Moving the object, or one
-// of its ancestors, puts the body there. It never sleeps. Fields may be changed at any time.
+// of its ancestors, puts the body there. At rest it sleeps until anything touches or moves it. Fields may
+// be changed at any time.
 class RigidBody : public Behaviour {
  public:
   // A kinematic body only follows its object, and loses its velocity.

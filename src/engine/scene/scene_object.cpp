@@ -62,7 +62,8 @@ struct SceneObject::StepPoses {
 
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
 
-SceneObject::~SceneObject() = default;
+// The behaviours go before the rest of the object, which they may still read.
+SceneObject::~SceneObject() { _behaviours.clear(); }
 
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour& attached = *_behaviours.emplace_back(std::move(behaviour));

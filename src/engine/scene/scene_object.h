@@ -50,6 +50,12 @@ enum class Search { ActiveOnly, IncludeInactive };
 // A node of the scene: a name, a place in the hierarchy and in space, and behaviours.
 // The scene owns it: keep a Ref, or a plain pointer only within one call. Main thread only.
 class SceneObject final : public Referable {
+  // First and together, so that a walk of the scene reads what it needs of each object in one or two cache
+  // lines, where a search of all the scene's objects spends most of its time.
+  bool _activeSelf = true, _activeInHierarchy = true, _kept = false, _doomed = false, _dead = false;
+  std::vector<std::unique_ptr<Behaviour>> _behaviours;
+  std::vector<SceneObject*> _children;
+
  public:
   SceneObject(const SceneObject&) = delete;
   ~SceneObject() override;
@@ -183,8 +189,6 @@ class SceneObject final : public Referable {
 
   std::string _tag;
   SceneObject* _parent = nullptr;
-  std::vector<SceneObject*> _children;
-  std::vector<std::unique_ptr<Behaviour>> _behaviours;
   Vec3 _localPosition{0}, _localScale{1};
   Quat _localRotation{1, 0, 0, 0};
   mutable Mat4 _world{1};
@@ -192,7 +196,6 @@ class SceneObject final : public Referable {
   std::unique_ptr<StepPoses> _stepPoses;
   mutable bool _worldStale = true, _rotationStale = true;
   uint64_t _poseVersion = 0;
-  bool _activeSelf = true, _activeInHierarchy = true, _kept = false, _doomed = false, _dead = false;
 };
 
 }  // namespace kesto

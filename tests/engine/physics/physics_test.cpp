@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <functional>
+
 #include <btBulletCollisionCommon.h>
 #include <gmock/gmock.h>
 
@@ -99,6 +101,88 @@ TEST(Physics, BodiesFallAndRestUnlessKinematicOrConstrained) {
   held.isKinematic = false;
   world.Run(2);
   EXPECT_LT(glm::distance(held.Object().Position(), Vec3(3, 0.5f, 7)), 0.1f);
+}
+
+// A body left at rest long enough to sleep still answers to everything that should move it.
+TEST(Physics, BodyAtRestAnswersWhateverDisturbsIt) {
+  struct Case {
+    const char* disturbance;
+    std::function<void(SceneObject& floor, RigidBody& body)> disturb;
+    Vec3 moved;  // Of the body, within a second.
+  };
+  const std::vector<Case> cases{
+      {"floor lowered",
+       [](SceneObject& floor, RigidBody&) {
+         floor.SetPosition({0, -1.5f, 0});
+       },
+       {0, -1, 0}},
+      {"floor gone", [](SceneObject& floor, RigidBody&) { floor.SetActive(false); }, {0, -4.9f, 0}},
+      {"floor thinned",
+       [](SceneObject& floor, RigidBody&) {
+         floor.Get<BoxCollider>()->size = {6, 0.2f, 6};
+       },
+       {0, -0.4f, 0}},
+      {"floor tilted",
+       [](SceneObject& floor, RigidBody&) {
+         floor.SetEuler({0, 0, 60});
+       },
+       {-1, -1, 0}},
+      {"pushed",
+       [](SceneObject&, RigidBody& body) {
+         body.velocity = {2, 0, 0};
+       },
+       {1.5f, 0, 0}},
+      {"gravity turned",
+       [](SceneObject&, RigidBody& body) {
+         body.gravity = {0, 9.81f, 0};
+       },
+       {0, 4.9f, 0}},
+      {"lifted by its script",
+       [](SceneObject&, RigidBody& body) {
+         body.Object().SetPosition({2, 2, 0});
+       },
+       {2, 0, 0}},
+      {"hit by another body",
+       [](SceneObject&, RigidBody&) {
+         Box("ball", {-2, 0.5f, 0}).Add<RigidBody>().velocity = {6, 0, 0};
+       },
+       {1, 0, 0}},
+  };
+  for (const Case& test : cases) {
+    test::World world;
+    SceneObject& floor = Box("floor", {0, -0.5f, 0}, {6, 1, 6});
+    auto& body = Box("body", {0, 0.5f, 0}).Add<RigidBody>();
+    body.friction = 0;
+    world.Run(4);
+    const Vec3 resting = body.Object().Position();
+    ASSERT_LT(glm::distance(resting, Vec3(0, 0.5f, 0)), 0.05f) << test.disturbance;
+    world.Run(1);
+    ASSERT_EQ(body.Object().Position(), resting) << test.disturbance;
+
+    test.disturb(floor, body);
+    world.Run(1);
+    const Vec3 moved = body.Object().Position() - resting;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float expected = test.moved[axis];
+      if (expected == 0) {
+        EXPECT_LT(std::abs(moved[axis]), 0.2f) << test.disturbance << ", axis " << axis;
+        continue;
+      }
+      EXPECT_GT(moved[axis] * glm::sign(expected), std::abs(expected) * 0.5f)
+          << test.disturbance << ", axis " << axis << ": moved " << moved[axis];
+    }
+  }
+}
+
+// What rolls slowly goes on rolling, and is not taken for at rest.
+TEST(Physics, SlowBodyKeepsItsPace) {
+  test::World world;
+  Box("floor", {0, -0.5f, 0}, {40, 1, 40});
+  auto& body = Box("body", {0, 0.5f, 0}).Add<RigidBody>();
+  body.friction = 0;
+  body.velocity = {0.1f, 0, 0};
+  world.Run(5);
+  EXPECT_NEAR(body.Object().Position().x, 0.5f, 0.05f);
 }
 
 TEST(Physics, TriggerReportsBodiesToBothSides) {
