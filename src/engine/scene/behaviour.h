@@ -70,6 +70,7 @@ class Behaviour : public Referable {
   SceneObject* _object = nullptr;
   std::vector<RoutineHandle> _routines;
   int _liveIndex = -1;
+  size_t _shelfIndex = 0;
   uint8_t _idleHooks = 0;
   bool _enabled = true, _awake = false, _live = false, _started = false, _doomed = false, _dead = false;
 };

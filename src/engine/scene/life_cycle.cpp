@@ -131,6 +131,7 @@ void SceneGraph::TearDown(Behaviour& behaviour) {
   behaviour.StopAllRoutines();
   behaviour.EndLifetime();
 
+  Unshelve(behaviour);
   auto& siblings = behaviour.Object()._behaviours;
   const auto owned = std::ranges::find(siblings, &behaviour, &std::unique_ptr<Behaviour>::get);
   _graveyard.push_back(std::move(*owned));

@@ -45,6 +45,40 @@ SceneObject* SceneGraph::FindByTag(std::string_view tag, Search search) const {
   return FindWhere(_roots, &SceneObject::_tag, tag, search);
 }
 
+void SceneGraph::Shelve(Behaviour& behaviour) {
+  std::vector<Behaviour*>& shelf = _shelves[&typeid(behaviour)];
+  behaviour._shelfIndex = shelf.size();
+  shelf.push_back(&behaviour);
+}
+
+void SceneGraph::Unshelve(Behaviour& behaviour) {
+  std::vector<Behaviour*>& shelf = _shelves[&typeid(behaviour)];
+  shelf.back()->_shelfIndex = behaviour._shelfIndex;
+  shelf[behaviour._shelfIndex] = shelf.back();
+  shelf.pop_back();
+}
+
+// Depth first: an object's behaviours in the order they were added, then its children's, each child in turn.
+void SceneGraph::PutInSearchOrder(std::vector<Behaviour*>& behaviours) const {
+  std::vector<std::pair<std::vector<size_t>, Behaviour*>> placed;
+  for (Behaviour* behaviour : behaviours) {
+    const SceneObject& object = behaviour->Object();
+    std::vector<size_t> path{static_cast<size_t>(
+        std::ranges::find(object._behaviours, behaviour, &std::unique_ptr<Behaviour>::get) -
+        object._behaviours.begin())};
+    for (const SceneObject* node = &object; node; node = node->_parent) {
+      const std::vector<SceneObject*>& siblings = node->_parent ? node->_parent->_children : _roots;
+      // Past the behaviours of the parent, which come before any child.
+      path.push_back(static_cast<size_t>(std::ranges::find(siblings, node) - siblings.begin()) +
+                     (node->_parent ? node->_parent->_behaviours.size() : 0));
+    }
+    std::ranges::reverse(path);
+    placed.emplace_back(std::move(path), behaviour);
+  }
+  std::ranges::sort(placed);
+  for (size_t i = 0; i < placed.size(); ++i) behaviours[i] = placed[i].second;
+}
+
 void SceneGraph::CountTag(const std::string& tag, int change) {
   if (tag.empty()) return;
   if (const int count = _activeTagged[tag] += change; count <= 0) _activeTagged.erase(tag);

@@ -38,6 +38,7 @@ class SceneGraph {
   // Searches go through the hierarchy in order, depth first, and answer null when they find nothing.
   template <class T>
   T* Find(Search search = Search::ActiveOnly) const {
+    if (const auto few = FewOf<T>(search)) return few->empty() ? nullptr : few->front();
     for (const SceneObject* root : _roots) {
       if (T* found = root->Matches(search) ? root->GetInChildren<T>(search) : nullptr) return found;
     }
@@ -45,6 +46,7 @@ class SceneGraph {
   }
   template <class T>
   std::vector<T*> FindAll(Search search = Search::ActiveOnly) const {
+    if (auto few = FewOf<T>(search)) return std::move(*few);
     std::vector<T*> found;
     for (const SceneObject* root : _roots) {
       if (root->Matches(search)) root->Collect(found, search);
@@ -93,6 +95,26 @@ class SceneGraph {
   };
 
   void CountTag(const std::string& tag, int change);
+  void Shelve(Behaviour& behaviour);
+  void Unshelve(Behaviour& behaviour);
+  // The behaviours that a search would find, in its order, when they are few; a walk of the whole scene
+  // for a handful of them reads every object, and costs far more than a look at the few.
+  template <class T>
+  std::optional<std::vector<T*>> FewOf(Search search) const {
+    std::vector<Behaviour*> few;
+    for (const auto& [type, shelf] : _shelves) {
+      if (shelf.empty() || !detail::As<T>(shelf.front())) continue;
+      for (Behaviour* behaviour : shelf) {
+        if (search == Search::IncludeInactive || behaviour->Object().IsActive()) few.push_back(behaviour);
+      }
+      if (few.size() > kFew) return std::nullopt;
+    }
+    PutInSearchOrder(few);
+    std::vector<T*> found;
+    for (Behaviour* behaviour : few) found.push_back(detail::As<T>(behaviour));
+    return found;
+  }
+  void PutInSearchOrder(std::vector<Behaviour*>& behaviours) const;
   void Refresh(Behaviour& behaviour);
   void RefreshTree(SceneObject& object);
   void TearDown(Behaviour& behaviour);
@@ -129,6 +151,9 @@ class SceneGraph {
   // How many objects active in the hierarchy have each tag, so that a search for one that none has, which
   // some behaviours make every frame, need not walk the scene.
   std::map<std::string, int, std::less<>> _activeTagged;
+  // Every behaviour on an object of the scene, by its concrete type.
+  static constexpr size_t kFew = 64;
+  std::unordered_map<const std::type_info*, std::vector<Behaviour*>> _shelves;
   std::map<std::string, TemplateBuilder, std::less<>> _templates;
   std::vector<SceneEntry> _scenes;
   std::optional<int> _pendingScene;

@@ -68,6 +68,7 @@ SceneObject::~SceneObject() { _behaviours.clear(); }
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour& attached = *_behaviours.emplace_back(std::move(behaviour));
   attached._object = this;
+  Scene().Shelve(attached);
   Scene().Refresh(attached);
   return attached;
 }

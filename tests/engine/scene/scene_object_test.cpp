@@ -67,6 +67,99 @@ TEST(SceneObject, TagIsFoundOnlyWhereTheSearchCanSeeIt) {
   EXPECT_EQ(Scene().FindByTag(""), nullptr);
 }
 
+struct Part : Behaviour {};
+struct Wheel : Part {};
+struct Lamp : Behaviour {};
+struct IHorn {
+  virtual ~IHorn() = default;
+};
+struct Horn : Behaviour, IHorn {};
+
+// The answer of a walk of the whole scene, which the searches must match.
+template <class T>
+std::vector<T*> Walked(Search search) {
+  std::vector<T*> found;
+  for (SceneObject* root : Scene().Roots()) {
+    if (search == Search::ActiveOnly && !root->IsActiveSelf()) continue;
+    std::ranges::copy(root->GetAllInChildren<T>(search), std::back_inserter(found));
+  }
+  return found;
+}
+
+template <class T>
+void ExpectSearchesAgree(int round) {
+  for (const Search search : {Search::ActiveOnly, Search::IncludeInactive}) {
+    const std::vector<T*> walked = Walked<T>(search);
+    ASSERT_EQ(Scene().FindAll<T>(search), walked) << typeid(T).name() << ", round " << round;
+    ASSERT_EQ(Scene().Find<T>(search), walked.empty() ? nullptr : walked.front()) << "round " << round;
+  }
+}
+
+TEST(SceneObject, SearchesFindWhatAWalkOfTheSceneFindsInItsOrder) {
+  const test::World world;
+  Random random(8);
+  std::vector<SceneObject*> objects;
+  const auto any = [&] { return objects[random.Range(0, static_cast<int>(objects.size()) - 1)]; };
+  const auto grow = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      SceneObject* parent = objects.empty() || random.Range(0, 4) == 0 ? nullptr : any();
+      SceneObject& object = Scene().Create("o", parent);
+      for (int part = random.Range(0, 3); part > 0; --part) {
+        switch (random.Range(0, 3)) {
+          case 0:
+            object.Add<Part>();
+            break;
+          case 1:
+            object.Add<Wheel>();
+            break;
+          case 2:
+            object.Add<Lamp>();
+            break;
+          default:
+            object.Add<Horn>();
+            break;
+        }
+      }
+      objects.push_back(&object);
+    }
+  };
+  grow(20);
+  for (int round = 0; round < 30; ++round) {
+    grow(round < 15 ? 10 : 1);
+    for (int change = 0; change < 4; ++change) {
+      SceneObject& picked = *any();
+      switch (random.Range(0, 3)) {
+        case 0:
+          picked.SetActive(!picked.IsActiveSelf());
+          break;
+        case 1: {
+          SceneObject* parent = any();
+          picked.SetParent(random.Range(0, 3) == 0 || parent->IsUnder(picked) ? nullptr : parent);
+          break;
+        }
+        case 2:
+          picked.SetSiblingIndex(0);
+          break;
+        default:
+          if (picked.Behaviours().empty()) break;
+          picked.Behaviours().front()->DestroyBehaviour();
+          break;
+      }
+    }
+    if (round % 5 == 4) {
+      SceneObject& doomed = *any();
+      std::erase_if(objects, [&](SceneObject* object) { return object->IsUnder(doomed); });
+      doomed.DestroyNow();
+    }
+    const_cast<test::World&>(world).Step();
+    ExpectSearchesAgree<Part>(round);
+    ExpectSearchesAgree<Wheel>(round);
+    ExpectSearchesAgree<Horn>(round);
+    ExpectSearchesAgree<IHorn>(round);
+    ExpectSearchesAgree<Behaviour>(round);
+  }
+}
+
 TEST(SceneObject, FixedStepMotionIsDrawnEvenlyAtThirtyFrames) {
   struct Mover : Behaviour {
     void OnFixedStep() override { Object().SetPosition(Object().Position() + kForward); }
