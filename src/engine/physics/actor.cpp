@@ -162,16 +162,25 @@ Hull::~Hull() {
 
 void Hull::Place(const SceneObject& object) {
   const Quat turn = glm::normalize(object.Rotation());
-  if (_world) WakeNeighbours();
   _body->setCenterOfMassTransform(
       btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBullet(object.Position())) * _offset);
   if (!_world) return;
+  const btBroadphaseProxy& proxy = *_body->getBroadphaseHandle();
+  btVector3 min = proxy.m_aabbMin, max = proxy.m_aabbMax;
   _world->updateSingleAabb(_body.get());
-  WakeNeighbours();
+  // Where it was and where it is.
+  min.setMin(proxy.m_aabbMin);
+  max.setMax(proxy.m_aabbMax);
+  WakeNeighbours(min, max);
 }
 
-// The dynamic bodies whose boxes meet this one's, and this one if it is dynamic.
 void Hull::WakeNeighbours() const {
+  const btBroadphaseProxy& proxy = *_body->getBroadphaseHandle();
+  WakeNeighbours(proxy.m_aabbMin, proxy.m_aabbMax);
+}
+
+// The dynamic bodies in the box, and this one if it is dynamic.
+void Hull::WakeNeighbours(const btVector3& min, const btVector3& max) const {
   struct Waker : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
       auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -180,8 +189,7 @@ void Hull::WakeNeighbours() const {
     }
   } waker;
   if (IsDynamic()) _body->activate(true);
-  const btBroadphaseProxy* proxy = _body->getBroadphaseHandle();
-  if (proxy) _world->getBroadphase()->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
+  _world->getBroadphase()->aabbTest(min, max, waker);
 }
 
 std::optional<RaycastHit> Hull::Cast(const Ray& ray, float maxDistance) const {

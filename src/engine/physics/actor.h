@@ -55,6 +55,7 @@ class Hull {
 
  private:
   void WakeNeighbours() const;
+  void WakeNeighbours(const btVector3& min, const btVector3& max) const;
 
   std::vector<Part> _parts;
   Traits _traits;
