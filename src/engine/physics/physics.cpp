@@ -147,6 +147,8 @@ PhysicsWorld::PhysicsWorld() : _state(std::make_unique<State>()) {
   // Without some slack, resting bodies jitter.
   solver.m_linearSlop = 0.02f;
   _state->world.setForceUpdateAllAabbs(false);
+  // How long a body stands still before it sleeps. Anything that would move it wakes it.
+  gDeactivationTime = 0.5f;
   App().During(Phase::Physics).Add(this, &PhysicsWorld::Step);
 }
 
