@@ -105,12 +105,14 @@ class SceneGraph {
     for (const auto& [type, shelf] : _shelves) {
       if (shelf.empty() || !detail::As<T>(shelf.front())) continue;
       for (Behaviour* behaviour : shelf) {
-        if (search == Search::IncludeInactive || behaviour->Object().IsActive()) few.push_back(behaviour);
+        if (search == Search::ActiveOnly && !behaviour->Object().IsActive()) continue;
+        if (few.size() == kFew) return std::nullopt;
+        few.push_back(behaviour);
       }
-      if (few.size() > kFew) return std::nullopt;
     }
     PutInSearchOrder(few);
     std::vector<T*> found;
+    found.reserve(few.size());
     for (Behaviour* behaviour : few) found.push_back(detail::As<T>(behaviour));
     return found;
   }
