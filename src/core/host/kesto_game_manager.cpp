@@ -124,7 +124,8 @@ void KestoGameManager::UnSubscribeToKestoSDKStartedEvent(const OnKestoSDKStarted
 }
 
 void KestoGameManager::OnRootStepFinished() {
-  // In rounds, because a listener may subscribe another.
+  // In rounds, because a listener may subscribe another. The event comes once, so one listener's failure
+  // must cost neither the others nor the start.
   while (!_onKestoSDKStartedEvent.empty()) {
     for (const auto& listener : std::exchange(_onKestoSDKStartedEvent, {})) Guarded(listener);
   }

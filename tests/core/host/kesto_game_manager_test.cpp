@@ -57,6 +57,25 @@ TEST(Host, CallsEachStartedListenerOnce) {
   EXPECT_THAT(world.Errors(), IsEmpty());
 }
 
+// The started event and each step's completion are raised once, so a listener that stopped the raise would
+// leave the listeners after it unheard for good, and the SDK unstarted.
+TEST(Host, AFailingListenerKeepsNoOtherFromTheStart) {
+  test::AllowErrors("a listener failed");
+  const auto spy = std::make_shared<SpyModule>();
+  SdkWorld world({.beforeStart = [&] { Services().Bind<IGameStateManager>(spy); }});
+  const auto fail = [] { throw std::runtime_error("a listener failed"); };
+  Sdk().UIManager().InitCompleted.Add(fail);
+  std::vector<std::string> heard;
+  Sdk().SubscribeToKestoSDKStartedEvent(fail);
+  Sdk().SubscribeToKestoSDKStartedEvent([&] { heard.push_back("started"); });
+
+  world.RunUntilStarted();
+  world.Step();
+  EXPECT_THAT(heard, ElementsAre("started"));
+  EXPECT_THAT(spy->calls, ElementsAre("update"));
+  EXPECT_THAT(world.Errors(), ElementsAre("a listener failed", "a listener failed"));
+}
+
 TEST(Host, ModulesHearOfTheApplicationOnlyOnceStarted) {
   const auto spy = std::make_shared<SpyModule>();
   SdkWorld world({.beforeStart = [&] { Services().Bind<IGameStateManager>(spy); }});

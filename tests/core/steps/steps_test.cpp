@@ -53,6 +53,23 @@ TEST(Step, WorksOnceWhenAllItsDependenciesHaveFinished) {
   EXPECT_EQ(right.runs, 1);
 }
 
+TEST(Step, ADependantThatFailsKeepsNoOtherDependantWaiting) {
+  test::AllowErrors("the work failed");
+  struct FailingStep : SDKInitializationStep {
+    void InternalStep() override { throw std::runtime_error("the work failed"); }
+  };
+  SdkWorld world;
+  ManualStep shared, after;
+  FailingStep failing;
+  failing.dependencies = after.dependencies = {&shared};
+  failing.Run();
+  after.Run();
+  shared.FinalizeStep();
+  world.Step(2);
+  EXPECT_EQ(after.runs, 1);
+  EXPECT_TRUE(world.Logged("the work failed"));
+}
+
 TEST(Step, FinishesOnceAndOnTheMainThread) {
   SdkWorld world;
   ManualStep step;
