@@ -78,7 +78,11 @@ void PreferenceFile::ReadAll(const std::function<void(std::string, PreferenceVal
 void PreferenceFile::Commit(const PreferenceChanges& changes) {
   Execute("BEGIN IMMEDIATE");
   try {
-    const Statement put = Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
+    // A replacement would move the row and touch the key's index as well, and each page touched is one more
+    // that the journal needs room for.
+    const Statement put = Prepare(
+        "INSERT INTO prefs (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = "
+        "excluded.value");
     const Statement remove = Prepare("DELETE FROM prefs WHERE key = ?");
     for (const auto& [key, value] : changes) {
       sqlite3_stmt* statement = value ? put.get() : remove.get();
