@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <system_error>
 
 #include <sqlite3.h>
 
@@ -26,11 +27,28 @@ int Bind(sqlite3_stmt* statement, int at, const std::string& value) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& file) : _database(nullptr, sqlite3_close) {
+  std::error_code absent;
+  const bool existed = std::filesystem::exists(file, absent);
+  // SQLite would take either for a new file, and the player's data would be gone without a word.
+  if (existed && std::filesystem::file_size(file, absent) == 0 && !absent)
+    throw DatabaseError("it is empty", true);
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(
       file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   _database.reset(opened);
-  Check(result);
+  try {
+    Check(result);
+    SetUp(file, existed);
+  } catch (const DatabaseError&) {
+    // What was made of a new file, on a full disk say, is no damage for the next run to find.
+    _database.reset();
+    if (!existed) std::filesystem::remove(file, absent);
+    throw;
+  }
+}
+
+void PreferenceFile::SetUp(const std::filesystem::path& file, bool existed) {
+  sqlite3* opened = _database.get();
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
 
   {
@@ -51,6 +69,10 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : _database(nu
     if (!error.full) throw;
     Log::Warning("{} keeps its write-ahead log until there is room for the change: {}", file.string(),
                  error.what());
+  }
+  if (existed) {
+    const Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if (Check(sqlite3_step(table.get())) != SQLITE_ROW) throw DatabaseError("it has no table prefs", true);
   }
   Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
 }

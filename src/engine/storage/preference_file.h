@@ -40,6 +40,8 @@ class PreferenceFile {
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+  // The rest of opening: checks the file and sets it up.
+  void SetUp(const std::filesystem::path& file, bool existed);
   int Check(int result) const;
   Statement Prepare(const char* sql) const;
   void Execute(const char* sql) const;

@@ -58,6 +58,40 @@ TEST(Preferences, ADamagedFileIsMovedAside) {
   }
 }
 
+// SQLite takes an empty file, or one without the table, for a new one.
+TEST(Preferences, AnEmptyFileOrOneWithoutTheTableIsMovedAsideWhileANewFolderStartsQuietly) {
+  test::AllowErrors("prefs.db is damaged");
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "it is empty"},
+      {"CREATE TABLE other (key, value)", "it has no table prefs"},
+      {"PRAGMA user_version = 1", "it has no table prefs"}};
+  for (const auto& [sql, problem] : cases) {
+    World world;
+    EXPECT_FALSE(world.Logged("prefs.db", LogType::Error)) << problem;
+    Prefs().SetInt("CoinCount", 50);
+    world.Quit();
+    const std::filesystem::path file = world.DataDir() / "prefs.db";
+    std::filesystem::remove(file);
+    WriteFileAtomically(file, "");
+    if (*sql) {
+      sqlite3* other = nullptr;
+      sqlite3_open(file.c_str(), &other);
+      EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+      sqlite3_close(other);
+    }
+    const auto damaged = ReadFile(file);
+
+    world.Restart();
+    EXPECT_TRUE(world.Logged(fmt::format("prefs.db is damaged ({}). It is kept as prefs.db.corrupt", problem),
+                             LogType::Error));
+    EXPECT_EQ(ReadFile(world.DataDir() / "prefs.db.corrupt"), damaged) << problem;
+    Prefs().SetInt("CoinCount", 60);
+    world.Restart();
+    EXPECT_FALSE(world.Logged("prefs.db", LogType::Error)) << problem;
+    EXPECT_EQ(Prefs().GetInt("CoinCount"), 60) << problem;
+  }
+}
+
 TEST(Preferences, AFailedCommitIsLoggedAndRetried) {
   World world;
   sqlite3* rival = nullptr;
