@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/errors.h"
 #include "engine/storage/files.h"
 #include "support/log_guard.h"
 #include "support/process.h"
@@ -90,6 +91,20 @@ TEST(Preferences, AnEmptyFileOrOneWithoutTheTableIsMovedAsideWhileANewFolderStar
     EXPECT_FALSE(world.Logged("prefs.db", LogType::Error)) << problem;
     EXPECT_EQ(Prefs().GetInt("CoinCount"), 60) << problem;
   }
+}
+
+TEST(Preferences, AFirstStartWithoutRoomLeavesNoFileToBeTakenForDamaged) {
+  const test::TempDir folder;
+  test::SmallDisk disk;
+  disk.LeaveFree(0);
+  EXPECT_THROW(Preferences(folder.Path() / "prefs.db"), FatalError);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.db"));
+
+  disk.LeaveFree(1 << 20);
+  const World world({}, {.dataDir = folder.Path()});
+  EXPECT_FALSE(world.Logged("damaged"));
+  Prefs().SetInt("CoinCount", 1);
+  EXPECT_TRUE(Prefs().Flush());
 }
 
 TEST(Preferences, AFailedCommitIsLoggedAndRetried) {
