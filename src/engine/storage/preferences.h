@@ -32,7 +32,7 @@ class Preferences {
   void DeleteAll();
 
   // Keys that begin so hold records of what happened, such as a history or a cache, not what the player has.
-  // On a full disk they wait for room, and the rest is stored without them.
+  // On a nearly full disk they wait for room, and the rest is stored before and without them.
   void StoreLast(std::string prefix);
 
   // For a value that cannot be read: logs an error and moves it to the key plus ".corrupt".
