@@ -136,6 +136,7 @@ void KestoPlatform::Initialize(std::optional<AppProperties> appProperties,
                                SessionPropertyDelegate sessionPropertyFetcher,
                                std::optional<KestoPlatformSettings> settingsOverride) {
   if (bridge->initialized) return;
+  bridge->events.StoreLast();
   if (!sessionPropertyFetcher) {
     Log::Error(
         "Session properties can not be fetched from Kesto Game SDK. "

@@ -12,7 +12,9 @@
 namespace kesto {
 namespace {
 
-std::string KeyOf(const std::string& replayId) { return "kesto_event_" + replayId; }
+constexpr char kKeyPrefix[] = "kesto_event_";
+
+std::string KeyOf(const std::string& replayId) { return kKeyPrefix + replayId; }
 
 // One that does not could never be delivered, and it would hold back every event behind it.
 bool FitsInACall(const AnalyticsEvent& event) {
@@ -26,6 +28,11 @@ bool FitsInACall(const AnalyticsEvent& event) {
 }
 
 }  // namespace
+
+void EventCache::StoreLast() {
+  Prefs().StoreLast(kKeyPrefix);
+  Prefs().StoreLast(StorableData<KestoEventLookup>::StorageKey());
+}
 
 void EventCache::Track(AnalyticsEvent event) {
   if (!FitsInACall(event)) return;

@@ -25,6 +25,9 @@ class EventCache {
 
   // The rest on the main thread.
   StorableData<KestoEventLookup> kestoEventLookupDataHandler;
+  // Lets the preferences hold the cache back on a full disk: it is only a copy for the backend, while the
+  // rest of the preferences is what the player has.
+  static void StoreLast();
   // Makes the events that the stored list names pending, and answers them. An unreadable one is
   // set aside.
   std::vector<AnalyticsEvent> Load();
