@@ -132,5 +132,20 @@ TEST(Queue, BringsTheNextCarOnlyWhenThePickPositionIsFree) {
   EXPECT_EQ(Scene().Find<CarMover>()->cars.size(), 3u);
 }
 
+TEST(Queue, TheFrontCarTakesItsRouteWithoutTurningAndFacesTheTruckFromTheSpawnPoint) {
+  PuzzleWorld world(FlatTruck());
+  world.Tap("Car 1");
+  world.Tap("Lower 2");
+  const SceneObject& car = world.Car("Car 2").Object();
+  bool tookTheRoute = false;
+  ASSERT_TRUE(world.RunUntil([&] {
+    EXPECT_NEAR(car.Forward().x, 0, 1e-4f) << "at z " << car.Position().z;
+    tookTheRoute |= car.Position().z < kSpawnPoint.z - 1;
+    return IsAtPickPosition(world.Car("Car 2"));
+  }));
+  EXPECT_TRUE(tookTheRoute);
+  EXPECT_NEAR(car.Forward().z, 1, 1e-4f);
+}
+
 }  // namespace
 }  // namespace kesto::tow
