@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/storage/preferences.h"
 #include "game/cars/car_mover.h"
+#include "game/cars/car_skin_process.h"
 #include "game/level/car_builder.h"
 #include "game/puzzle/puzzle_manager.h"
 #include "game/puzzle/sample_levels.h"
@@ -13,6 +14,7 @@ namespace {
 
 using namespace layout;
 using namespace test;
+using testing::ElementsAre;
 
 bool IsAtPickPosition(const CarController& car) {
   return glm::distance(car.Object().Position(), kPickPoint) < 0.5f;
@@ -98,6 +100,33 @@ TEST(Car, OnASpecialLevelWearsItsVehicleAndLeavesThePlayersSkinAlone) {
     EXPECT_EQ(world.Car(car).carMesh->mesh, body.mesh) << car;
   }
   EXPECT_EQ(catalogue.CurrentSkin, nullptr);
+}
+
+TEST(CarSkin, NamesTheChosenSkinsPartsAndTheCataloguesCurrentMaterials) {
+  PuzzleWorld world;
+  auto& catalogue = DataAssets::CarObject::Get();
+  const DataAssets::Car &owned = catalogue.allSkins[2], &vehicle = catalogue.specialCars[1];
+  const CarSkinProcess skin(catalogue, false, 2), special(catalogue, 1);
+  EXPECT_EQ(&skin.Catalogue(), &catalogue);
+  EXPECT_THAT((std::vector{skin.Body(), skin.Wheels(), skin.CrashBody(), skin.SpecialWheels()}),
+              ElementsAre(owned.carMesh, owned.wheelMeshes, owned.crashMesh, ""));
+  EXPECT_THAT((std::vector{special.Body(), special.Wheels(), special.CrashBody(), special.SpecialWheels()}),
+              ElementsAre(vehicle.carMesh, "", "", vehicle.wheelMeshes));
+  EXPECT_EQ(skin.CrashMaterial(), owned.crashMeshMaterial);
+
+  // Whichever process is asked, the current skins are the ones chosen last.
+  const CarSkinProcess later(catalogue, false, 3);
+  EXPECT_EQ(&skin.Materials(), &catalogue.allSkins[3].normalMaterial);
+  EXPECT_EQ(&skin.OutlineMaterials(), &catalogue.allSkins[3].outlineMaterial);
+  EXPECT_EQ(&later.SpecialMaterials(), &vehicle.normalMaterial);
+  EXPECT_EQ(&later.SpecialOutlineMaterials(), &vehicle.outlineMaterial);
+}
+
+TEST(CarSkin, HasNoCurrentMaterialsBeforeASkinIsChosen) {
+  PuzzleWorld world;
+  auto& catalogue = DataAssets::CarObject::Get();
+  const CarSkinProcess special(catalogue, 0);
+  EXPECT_THROW(special.Materials(), std::logic_error);
 }
 
 TEST(Car, WithAFixedColourLeavesTheBagAlone) {
