@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 100;
 constexpr char kCreateTable[] = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)";
+// A replacement would move the row and touch the key's index as well, and each page touched is one more that
+// the journal needs room for.
+constexpr char kPut[] =
+    "INSERT INTO prefs (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -84,6 +88,9 @@ void PreferenceFile::SetUp(const std::filesystem::path& file) {
   }
   const Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
   if (Check(sqlite3_step(table.get())) != SQLITE_ROW) throw DatabaseError("it has no table prefs", true);
+  // A table of that name that is not ours, with other columns or keys that are not unique, would refuse every
+  // commit of the run: judged now, it is kept aside before anything is read from it.
+  Prepare(kPut);
 }
 
 void PreferenceFile::ReadAll(const std::function<void(std::string, PreferenceValue)>& take) {
@@ -109,11 +116,7 @@ void PreferenceFile::ReadAll(const std::function<void(std::string, PreferenceVal
 void PreferenceFile::Commit(const PreferenceChanges& changes) {
   Execute("BEGIN IMMEDIATE");
   try {
-    // A replacement would move the row and touch the key's index as well, and each page touched is one more
-    // that the journal needs room for.
-    const Statement put = Prepare(
-        "INSERT INTO prefs (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = "
-        "excluded.value");
+    const Statement put = Prepare(kPut);
     const Statement remove = Prepare("DELETE FROM prefs WHERE key = ?");
     for (const auto& [key, value] : changes) {
       sqlite3_stmt* statement = value ? put.get() : remove.get();

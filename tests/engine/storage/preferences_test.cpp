@@ -65,7 +65,10 @@ TEST(Preferences, AnEmptyFileOrOneWithoutTheTableIsMovedAsideWhileANewFolderStar
   const std::pair<const char*, const char*> cases[] = {
       {"", "it is empty"},
       {"CREATE TABLE other (key, value)", "it has no table prefs"},
-      {"PRAGMA user_version = 1", "it has no table prefs"}};
+      {"PRAGMA user_version = 1", "it has no table prefs"},
+      {"CREATE TABLE prefs (key, value)",
+       "ON CONFLICT clause does not match any PRIMARY KEY or UNIQUE constraint"},
+      {"CREATE TABLE prefs (name TEXT PRIMARY KEY, value)", "table prefs has no column named key"}};
   for (const auto& [sql, problem] : cases) {
     World world;
     EXPECT_FALSE(world.Logged("prefs.db", LogType::Error)) << problem;
