@@ -215,6 +215,39 @@ TEST(LoginToAWrongServer, SaysWhyItsCertificateIsRefusedInEveryBuild) {
   }
 }
 
+// Each answer fails its call, the login and the batch alike, and its warning tells what went wrong.
+TEST(LoginToAWrongServer, TakesOnlyAReplyAsAnAnswerAndSaysWhyOtherAnswersFailInEveryBuild) {
+  test::AllowErrors("Login attempt ");
+  const std::pair<Fault, const char*> cases[] = {
+      {Fault::AnswerAsCall, "[KESTO-PLATFORM] The backend's reply does not answer the call: "},
+      {Fault::Garbage, "[KESTO-PLATFORM] The backend's reply cannot be read: "},
+      {Fault::ServerError, "[KESTO-PLATFORM] The backend refused the call with HTTP status 500"}};
+  for (const auto& [fault, reason] : cases) {
+    SCOPED_TRACE(reason);
+    test::PlatformWorld world;
+    world.Initialize({.DebugMode = false});
+    world.Backend().SetFault(fault);
+    KestoPlatform::UpdateUserConsent(true, true);
+    world.Await([&] { return world.Logged("Login attempt #1 failed."); });
+    EXPECT_FALSE(world.Logged("firing initialized event"));
+    EXPECT_EQ(world.LogCount(reason, LogType::Warning), 1);
+
+    world.Backend().SetFault(Fault::None);
+    world.Await(KestoPlatformClient::LoggedIn);
+    world.Backend().SetFault(fault);
+    world.ClearLog();
+    for (int i = 0; i < 3; ++i) KestoPlatform::TrackAnalyticsEvent("kept");
+    world.Await([&] { return world.Logged("[Kesto-Platform] Failed Unknown"); });
+    EXPECT_EQ(KestoPlatform::PendingAnalyticsEventCount(), 3);
+    EXPECT_EQ(world.LogCount(reason, LogType::Warning), 1);
+    EXPECT_FALSE(world.Logged("cannot be reached"));
+
+    world.Backend().SetFault(Fault::None);
+    world.AwaitDelivery();
+    EXPECT_THAT(world.ReceivedEvents(), ElementsAre("kept", "kept", "kept"));
+  }
+}
+
 TEST_F(Login, WaitsForTheAdvertisingIdAndGoesOnWithoutOneThatCannotBeRead) {
   test::AllowErrors("IDFA could not be fetched: ");
   Service<NativePluginsStandIn>().lookupSeconds = 20;
