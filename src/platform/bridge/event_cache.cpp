@@ -24,6 +24,12 @@ bool FitsInACall(const AnalyticsEvent& event) {
         event.name, size);
     return false;
   }
+  if (event.data.size() > static_cast<size_t>(kMaxContainerEntries)) {
+    Log::Warning(
+        "[KESTO-PLATFORM] The event \"{}\" is dropped: its {} entries are more than the {} a call may carry",
+        event.name, event.data.size(), kMaxContainerEntries);
+    return false;
+  }
   return true;
 }
 
