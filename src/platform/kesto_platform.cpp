@@ -153,7 +153,7 @@ void KestoPlatform::Initialize(std::optional<AppProperties> appProperties,
   bridge->login.Start(CreateBehaviour(settings.PlatformObjectTemplate), apiKey, std::move(appProperties));
 
   bridge->events.kestoEventLookupDataHandler.Load();
-  if (bridge->events.kestoEventLookupDataHandler.Data) {
+  if (bridge->events.kestoEventLookupDataHandler.Data || bridge->events.RecoverList()) {
     LoadEventCache();
     Log::Info("Request buffer data cleared.");
   }

@@ -328,6 +328,15 @@ bool Preferences::Has(std::string_view key) const {
   return _state->values.contains(key);
 }
 
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) const {
+  const std::lock_guard lock(_state->mutex);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : _state->values) {
+    if (key.starts_with(prefix)) keys.push_back(key);
+  }
+  return keys;
+}
+
 void Preferences::Delete(std::string_view key) { _state->Take(key); }
 
 void Preferences::DeleteAll() {

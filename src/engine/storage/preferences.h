@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kesto {
 
@@ -28,6 +29,8 @@ class Preferences {
   void SetString(std::string_view key, std::string value);
 
   bool Has(std::string_view key) const;
+  // In no particular order.
+  std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
   void Delete(std::string_view key);
   void DeleteAll();
 

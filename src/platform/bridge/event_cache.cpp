@@ -33,6 +33,17 @@ bool FitsInACall(const AnalyticsEvent& event) {
   return true;
 }
 
+// An entry that cannot be read goes last, and Load reports it.
+int64_t TimestampOf(const std::string& json) {
+  constexpr int64_t kLast = std::numeric_limits<int64_t>::max();
+  try {
+    const auto event = FromJson<std::optional<AnalyticsEvent>>(json);
+    return event ? event->timestamp : kLast;
+  } catch (const JsonError&) {
+    return kLast;
+  }
+}
+
 }  // namespace
 
 void EventCache::StoreLast() {
@@ -48,7 +59,7 @@ void EventCache::Track(AnalyticsEvent event) {
     return;
   }
   _unwritten.push_back(event.replay_id);
-  ScheduleWrite();
+  MarkChanged();
   KestoPlatform::AnalyticsEventRequested->Raise(event);
   const std::string text = KestoPlatformUtils::ToPrettyString(event);
   std::vector<AnalyticsEvent> events;
@@ -63,7 +74,7 @@ void EventCache::Confirm(const std::vector<AnalyticsEvent>& events) {
     if (Erase(event.replay_id)) {
       // One that is confirmed before it was written never needs to be.
       _confirmed.push_back({event.name, event.replay_id, std::erase(_unwritten, event.replay_id) == 0});
-      ScheduleWrite();
+      MarkChanged();
     } else {
       Log::Warning("Successfully sent event was not on the event cache! {}({})", event.name, event.replay_id);
     }
@@ -91,12 +102,32 @@ std::vector<AnalyticsEvent> EventCache::Load() {
     auto event = ReadEntry(replayId);
     if (event && !FitsInACall(*event)) {
       Prefs().Delete(KeyOf(replayId));
-      ScheduleWrite();
+      MarkChanged();
     } else if (event && Insert(*event)) {
       events.push_back(std::move(*event));
     }
   }
   return events;
+}
+
+bool EventCache::RecoverList() {
+  std::vector<std::pair<int64_t, std::string>> stored;  // Timestamp and replay id.
+  const std::string_view prefix = kKeyPrefix;
+  for (const std::string& key : Prefs().KeysStartingWith(prefix)) {
+    if (key.ends_with(".corrupt")) continue;
+    stored.emplace_back(TimestampOf(Prefs().GetString(key)), key.substr(prefix.size()));
+  }
+  if (stored.empty()) return false;
+  std::ranges::sort(stored);
+  std::string list;
+  for (const auto& [timestamp, replayId] : stored) list.append(replayId).push_back(',');
+  kestoEventLookupDataHandler.Data = KestoEventLookup{list};
+  Log::Warning(
+      "[CACHE] The list of cached events is lost; the {} events still stored are sent after the next login.",
+      stored.size());
+  const std::scoped_lock lock(_mutex);
+  MarkChanged();
+  return true;
 }
 
 std::optional<AnalyticsEvent> EventCache::ReadEntry(const std::string& replayId) {
@@ -125,7 +156,7 @@ void EventCache::SaveList() {
 
 void EventCache::WriteChanges() {
   const std::scoped_lock lock(_mutex);
-  if (!std::exchange(_writeScheduled, false)) return;
+  if (!std::exchange(_hasChanges, false)) return;
   for (const std::string& replayId : std::exchange(_unwritten, {})) {
     Prefs().SetString(KeyOf(replayId), ToJson(_pendingAnalyticsEvents.at(replayId)));
   }
@@ -153,8 +184,8 @@ bool EventCache::Erase(const std::string& replayId) {
   return true;
 }
 
-void EventCache::ScheduleWrite() {
-  if (!std::exchange(_writeScheduled, true)) KestoPlatform::RunFromMainThread([this] { WriteChanges(); });
+void EventCache::MarkChanged() {
+  if (!std::exchange(_hasChanges, true)) KestoPlatform::RunFromMainThread([this] { WriteChanges(); });
 }
 
 }  // namespace kesto

@@ -31,6 +31,9 @@ class EventCache {
   // Makes the events that the stored list names pending, and answers them. An unreadable one is
   // set aside.
   std::vector<AnalyticsEvent> Load();
+  // For a list that could not be read: names every entry still stored, oldest first, so that Load finds
+  // them. False when there are none.
+  bool RecoverList();
   void SaveList();
   void WriteChanges();
 
@@ -42,7 +45,7 @@ class EventCache {
 
   bool Insert(const AnalyticsEvent& event);
   bool Erase(const std::string& replayId);
-  void ScheduleWrite();
+  void MarkChanged();
   std::optional<AnalyticsEvent> ReadEntry(const std::string& replayId);
 
   // Recursive, because those who hear of an event may ask what is pending.
@@ -52,7 +55,7 @@ class EventCache {
   std::string _eventLookupString;
   std::vector<std::string> _unwritten;
   std::vector<Confirmed> _confirmed;
-  bool _writeScheduled = false;
+  bool _hasChanges = false;
 };
 
 }  // namespace kesto
