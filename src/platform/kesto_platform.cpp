@@ -53,10 +53,12 @@ void OnAppQuitting() {
   Log::Info("Disposed KestoPlatformClient");
 }
 
+void WriteCachedEvents() { bridge->events.WriteChanges(); }
+
 // The last handlers of a pause or a quit track events and queue stores, and no frame may follow.
 void StoreBeforeLeaving() {
   if (bridge->behaviour) bridge->behaviour->RunDueCallbacks();
-  bridge->events.WriteChanges();
+  WriteCachedEvents();
 }
 
 KestoPlatformBehaviour& CreateBehaviour(const std::string& objectTemplate) {
@@ -70,6 +72,7 @@ KestoPlatformBehaviour& CreateBehaviour(const std::string& objectTemplate) {
     throw ConfigError("The template \"" + objectTemplate + "\" carries no KestoPlatformBehaviour");
   }
   behaviour->ApplicationQuitting.Add(&OnAppQuitting);
+  App().During(Phase::Commit).Add(&WriteCachedEvents);
   App().Pausing.Add(&StoreBeforeLeaving);
   App().Quitting.Add(&StoreBeforeLeaving);
 

@@ -184,8 +184,6 @@ bool EventCache::Erase(const std::string& replayId) {
   return true;
 }
 
-void EventCache::MarkChanged() {
-  if (!std::exchange(_hasChanges, true)) KestoPlatform::RunFromMainThread([this] { WriteChanges(); });
-}
+void EventCache::MarkChanged() { _hasChanges = true; }
 
 }  // namespace kesto

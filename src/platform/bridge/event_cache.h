@@ -13,7 +13,8 @@
 namespace kesto {
 
 // The analytics events that the backend has not confirmed, and their copies in the preferences: one entry
-// for each, and a list of their replay ids. All of a frame's changes are written together in a later frame.
+// for each, and a list of their replay ids. The changes are written together at the end of the frame, so
+// that an event is stored with whatever the frame that tracked it stored.
 class EventCache {
  public:
   // These four from any thread.
@@ -35,6 +36,7 @@ class EventCache {
   // them. False when there are none.
   bool RecoverList();
   void SaveList();
+  // Once a frame, as it ends, and before a pause or quit.
   void WriteChanges();
 
  private:

@@ -113,6 +113,26 @@ TEST_F(CachedEvents, OutliveTheirListAndAreSentAfterTheNextLogin) {
   }
 }
 
+// A kill after the frame's commit finds the event beside whatever else the frame stored.
+TEST_F(CachedEvents, AreStoredInTheCommitOfTheFrameThatTrackedThem) {
+  struct Winner : Behaviour {
+    void OnUpdate() override {
+      if (std::exchange(done, true)) return;
+      Prefs().SetInt("Level", 3);
+      Track("Level_Completed");
+    }
+    bool done = false;
+  };
+  world.Initialize();
+  world.Step();
+  Scene().Create("Winner").Add<Winner>();
+  world.Step();
+  ASSERT_TRUE(Prefs().Flush());
+  const auto stored = test::ReadStoredPreferences(world.DataDir());
+  EXPECT_TRUE(stored.contains("Level"));
+  EXPECT_TRUE(stored.contains(KeyOf(KestoPlatform::PendingAnalyticsEvents().at(0))));
+}
+
 TEST_F(CachedEvents, TrackedByTheLastHandlerOfAPauseOrAQuitAreOnDisk) {
   struct Leaver : Behaviour {
     void OnAppPause(bool) override {
