@@ -75,8 +75,6 @@ void KestoGameManager::RegisterModule() {
 }
 
 void KestoGameManager::OnStart() {
-  // Events tracked during start-up are stamped with it.
-  *_internetReachable = ThisDevice().IsOnline();
   KestoPlatform::IDFAResponseReceived->Add(this, &KestoGameManager::OnIDFAResponseReceived);
 
   RegisterModule<IMachineLearningManager>();

@@ -95,6 +95,16 @@ TEST(Host, ModulesHearOfTheApplicationOnlyOnceStarted) {
   EXPECT_THAT(spy->calls, ElementsAre("update", "pause", "resume", "quit"));
 }
 
+TEST(Host, StampsWhatStartUpTracksWithTheNetworkOfTheMoment) {
+  SdkWorld world;
+  world.RunUntilStarted();
+  ASSERT_TRUE(world.RunUntil([] { return KestoPlatform::PendingAnalyticsEventCount() == 0; }));
+  world.Quit();
+  const std::vector<Json> events = test::ReadJournal(world.DataDir(), "backend", "event");
+  ASSERT_FALSE(events.empty());
+  for (const Json& event : events) EXPECT_FALSE(event.at("isOffline").get<bool>()) << event.at("name");
+}
+
 TEST(Host, ModulesCompleteInTheOrderTheyRelyOn) {
   SdkWorld world;
   const std::map<std::string, IModule*> modules = {{"history", &Sdk().MLManager()},

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "core/modules/module.h"
 #include "core/steps/step_graph.h"
 #include "engine/base/errors.h"
 #include "engine/runtime/application.h"
@@ -68,6 +69,18 @@ TEST(Step, ADependantThatFailsKeepsNoOtherDependantWaiting) {
   world.Step(2);
   EXPECT_EQ(after.runs, 1);
   EXPECT_TRUE(world.Logged("the work failed"));
+}
+
+TEST(Step, AModuleThatFailsToCompleteKeepsNoOtherListenerOfItsStepWaiting) {
+  test::AllowErrors("the completion failed");
+  SdkWorld world;
+  ManualStep step;
+  int heard = 0;
+  detail::SubscribeToStep(&step, [] { throw std::runtime_error("the completion failed"); });
+  step.Initialized.Add([&] { ++heard; });
+  step.FinalizeStep();
+  world.Step(2);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST(Step, FinishesOnceAndOnTheMainThread) {

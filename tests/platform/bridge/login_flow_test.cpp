@@ -106,6 +106,20 @@ TEST_F(Login, ConsentChangesAheadOfTheRequestShareIt) {
   EXPECT_THAT(world.Received<bool>("login", "/properties/adConsent"), ElementsAre(false));
 }
 
+TEST_F(Login, ConsentChangesWhileTheAttemptLooksUpTheAdvertisingIdJoinIt) {
+  Service<NativePluginsStandIn>().lookupSeconds = 2;
+  int answers = 0;
+  KestoPlatform::IDFAResponseReceived->Add([&](const std::string&, bool, const std::string&) { ++answers; });
+  world.Initialize();
+  KestoPlatform::UpdateUserConsent(true, true);
+  world.Run(1);
+  KestoPlatform::UpdateUserConsent(false, true);
+  world.Run(10);
+  EXPECT_EQ(answers, 1);
+  EXPECT_THAT(world.Received<bool>("login", "/properties/adConsent"), ElementsAre(false));
+  EXPECT_EQ(world.LogCount("is being sent"), 1);
+}
+
 TEST_F(Login, BacksOffUpTo64SecondsOfUnscaledTimeAndASuccessResetsThat) {
   test::AllowErrors("Login attempt ");
   const auto secondsToNextCall = [&] {

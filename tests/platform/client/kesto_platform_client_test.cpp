@@ -279,6 +279,27 @@ TEST_F(Client, QueuesOneTransportOpeningAndOneLoginAtATimeAndSendsThemATurnApart
   EXPECT_GE(sent->times[1] - sent->times[0], kLeastGap);
 }
 
+// A caller that hears of a request's end from within it must be able to ask for the next one at once.
+TEST_F(Client, ARequestAskedForAsTheLastOfItsKindEndsIsSent) {
+  std::atomic<int> transports = 0;
+  std::atomic<int> logins = 0;
+  KestoPlatformClient::OpenTransportCompletedEvent->Add([&](bool) {
+    if (transports++ == 0) KestoPlatformClient::OpenTransport();
+  });
+  const auto again = [&] {
+    if (logins++ == 0) KestoPlatformClient::Login(LoginRequest());
+  };
+  KestoPlatformClient::LoginSuccessfulEvent->Add(again);
+  KestoPlatformClient::LoginFailedEvent->Add([&](RequestStatus) { again(); });
+  KestoPlatformClient::OpenTransport();
+  KestoPlatformClient::Login(LoginRequest());
+  world.Initialize();
+  world.Run(2);
+  EXPECT_EQ(transports, 2);
+  EXPECT_EQ(logins, 2);
+  EXPECT_EQ(world.Backend().CallCount(), 2);
+}
+
 TEST_F(Client, DataRequestsWaitForTheFirstLoginAndAreSentOnce) {
   std::vector<std::string> results;
   KestoPlatformClient::DataDownloadRequestCompleted->Add(
