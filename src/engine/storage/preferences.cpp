@@ -98,10 +98,11 @@ class Writer {
     _changed.notify_all();
   }
 
-  bool Flush() {
+  // The last commit of a run keeps no room for what the player would earn next: nothing comes next.
+  bool Flush(bool last) {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [&] { return !_busy; });
-    return CommitWaiting(lock);
+    return CommitWaiting(lock, last);
   }
 
   std::string Failure() {
@@ -120,13 +121,13 @@ class Writer {
     }
   }
 
-  bool CommitWaiting(std::unique_lock<std::mutex>& lock) {
+  bool CommitWaiting(std::unique_lock<std::mutex>& lock, bool last = false) {
     if (_waiting.empty()) return true;
     Changes changes = std::exchange(_waiting, {});
     const std::vector<std::string> storedLast = _storedLast;
     _busy = true;
     lock.unlock();
-    Store(changes, storedLast);
+    Store(changes, storedLast, last);
     const bool stored = changes.empty();
     lock.lock();
     _busy = false;
@@ -136,8 +137,8 @@ class Writer {
   }
 
   // Leaves in `changes` what could not be stored.
-  void Store(Changes& changes, const std::vector<std::string>& storedLast) {
-    const std::optional<std::string> failure = Commit(changes, storedLast);
+  void Store(Changes& changes, const std::vector<std::string>& storedLast, bool last) {
+    const std::optional<std::string> failure = Commit(changes, storedLast, last);
     if (!failure) {
       if (std::exchange(_failing, false)) Log::Info("The preferences are stored again.");
       return;
@@ -149,7 +150,7 @@ class Writer {
 
   // What the player has is stored before, and apart from, the records of what happened, whenever these would
   // not fit: they are the bulk, and can wait for room. Answers why what is left in `changes` is left.
-  std::optional<std::string> Commit(Changes& changes, const std::vector<std::string>& storedLast) {
+  std::optional<std::string> Commit(Changes& changes, const std::vector<std::string>& storedLast, bool last) {
     Changes later = TakeStoredLast(changes, storedLast);
     std::optional<std::string> failure;
     const bool laterHasRoom = later.empty() || HasRoomFor(later);
@@ -171,7 +172,7 @@ class Writer {
       }
     }
     changes = std::move(later);
-    if (laterHasRoom && !TryCommit(changes)) return ClearedFrom(changes);
+    if ((laterHasRoom || last) && !TryCommit(changes)) return ClearedFrom(changes);
     return failure;
   }
 
@@ -299,7 +300,7 @@ Preferences::Preferences(const std::filesystem::path& file) : _state(std::make_u
 }
 
 Preferences::~Preferences() {
-  if (Flush()) return;
+  if (FlushLast()) return;
   try {
     WriteFileAtomically(UnstoredMark(_state->location), "");
   } catch (const std::system_error& error) {
@@ -365,7 +366,12 @@ void Preferences::EndFrame() {
 
 bool Preferences::Flush() {
   EndFrame();
-  return _state->writer->Flush();
+  return _state->writer->Flush(false);
+}
+
+bool Preferences::FlushLast() {
+  EndFrame();
+  return _state->writer->Flush(true);
 }
 
 std::string Preferences::Failure() const { return _state->writer->Failure(); }

@@ -45,6 +45,9 @@ class Preferences {
   void EndFrame();
   // Ends the frame and waits for the commit. False when it failed; it is then retried in the background.
   bool Flush();
+  // The same for the run's last commit, at quit: the history takes the room that was kept for what the player
+  // would earn next, as long as what the player has is stored first.
+  bool FlushLast();
   // Why the last commit failed, while what it left is still waiting; empty once everything is stored.
   std::string Failure() const;
 
