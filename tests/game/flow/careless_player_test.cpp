@@ -20,6 +20,7 @@
 #include "game/panels/win_panel.h"
 #include "game/puzzle/tow_container.h"
 #include "game/puzzle/truck_manager.h"
+#include "game/shop/shop_scene.h"
 #include "services/mediation/test_ads.h"
 #include "support/event_recorder.h"
 #include "support/game_world.h"
@@ -183,6 +184,68 @@ TEST(CarelessPlayer, NoButtonOfTheGamePanelThrowsAWinAwayOnceTheTruckHasTakenThe
       EXPECT_EQ(Prefs().GetInt("Level"), 3);
       EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
       EXPECT_THAT(events.Take(), testing::ElementsAre("OnLevelPassed: 3,0"));
+    }
+  }
+}
+
+// Frames from the end of the winning moves to the one in which the truck takes the load; the same in every
+// run of the same level, since the clock and the generator are the world's.
+int FramesToTheLoad() {
+  GameWorld world({.stored = {{"Level", 2}}});
+  MakeTheWinningMoves(world);
+  int frames = 0;
+  for (; !TruckHasTakenTheLoad(); ++frames) world.Step();
+  return frames;
+}
+
+// A press on a button of the game panel in any frame around the load, let go of one or two frames later:
+// what the button does takes effect, or the win stands, but never both, whatever the order in which the
+// level's behaviours run.
+TEST(CarelessPlayer, APressAroundTheFrameOfTheLoadEitherActsBeforeTheWinOrNotAtAll) {
+  struct Case {
+    const char* button;
+    // What it leaves when let go of before the win: the shop; a retry; an ad; the pause panel.
+    bool leavesTheLevel, retries, opensAnAd, pauses;
+  };
+  const Case cases[] = {
+      {"Replay", true, true, false, false},
+      {"Shop", true, false, false, false},
+      {"Skip", false, false, true, false},
+      {"Pause", false, false, false, true},
+  };
+  const int toTheLoad = FramesToTheLoad();
+  const auto push = [](InputEvent::Kind kind, Vec2 point) {
+    Input().Push({.kind = kind, .position = point});
+  };
+  for (const auto& [button, leavesTheLevel, retries, opensAnAd, pauses] : cases) {
+    for (int pressed = -3; pressed <= 3; ++pressed) {
+      for (const int held : {1, 2}) {
+        SCOPED_TRACE(testing::Message()
+                     << button << " pressed " << pressed << " frames from the load, for " << held);
+        GameWorld world({.stored = {{"Level", 2}}});
+        ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+        test::EventRecorder events({OnLevelFailed, OnLevelPassed, OnSkipLevelRewardApplied});
+        MakeTheWinningMoves(world);
+        world.Step(toTheLoad - 1 + pressed);
+        const Vec2 point = CenterOf(button);
+        push(InputEvent::Kind::Press, point);
+        world.Step(held);
+        push(InputEvent::Kind::Release, point);
+        // The release reaches the button in the next frame, which may be the load's own.
+        ASSERT_EQ(TruckHasTakenTheLoad(), pressed + held > 0);
+        world.Run(4);
+
+        const bool acted = pressed + held < 0, won = !(acted && leavesTheLevel);
+        std::vector<std::string> reported;
+        if (won) reported = {"OnLevelPassed: 3,0"};
+        if (acted && retries) reported = {"OnLevelFailed: 2,0"};
+        EXPECT_EQ(Scene().ActiveName(), acted && leavesTheLevel && !retries ? kShopScene : "GameScene");
+        EXPECT_EQ(Prefs().GetInt("Level"), won ? 3 : 2);
+        EXPECT_EQ(Prefs().GetInt("IsReply"), acted && retries ? 1 : 0);
+        EXPECT_EQ(events.Take(), reported);
+        EXPECT_EQ(Scene().Find<FullScreenTestAd>() != nullptr, acted && opensAnAd);
+        EXPECT_EQ(Scene().FindByName("PausePanel") != nullptr, acted && pauses);
+      }
     }
   }
 }
