@@ -10,6 +10,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/rect.h"
 #include "game/cars/car_controller.h"
 #include "game/coins/coin_manager.h"
@@ -31,6 +32,12 @@ namespace {
 
 using test::GameWorld;
 using enum GameEventType;
+
+// Every retry after the first four seconds comes with an interstitial.
+constexpr char kEagerAdsForRetries[] =
+    R"({"secondsBeforeLoadingFirstInterstitial": 0, "secondsBeforeLoadingNextInterstitial": 0,
+  "secondsBeforeFirstInterstitialFirstSession": 0, "secondsBeforeFirstInterstitial": 0, "interstitialAfterLevel": 0,
+  "secondsNeededForNextInterstitial": 0, "interstitialAdFrequency": -1, "ReplyInterval": 4})";
 
 void TapAt(Vec2 point, bool isSecondTap = false) {
   Input().Push({.kind = InputEvent::Kind::Press, .position = point, .isSecondTap = isSecondTap});
@@ -118,6 +125,75 @@ TEST(CarelessPlayer, AQuickSecondTapOnARewardedButtonReachesNothingOfTheAdItOpen
       world.Play("watch-ad\nwait 1");
       EXPECT_TRUE(paid());
     }
+  }
+}
+
+// A press, and its release in the next frame, which is the frame of the click.
+void ClickAt(GameWorld& world, Vec2 point) {
+  Input().Push({.kind = InputEvent::Kind::Press, .position = point});
+  world.Step();
+  Input().Push({.kind = InputEvent::Kind::Release, .position = point});
+  world.Step();
+}
+
+// The frames between a click that takes its button away and a tap at the same spot, and whether the tap
+// is held; a second later it is taken as the player means it.
+constexpr std::pair<int, bool> kSecondTapFrames[] = {{14, true}, {27, true}, {29, true}, {30, false}};
+
+// A player closes an interstitial that came with a retry and taps again where its Close button was, on
+// Replay or Skip of the level beneath. Pause, elsewhere, takes its tap at once.
+TEST(CarelessPlayer, ASlowSecondTapOnAClosedAdsButtonReachesNothingBeneath) {
+  for (const auto& [frames, held] : kSecondTapFrames) {
+    SCOPED_TRACE(testing::Message() << "tapped again " << frames << " frames later");
+    GameWorld world({.stored = {{"Level", 3}}, .remoteValues = kEagerAdsForRetries});
+    world.Run(5);
+    world.Play("tap-object \"Replay\"\nwait-object \"TestInterstitialAd\"");
+    ASSERT_TRUE(world.RunUntil([] { return Scene().Find<FullScreenTestAd>()->IsCompleted(); }));
+    const Vec2 close = ui::TapPointOf(*Scene().Find<FullScreenTestAd>()->closeButton).value();
+    test::EventRecorder events({OnLevelFailed, OnSkipLevelRewardApplied});
+    ClickAt(world, close);
+    world.Step(frames - 1);
+    ASSERT_FALSE(Scene().Find<FullScreenTestAd>());
+    const std::string beneath = ui::PressHandlerOf(ui::HitTest(close))->name;
+    ASSERT_TRUE(beneath == "Replay" || beneath == "Skip") << beneath;
+    TapAt(close);
+    world.Run(1);
+
+    EXPECT_EQ(!events.Take().empty() || Scene().Find<FullScreenTestAd>(), !held) << beneath;
+  }
+  GameWorld world({.stored = {{"Level", 3}}, .remoteValues = kEagerAdsForRetries});
+  world.Run(5);
+  world.Play("tap-object \"Replay\"\nwatch-ad");
+  TapAt(CenterOf("Pause"));
+  world.Step(2);
+  EXPECT_TRUE(Scene().FindByName("PausePanel"));
+}
+
+// One tap, one scene change: a second tap on Replay within a second of the first reaches nothing of the
+// next attempt. Pause, elsewhere, takes its tap in the next attempt's first frame, and in a run's first.
+TEST(CarelessPlayer, AfterASceneChangeOnlyASecondTapAtTheSameSpotIsHeld) {
+  for (const auto& [frames, held] : kSecondTapFrames) {
+    SCOPED_TRACE(testing::Message() << "Replay tapped again " << frames << " frames later");
+    GameWorld world({.stored = {{"Level", 2}}});
+    world.Run(1);
+    test::EventRecorder events({OnLevelFailed});
+    const Vec2 replay = CenterOf("Replay");
+    ClickAt(world, replay);
+    world.Step(frames - 1);
+    TapAt(replay);
+    world.Run(1);
+    EXPECT_EQ(events.Take().size(), held ? 1u : 2u);
+  }
+  for (const bool afterAReplay : {false, true}) {
+    SCOPED_TRACE(afterAReplay ? "after a Replay" : "in the run's first attempt");
+    GameWorld world({.stored = {{"Level", 2}}});
+    if (afterAReplay) {
+      world.Run(1);
+      ClickAt(world, CenterOf("Replay"));
+    }
+    TapAt(CenterOf("Pause"));
+    world.Step(2);
+    EXPECT_TRUE(Scene().FindByName("PausePanel"));
   }
 }
 
