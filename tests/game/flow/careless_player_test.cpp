@@ -16,7 +16,6 @@
 #include "game/coins/coin_manager.h"
 #include "game/flow/scenes.h"
 #include "game/level/level_data.h"
-#include "game/panels/tap_hold.h"
 #include "game/panels/ui_manager.h"
 #include "game/panels/win_panel.h"
 #include "game/puzzle/tow_container.h"
@@ -83,7 +82,6 @@ TEST(CarelessPlayer, CanAlwaysFinishTheTutorialByFollowingTheHand) {
 TEST(CarelessPlayer, ADoubleTapOnSkipDoesNotCloseTheAdThatItOpens) {
   GameWorld world({.stored = {{"Level", 4}}});
   ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
-  world.Run(TapHold::kSeconds);
   const Vec2 skip = CenterOf("Skip");
   TapAt(skip);
   world.Run(0.2);
@@ -110,7 +108,6 @@ TEST(CarelessPlayer, AQuickSecondTapOnARewardedButtonReachesNothingOfTheAdItOpen
       SCOPED_TRACE(testing::Message() << button << " tapped again " << secondsLater << " s later");
       GameWorld world({.stored = {{"Level", 2}}});
       ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
-      world.Run(TapHold::kSeconds);
       world.Play(reach);
       const Vec2 point = Scene().FindByName(button) ? CenterOf(button) : ui::TapPointOfText(button).value();
       TapAt(point);

@@ -12,7 +12,6 @@
 #include "game/flow/ab_data_holder.h"
 #include "game/flow/scenes.h"
 #include "game/level/level_group.h"
-#include "game/panels/tap_hold.h"
 #include "game/scenery/environment_manager.h"
 #include "services/facebook/facebook_stand_in.h"
 #include "services/mediation/test_ads.h"
@@ -84,8 +83,6 @@ TEST(LevelFlow, AWinCannotBeRetriedAwayAndPaysOnce) {
   GameWorld world({.stored = {{"Level", 2}}});
   world.Game().StartRoutine(world.Game().LevelCompleted());
   const int earned = world.Game().levelEndCoin;
-  // Past the moment in which a new scene takes no tap, so that the tap on Replay meets the won level.
-  world.Run(TapHold::kSeconds);
   world.Play("tap 0.79 0.06\nwait 1.5");
   EXPECT_TRUE(world.Game().levelCompleted);
   EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
