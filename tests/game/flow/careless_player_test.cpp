@@ -32,12 +32,6 @@ namespace {
 using test::GameWorld;
 using enum GameEventType;
 
-// Every retry after the first four seconds comes with an interstitial.
-constexpr char kEagerAdsForRetries[] =
-    R"({"secondsBeforeLoadingFirstInterstitial": 0, "secondsBeforeLoadingNextInterstitial": 0,
-  "secondsBeforeFirstInterstitialFirstSession": 0, "secondsBeforeFirstInterstitial": 0, "interstitialAfterLevel": 0,
-  "secondsNeededForNextInterstitial": 0, "interstitialAdFrequency": -1, "ReplyInterval": 4})";
-
 void TapAt(Vec2 point, bool isSecondTap = false) {
   Input().Push({.kind = InputEvent::Kind::Press, .position = point, .isSecondTap = isSecondTap});
   Input().Push({.kind = InputEvent::Kind::Release, .position = point});
@@ -142,7 +136,7 @@ constexpr std::pair<int, bool> kSecondTapFrames[] = {{14, true}, {27, true}, {29
 TEST(CarelessPlayer, ASlowSecondTapOnAClosedAdsButtonReachesNothingBeneath) {
   for (const auto& [frames, held] : kSecondTapFrames) {
     SCOPED_TRACE(testing::Message() << "tapped again " << frames << " frames later");
-    GameWorld world({.stored = {{"Level", 3}}, .remoteValues = kEagerAdsForRetries});
+    GameWorld world({.stored = {{"Level", 3}}, .remoteValues = test::kEagerAds});
     world.Run(5);
     world.Play("tap-object \"Replay\"\nwait-object \"TestInterstitialAd\"");
     ASSERT_TRUE(world.RunUntil([] { return Scene().Find<FullScreenTestAd>()->IsCompleted(); }));
@@ -158,7 +152,7 @@ TEST(CarelessPlayer, ASlowSecondTapOnAClosedAdsButtonReachesNothingBeneath) {
 
     EXPECT_EQ(!events.Take().empty() || Scene().Find<FullScreenTestAd>(), !held) << beneath;
   }
-  GameWorld world({.stored = {{"Level", 3}}, .remoteValues = kEagerAdsForRetries});
+  GameWorld world({.stored = {{"Level", 3}}, .remoteValues = test::kEagerAds});
   world.Run(5);
   world.Play("tap-object \"Replay\"\nwatch-ad");
   TapAt(CenterOf("Pause"));

@@ -26,12 +26,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using enum GameEventType;
 
-// The ad module lets every interstitial through, so that only the game's own rules are left.
-constexpr char kEagerAds[] =
-    R"({"secondsBeforeLoadingFirstInterstitial": 0, "secondsBeforeLoadingNextInterstitial": 0,
-  "secondsBeforeFirstInterstitialFirstSession": 0, "secondsBeforeFirstInterstitial": 0, "interstitialAfterLevel": 0,
-  "secondsNeededForNextInterstitial": 0, "interstitialAdFrequency": -1, "ReplyInterval": 4})";
-
 bool AdIsUp() { return Scene().Find<FullScreenTestAd>() != nullptr; }
 
 void Reload(GameWorld& world) {
@@ -134,14 +128,14 @@ TEST(LevelFlow, AnInterstitialInARewardedAdsPlaceRewardsThoughLoadsFailMeanwhile
 TEST(LevelFlow, AdsBeginWithLevelThreeAndSpareAQuickRetry) {
   const std::tuple<int, int, bool> retries[] = {{2, 5, false}, {3, 2, false}, {3, 5, true}};
   for (const auto& [level, seconds, interstitial] : retries) {
-    GameWorld world({.stored = {{"Level", level - 1}}, .remoteValues = kEagerAds});
+    GameWorld world({.stored = {{"Level", level - 1}}, .remoteValues = test::kEagerAds});
     world.Run(seconds);
     EXPECT_EQ(ui::IsTextVisible("Test Banner"), level >= 3) << level;
     world.Play("tap-object \"Replay\"");
     EXPECT_EQ(AdIsUp(), interstitial) << level << " after " << seconds;
   }
   for (const int level : {2, 3}) {
-    GameWorld world({.stored = {{"Level", level - 1}}, .remoteValues = kEagerAds});
+    GameWorld world({.stored = {{"Level", level - 1}}, .remoteValues = test::kEagerAds});
     world.Game().StartRoutine(world.Game().LevelCompleted());
     world.Run(2.1);
     EXPECT_EQ(AdIsUp(), level >= 3) << level;
@@ -223,7 +217,7 @@ TEST(LevelFlow, ARetryOrASkipOfASpecialLevelGoesOnToTheNextSpecialOneAndPassesNo
 
 // Only the skip and the skin offer reward without an ad there; the multiplier still needs one.
 TEST(LevelFlow, TheCreativeBuildHasItsToolsAndNeitherBannersNorRetryReports) {
-  GameWorld world({.stored = {{"Level", 2}}, .remoteValues = kEagerAds, .creative = true});
+  GameWorld world({.stored = {{"Level", 2}}, .remoteValues = test::kEagerAds, .creative = true});
   test::EventRecorder events({OnLevelFailed});
   for (const bool shown : {false, true}) {
     world.Play("tap-object \"Preview\"");
