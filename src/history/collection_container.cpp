@@ -2,6 +2,7 @@
 
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
+#include "history/ml_data_detail.h"
 
 namespace kesto {
 
@@ -18,6 +19,10 @@ CollectionEntry BaseCollectionContainer::CreateEntry() const {
 
 int BaseCollectionContainer::Load() {
   const std::string_view key = ContainerKey();
+  // The history is the bulk of the preferences and only grows; on a full disk it waits for room, so that what
+  // the player has is stored without it.
+  Prefs().StoreLast(std::string(key));
+  Prefs().StoreLast(MLDataDetail::kStorageKeyPrefix);
   if (Prefs().Has(key)) {
     try {
       std::string record = Prefs().GetString(key);

@@ -57,7 +57,7 @@ std::unique_ptr<MLDataDetail> MLDataDetail::Resolve(std::string_view tag, std::s
 }
 
 std::string MLDataDetail::StorageKey(std::string_view entryGUID, std::string_view tag) {
-  return fmt::format("ml-detail-{}-{}", entryGUID, tag);
+  return fmt::format("{}{}-{}", kStorageKeyPrefix, entryGUID, tag);
 }
 
 void MLDataDetail::Save() const {

@@ -19,6 +19,8 @@ class MLDataDetail {
   // Throws JsonError.
   static std::unique_ptr<MLDataDetail> Resolve(std::string_view tag, std::string_view jsonData);
   static std::string StorageKey(std::string_view entryGUID, std::string_view tag);
+  // Of every detail's key.
+  static constexpr char kStorageKeyPrefix[] = "ml-detail-";
 
   std::string_view DetailTag() const { return _detailTag; }
   void Save() const;

@@ -53,10 +53,12 @@ void OnAppQuitting() {
   Log::Info("Disposed KestoPlatformClient");
 }
 
+void WriteCachedEvents() { bridge->events.WriteChanges(); }
+
 // The last handlers of a pause or a quit track events and queue stores, and no frame may follow.
 void StoreBeforeLeaving() {
   if (bridge->behaviour) bridge->behaviour->RunDueCallbacks();
-  bridge->events.WriteChanges();
+  WriteCachedEvents();
 }
 
 KestoPlatformBehaviour& CreateBehaviour(const std::string& objectTemplate) {
@@ -70,6 +72,7 @@ KestoPlatformBehaviour& CreateBehaviour(const std::string& objectTemplate) {
     throw ConfigError("The template \"" + objectTemplate + "\" carries no KestoPlatformBehaviour");
   }
   behaviour->ApplicationQuitting.Add(&OnAppQuitting);
+  App().During(Phase::Commit).Add(&WriteCachedEvents);
   App().Pausing.Add(&StoreBeforeLeaving);
   App().Quitting.Add(&StoreBeforeLeaving);
 
@@ -136,6 +139,7 @@ void KestoPlatform::Initialize(std::optional<AppProperties> appProperties,
                                SessionPropertyDelegate sessionPropertyFetcher,
                                std::optional<KestoPlatformSettings> settingsOverride) {
   if (bridge->initialized) return;
+  bridge->events.StoreLast();
   if (!sessionPropertyFetcher) {
     Log::Error(
         "Session properties can not be fetched from Kesto Game SDK. "
@@ -152,7 +156,7 @@ void KestoPlatform::Initialize(std::optional<AppProperties> appProperties,
   bridge->login.Start(CreateBehaviour(settings.PlatformObjectTemplate), apiKey, std::move(appProperties));
 
   bridge->events.kestoEventLookupDataHandler.Load();
-  if (bridge->events.kestoEventLookupDataHandler.Data) {
+  if (bridge->events.kestoEventLookupDataHandler.Data || bridge->events.RecoverList()) {
     LoadEventCache();
     Log::Info("Request buffer data cleared.");
   }

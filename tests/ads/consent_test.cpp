@@ -5,6 +5,7 @@
 #include "core/modules/ui_module.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_record.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect.h"
 #include "platform/kesto_platform.h"
@@ -141,6 +142,23 @@ TEST_F(Consent, EditsThatWereNotConfirmedAreDropped) {
   OpenPopup();
   world.Play("tap-text \"Start Playing\"");
   EXPECT_THAT(log.Take(), ElementsAre("Applied UserInitiated True true true"));
+}
+
+// A choice has a toggle on more than one page, and what the player confirms must be what each one shows.
+TEST_F(Consent, EveryToggleOfAChoiceShowsItAsItChanges) {
+  AcceptAndOpenPopup();
+  world.Play("tap-text \"Manage Choices\"\ntap-text \"Analytics\"");
+  auto* popup = Scene().Find<ConsentManagementUI>();
+  ASSERT_NE(popup, nullptr);
+  const auto shown = [](const auto& toggles) {
+    std::vector<bool> on;
+    for (const auto& toggle : toggles) on.push_back(toggle->IsOn());
+    return on;
+  };
+  EXPECT_THAT(shown(popup->analyticsToggles), ElementsAre(false, false));
+  EXPECT_THAT(shown(popup->advertisementToggles), ElementsAre(true, true));
+  popup->SetAdvertisementConsent(false);
+  EXPECT_THAT(shown(popup->advertisementToggles), ElementsAre(false, false));
 }
 
 TEST_F(Consent, AnUnchangedAnswerDoesNotLogInAgain) {

@@ -74,6 +74,25 @@ TEST(MopubAdapter, TheRewardedUnitsShareOneRetryDelay) {
   EXPECT_TRUE(world.Logged("retry ad request in 16 seconds"));
 }
 
+// A listener's fault must not leave a unit waiting for a load that came, or it never loads again this run.
+TEST(MopubAdapter, AUnitLoadsAgainAfterAListenerOfItsLoadFailed) {
+  AllowErrors("a listener's fault");
+  AdWorld world;
+  EventLog log;
+  Ads().SubscribeInterstitialAdLoaded(
+      {&log, [](const std::string&, const std::string&) { throw std::runtime_error("a listener's fault"); }});
+  Ads().SubscribeRewardedAdLoaded(
+      {&log, [](const std::string&) { throw std::runtime_error("a listener's fault"); }});
+  world.RunUntilLoaded();
+  const size_t interstitials = world.Calls("RequestInterstitialAd").size();
+  const size_t rewarded = world.Calls("RequestRewardedVideo").size();
+  ASSERT_GE(interstitials, 1u);
+  Network().ExpireLoadedAds();
+  world.Run(1);
+  EXPECT_EQ(world.Calls("RequestInterstitialAd").size(), interstitials + 1);
+  EXPECT_EQ(world.Calls("RequestRewardedVideo").size(), rewarded + 2) << "the primary and the secondary unit";
+}
+
 TEST(MopubAdapter, KeywordsOfAFreshPlayerWithRemoteConfigurationOff) {
   AdWorld world(Json::object(), {{"settings/global_config", R"({"abTestingEnabled": false})"}});
   world.RunUntilPlayable("Decline");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "app/installation.h"
 #include "engine/base/text.h"
@@ -147,6 +148,32 @@ TEST_F(DamagedData, EachFileCutShortOrLost) {
       EXPECT_TRUE(game.Plays(ShopAndWin(file == "prefs.db" ? "levels/01" : "levels/03"))) << file << lost;
       EXPECT_NO_THROW(DeliveredReplayIds(game.DataDir())) << file;
     }
+  }
+}
+
+// SQLite takes either for a new file: without a word, the player would start afresh.
+TEST(DamagedPreferences, AnEmptyFileOrOneWithoutTheTableIsKeptAsideAndToldOnTheTerminal) {
+  const Installation sound;
+  sound.Store({{"CoinCount", 500}});
+  const std::pair<bool, const char*> damages[] = {{true, "it is empty"}, {false, "it has no table prefs"}};
+  for (const auto& [empty, problem] : damages) {
+    const Installation game = sound;
+    const std::filesystem::path file = game.DataDir() / "prefs.db";
+    if (empty) {
+      resize_file(file, 0);
+    } else {
+      sqlite3* other = nullptr;
+      sqlite3_open(file.c_str(), &other);
+      ASSERT_EQ(sqlite3_exec(other, "DROP TABLE prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(other);
+    }
+    const auto damaged = ReadFile(file);
+    const auto run = game.Start(kReachLevel);
+    EXPECT_EQ(run->Wait(), 0) << problem;
+    const std::string told = fmt::format("prefs.db is damaged ({}). It is kept as prefs.db.corrupt", problem);
+    EXPECT_THAT(run->Output(), testing::HasSubstr(told));
+    EXPECT_TRUE(LogFileContains(game.DataDir(), told)) << problem;
+    EXPECT_EQ(ReadFile(game.DataDir() / "prefs.db.corrupt"), damaged) << problem;
   }
 }
 

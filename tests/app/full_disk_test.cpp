@@ -40,14 +40,15 @@ std::optional<std::string> WhyNoDiskOfItsOwn() {
   return probe->Output();
 }
 
-// Plays the script on a disk of its own, with `free` bytes left beside the data folder's files; the folder is
-// copied back afterwards, whatever the exit status.
+// Plays the script on a disk of its own, of `size` as mount takes it, with `free` bytes left beside the data
+// folder's files; the folder is copied back afterwards, whatever the exit status.
 std::unique_ptr<Process> PlayOnASmallDisk(const Installation& game, const TempDir& disk,
-                                          const std::string& script, int64_t free) {
+                                          const std::string& script, int64_t free,
+                                          const std::string& size = "8m") {
   const std::filesystem::path scriptFile = game.DataDir() / "test.script";
   WriteFileAtomically(scriptFile, script);
   const std::string shell = R"(set -e
-    mount -t tmpfs -o size=8m tmpfs "$1"
+    mount -t tmpfs -o size="$6" tmpfs "$1"
     cp -a "$2/." "$1/data"
     room=$(df --output=avail -B1 "$1" | tail -n 1)
     head -c $((room - $3)) /dev/zero > "$1/filler"
@@ -55,8 +56,8 @@ std::unique_ptr<Process> PlayOnASmallDisk(const Installation& game, const TempDi
     "$4" --headless --seed 1 --data-dir "$1/data" --script "$5" || status=$?
     cp -a "$1/data/." "$2"
     exit $status)";
-  return InAMountNamespace(
-      shell, {disk.Path(), game.DataDir(), std::to_string(free), ExecutableDir() / "tow-puzzle", scriptFile});
+  return InAMountNamespace(shell, {disk.Path(), game.DataDir(), std::to_string(free),
+                                   ExecutableDir() / "tow-puzzle", scriptFile, size});
 }
 
 // Earns four rewards by ads, each of which the player's history records, and spends most of them.
@@ -85,12 +86,42 @@ TEST(FullDisk, CoinsAndUnlocksAreStoredWithoutTheHistoryAndTheStatusTellsOfTheLo
   const TempDir disk;
   const auto run = PlayOnASmallDisk(game, disk, EarnAndSpend(), 384 << 10);
   EXPECT_EQ(run->Wait(), 1);
-  const std::string report =
-      "The preferences could not all be stored before quitting: database or disk is full";
+  const std::string report = "The preferences could not all be stored before quitting: ";
   EXPECT_THAT(run->Output(), HasSubstr(report));
   EXPECT_TRUE(LogFileContains(game.DataDir(), report));
   ExpectTheCoinsAndUnlocksStored(game);
   EXPECT_EQ(game.Stored().at("rewarded-ad-container"), PreferenceValue(history));
+}
+
+// On a disk of 400 KiB: a first start, and a player who has played before, with a little room or less.
+TEST(FullDisk, EveryCoinAndUnlockIsStoredAndALossIsToldAtTheNextStart) {
+  if (const auto why = WhyNoDiskOfItsOwn()) GTEST_SKIP() << "No disk can be mounted for the test: " << *why;
+  const std::pair<bool, int> cases[] = {{false, 44}, {false, 50}, {false, 68}, {false, 84}, {false, 100},
+                                        {true, 36},  {true, 40},  {true, 44},  {true, 50},  {true, 56}};
+  for (const auto& [returning, kib] : cases) {
+    SCOPED_TRACE(fmt::format("{} KiB free, {}", kib, returning ? "returning" : "first start"));
+    const Installation game;
+    if (returning) {
+      ASSERT_TRUE(game.Plays(kReachLevel + "wait 2\n"));
+    }
+    const TempDir disk;
+    const auto run = PlayOnASmallDisk(game, disk, EarnAndSpend(), kib << 10, "400k");
+    const int status = run->Wait();
+    ExpectTheCoinsAndUnlocksStored(game);
+
+    // The history may have had to wait, and then be lost; whatever was, the next start with room tells.
+    const std::string told = "The preferences of the last session could not all be stored before it quit.";
+    if (status == 1) {
+      EXPECT_THAT(run->Output(), HasSubstr("could not all be stored before quitting"));
+    } else {
+      EXPECT_EQ(status, 0) << run->Output();
+    }
+    const auto next = game.Start("wait 1\n");
+    EXPECT_EQ(next->Wait(), 0);
+    EXPECT_EQ(next->Output().find(told) != std::string::npos, status == 1) << next->Output();
+    EXPECT_EQ(LogFileContains(game.DataDir(), told), status == 1);
+    EXPECT_EQ(game.Stored().at("CoinCount"), PreferenceValue(100));
+  }
 }
 
 // The log and the services' journals grow with every frame, and would take the room that a first start needs.

@@ -118,6 +118,35 @@ TEST(InterruptedPlay, AWinIsKeptWithItsCoinsFromTheMomentItIsReported) {
   }
 }
 
+// The frames stop right after the win's frame, or one frame later, and the kill comes once they are stored.
+TEST(InterruptedPlay, AKillRightAfterTheWinIsStoredKeepsItsReport) {
+  const std::string winning = WinningSteps("levels/03");
+  const std::string moves = winning.substr(0, winning.rfind("wait-won"));
+  for (const char* stop : {"hang-at-win\n", "wait-won\nhang-at-win\n"}) {
+    SCOPED_TRACE(stop);
+    const Installation game;
+    game.Store({{"Level", 2}});
+    // Offline, so that no report is delivered, and deleted, before the kill.
+    const auto process = game.Start(kReachLevel + "offline\n" + moves + stop);
+    ASSERT_TRUE(WaitFor([&] { return ReadStoredPreferences(game.DataDir())["Level"] == "3"; }));
+    process->Signal(SIGKILL);
+    ASSERT_EQ(process->Wait(), 128 + SIGKILL) << process->Output();
+
+    const auto stored = ReadStoredPreferences(game.DataDir());
+    EXPECT_NE(stored.at("CoinCount"), "0");
+    constexpr std::string_view kEntry = "kesto_event_";
+    std::set<std::string> reports;
+    for (const auto& [key, value] : stored) {
+      if (key.starts_with(kEntry) && value.find(R"("Name":"Level_Completed")") != std::string::npos) {
+        reports.insert(key.substr(kEntry.size()));
+      }
+    }
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(game.Plays(kReachLevel + kDeliver));
+    EXPECT_THAT(DeliveredReplayIds(game.DataDir()), IsSupersetOf(reports));
+  }
+}
+
 TEST(InterruptedPlay, WithNoBackendFromTheFirstStartTheGamePlaysAndALaterRunDelivers) {
   const Installation game;
   // Nothing listens on port 1.

@@ -2,8 +2,10 @@
 #include <morvo/morvo_types.h>
 
 #include "core/modules/machine_learning_module.h"
+#include "debugpanel/ml/local_date_time.h"
 #include "debugpanel/ml/ml_tabs.h"
 #include "debugpanel/ml/ml_widgets.h"
+#include "engine/runtime/device.h"
 #include "engine/ui/hit_test.h"
 #include "history/collection_container.h"
 #include "platform/console.h"
@@ -78,8 +80,8 @@ TEST_F(MLPage, OpensOnTheSessionsAndListsAContainerNewestFirst) {
   ASSERT_THAT(Cards(), SizeIs(2));
   EXPECT_THAT(TextsUnder(*Cards()[0]),
               ElementsAre("ID: 12", "LevelState: <color=#ff0000ff>Failed</color>", "Retried: True",
-                          "Skipped: False", "Started At: 2024-03-09 12:00:00",
-                          "Finished At: 2024-03-09 12:01:01", "Running: False", "Total Duration: 61 sec",
+                          "Skipped: False", "Started At: 3/9/2024 12:00:00 PM",
+                          "Finished At: 3/9/2024 12:01:01 PM", "Running: False", "Total Duration: 61 sec",
                           "Inactive Duration: 0 sec", "Online Duration: 61 sec", "Offline Duration: 0 sec"));
 }
 
@@ -92,9 +94,29 @@ TEST_F(MLPage, AnAdCardHasTwentyFiveLines) {
   const auto lines = TextsUnder(*Cards().at(0));
   EXPECT_THAT(lines,
               AllOf(SizeIs(25), IsSupersetOf({"Ad Unit ID: unit", "Ad Type: Rewarded", "Price: 0.25",
-                                              "Trigger At At: <color=#00ffffff>2024-03-09 12:00:00</color>",
+                                              "Trigger At At: <color=#00ffffff>3/9/2024 12:00:00 PM</color>",
                                               "Impression At: <color=#00ff00ff>---</color>"})));
   EXPECT_EQ(Cards()[0]->Get<TrackRequestEntryUI>()->lineArea->Size().y, 1510);
+}
+
+TEST(CardTimes, AreWrittenAsTheDevicesLanguageWritesThem) {
+  World world;
+  const auto at = [](int64_t msAfterNoon) { return KestoExtensions::ToDateTime(kNoon + msAfterNoon); };
+  const int64_t evening = 18'300'000, justAfterMidnight = -43'193'000;
+  const struct {
+    const char* language;
+    int64_t time;
+    const char* text;
+  } cases[] = {
+      {"en", 0, "3/9/2024 12:00:00 PM"},         {"en-US", justAfterMidnight, "3/9/2024 12:00:07 AM"},
+      {"en", evening, "3/9/2024 5:05:00 PM"},    {"en_GB", evening, "09/03/2024 17:05:00"},
+      {"fi-FI", evening, "9.3.2024 17.05.00"},   {"de", justAfterMidnight, "09.03.2024 00:00:07"},
+      {"ja-JP", evening, "2024/03/09 17:05:00"}, {"", evening, "03/09/2024 17:05:00"},
+      {"xx", evening, "03/09/2024 17:05:00"}};
+  for (const auto& [language, time, text] : cases) {
+    ThisDevice().language = language;
+    EXPECT_EQ(ToLocalDateTime(at(time)), text) << language;
+  }
 }
 
 TEST_F(MLPage, BadDataFailsOnlyWhatDependsOnIt) {

@@ -107,6 +107,23 @@ TEST_F(Offers, AnIncompleteOfferIsNamedAndCostsNothing) {
   EXPECT_TRUE(Economy().GetAllTransactions().empty());
 }
 
+TEST_F(Offers, AGiftCompletesThoughItsPackageGrantsNothing) {
+  const ContentItemPtr empty = NewOffer(), bare = NewOffer();
+  empty->GetDetail<PackageDetail>()->Items.clear();
+  std::erase_if(bare->ItemDetails,
+                [](const auto& detail) { return dynamic_cast<PackageDetail*>(detail.get()); });
+  for (const ContentItemPtr& offer : {empty, bare}) {
+    std::vector<int> answers;
+    Economy().PurchaseOffer(*offer, true, [&](const KestoContentItem& answered, bool success) {
+      answers.push_back(success ? answered.ItemID : -1);
+    });
+    EXPECT_THAT(answers, ElementsAre(offer->ItemID));
+    EXPECT_EQ(Economy().GetAllTransactionsOfOffer(*offer).size(), 1u);
+  }
+  EXPECT_EQ(Balance(), 0);
+  EXPECT_THAT(world.Errors(), testing::IsEmpty());
+}
+
 TEST_F(Offers, ActivationLeavesOneItemInUseInEachCategory) {
   for (const int item : {kCap, kDoughnut, kPartyHat})
     Economy().ActivateOfferItem(*Economy().GetOfferByID(100 + item));

@@ -36,6 +36,7 @@ void ConsentManagementUI::SetAdvertisementConsent(bool on) {
   ShowChoice();
 }
 
+// A choice has a toggle on more than one page; each must show what a confirmation would apply.
 void ConsentManagementUI::ShowChoice() {
   for (const auto& toggle : analyticsToggles) toggle->SetOnWithoutNotify(*_isAnalyticsConsentOn);
   for (const auto& toggle : advertisementToggles) toggle->SetOnWithoutNotify(*_isAdvertisementConsentOn);

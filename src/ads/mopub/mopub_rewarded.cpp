@@ -110,6 +110,7 @@ void MopubRewarded::OnLoaded(const std::string& unit) {
   Log::Info("[MOPUB AD PROVIDER] OnRewardedVideoLoaded adUnitID: {}", unit);
   _retryDelay.Reset();
   RecordRequestStatus(kType, true);
+  // Before the listeners: were one of them to throw, the unit would count as loading for ever.
   SlotOf(IsSecondary(unit)).loading = false;
   Sdk().AdManager().CallbackRewardedAdLoaded(unit);
   Log::Info("[SECONDARY] Rewarded loaded. Adunit: {}, isSecondary: {}", unit, BoolText(IsSecondary(unit)));

@@ -43,7 +43,7 @@ void RewardedAdWatch::Subscribe() {
   ads.SubscribeRewardedAdFinished({owner, [this](const std::string& context, const std::string&,
                                                  bool secondary) { HearEnd(context, secondary); }});
   const auto hearFailure = [this](const std::string&, const std::string&, const std::string&) {
-    if (_onScreen == OnScreen::Interstitial) Finish();
+    if (_onScreen == OnScreen::Interstitial && standInEnds) Finish();
   };
   ads.SubscribeInterstitialAdFailed({owner, hearFailure});
 }
@@ -51,7 +51,7 @@ void RewardedAdWatch::Subscribe() {
 void RewardedAdWatch::HearReward(const std::string& context) {
   const bool byInterstitial = context == EnumName(InterstitialAdContext::InsteadOfRewarded);
   if (byInterstitial || !ownContextOnly || context == _context) Reward();
-  if (byInterstitial) Finish();
+  if (byInterstitial && standInEnds) Finish();
 }
 
 // Every failed load and every expiry, of either unit, is reported as an end too. Taking one for the end of

@@ -9,7 +9,8 @@
 namespace kesto {
 
 // Follows one rewarded ad from the request to its end, for a screen that waits for it. An interstitial shown
-// in the ad's place ends with its reward. What befalls other ads meanwhile does not end the wait.
+// in the ad's place ends with its reward, unless told otherwise. What befalls other ads meanwhile does not
+// end the wait.
 class RewardedAdWatch {
  public:
   // Each is called at most once for an ad, and may be empty.
@@ -20,6 +21,9 @@ class RewardedAdWatch {
   bool endsWithoutAd = true;
   // Whether a reward granted at once comes after the ad has been asked for, rather than before.
   bool grantsAfterAsking = false;
+  // Whether an interstitial shown in the ad's place ends the wait, with its reward or as it fails to play.
+  // Otherwise its reward is heard and the wait goes on, for a screen that the player leaves by a button.
+  bool standInEnds = true;
 
   // Asks for an ad of the primary unit, in place of any wait under way. With `grantAtOnce` the reward and the
   // end come without waiting for the ad.

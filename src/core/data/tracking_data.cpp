@@ -105,8 +105,6 @@ void TrackingData::ProcessAppPause() {
   if (!_values.visible) {
     Log::Error("Consecutive App Pause Requested For Tracking Data");
     ProcessAppContinue();
-    // The repair took time, which must not count as a negative span.
-    _values.lastFocusLostTime = Now();
   }
   _values.visible = false;
   _values.sessionLength += _values.lastFocusLostTime - _values.lastFocusGainedTime;

@@ -59,7 +59,7 @@ IConsentManager& KestoGameManager::ConsentManager() const { return Service<ICons
 void KestoGameManager::OnWake() {
   if (!KeepFirstInstance(Instance, *this)) return;
   Object().KeepAcrossScenes();
-  KestoPlatformClient::LoginSuccessfulEvent->Add(this, &KestoGameManager::OnLoginSuccessful);
+  KestoPlatformClient::LoginSuccessfulEvent->Add(this, &KestoGameManager::OnLoginSuccessfulEvent);
   for (const auto& initialize : initializers) initialize();
 }
 
@@ -75,9 +75,7 @@ void KestoGameManager::RegisterModule() {
 }
 
 void KestoGameManager::OnStart() {
-  // Events tracked during start-up are stamped with it.
-  *_internetReachable = ThisDevice().IsOnline();
-  KestoPlatform::IDFAResponseReceived->Add(this, &KestoGameManager::OnIdfaResponse);
+  KestoPlatform::IDFAResponseReceived->Add(this, &KestoGameManager::OnIDFAResponseReceived);
 
   RegisterModule<IMachineLearningManager>();
   RegisterModule<IGameEventManager>();
@@ -124,7 +122,8 @@ void KestoGameManager::UnSubscribeToKestoSDKStartedEvent(const OnKestoSDKStarted
 }
 
 void KestoGameManager::OnRootStepFinished() {
-  // In rounds, because a listener may subscribe another.
+  // In rounds, because a listener may subscribe another. The event comes once, so one listener's failure
+  // must cost neither the others nor the start.
   while (!_onKestoSDKStartedEvent.empty()) {
     for (const auto& listener : std::exchange(_onKestoSDKStartedEvent, {})) Guarded(listener);
   }
@@ -148,7 +147,8 @@ void KestoGameManager::DeleteData(const std::string& email, const std::string&) 
   KestoPlatformClient::RequestDataRemoval(email, "");
 }
 
-void KestoGameManager::OnIdfaResponse(const std::string& id, bool trackingEnabled, const std::string& error) {
+void KestoGameManager::OnIDFAResponseReceived(const std::string& id, bool trackingEnabled,
+                                              const std::string& error) {
   _idfaReceived = HasSignificantCharacter(id);
   // The platform reports a missing id as an empty one, so it is never null.
   Log::Info("[IDFA] null:False:empty_string:{}:character_condition:{}", BoolText(id.empty()),
@@ -162,21 +162,25 @@ void KestoGameManager::OnIdfaResponse(const std::string& id, bool trackingEnable
 }
 
 // On the backend client's thread.
-void KestoGameManager::OnLoginSuccessful() {
-  const bool enabled = KestoPlatformClient::LoginResponse()->debugPanel;
-  Log::Info("[[AdminPanel]]{}", BoolText(enabled));
-  KestoPlatform::RunFromMainThread([this, enabled] { StartRoutine(OpenDebugPanelIfEnabled(enabled)); });
+void KestoGameManager::OnLoginSuccessfulEvent() {
+  Log::Info("[[AdminPanel]]{}", BoolText(KestoPlatformClient::LoginResponse()->debugPanel));
+  KestoPlatform::RunFromMainThread([this] { StartRoutine(CreateDebugPanel()); });
 }
 
-Routine KestoGameManager::OpenDebugPanelIfEnabled(bool enabled) {
+// The reply is read after the wait, so a login that came meanwhile decides for every panel still waiting.
+Routine KestoGameManager::CreateDebugPanel() {
   co_await Until([&] { return ABTestingManager().IsInitCompleted(); });
   if (!ABTestingManager().GetBool("adminPanelActive")) co_await NextFrame();
-  if (enabled) {
-    Scene().Instantiate("AdminPanelCanvas");
-    Log::Info("[AdminPanel] Initialized");
+  if (KestoPlatformClient::LoginResponse()->debugPanel) {
+    InstantiateDebugPanel();
   } else {
     Log::Info("[AdminPanel] Debug Mode false");
   }
+}
+
+void KestoGameManager::InstantiateDebugPanel() {
+  Scene().Instantiate("AdminPanelCanvas");
+  Log::Info("[AdminPanel] Initialized");
 }
 
 }  // namespace kesto

@@ -96,9 +96,10 @@ class KestoGameManager : public Behaviour {
   template <class Interface>
   void RegisterModule();
   void OnRootStepFinished();
-  void OnIdfaResponse(const std::string& id, bool trackingEnabled, const std::string& error);
-  void OnLoginSuccessful();
-  Routine OpenDebugPanelIfEnabled(bool enabled);
+  void OnIDFAResponseReceived(const std::string& id, bool trackingEnabled, const std::string& error);
+  void OnLoginSuccessfulEvent();
+  Routine CreateDebugPanel();
+  void InstantiateDebugPanel();
 
   static inline RunLocal<std::atomic<bool>> _internetReachable;
 

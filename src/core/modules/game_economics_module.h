@@ -90,7 +90,9 @@ class IGameEconomicsManager : public IModule, public IConfigurable<IGameEconomic
   // Of a currency or an inventory item; 0 for anything else.
   virtual int GetAmountInPlayer(int itemId) = 0;
   virtual bool IsOfferAvailable(const KestoContentItem& offer) = 0;
-  // Calls back before it returns. A purchase that is refused changes nothing and does not call back.
+  // Calls back before it returns. A gift is never refused, even when its package grants nothing. A purchase
+  // is refused when the player lacks the price or the package is empty; it then changes nothing and does
+  // not call back.
   virtual void PurchaseOffer(const KestoContentItem& offer, bool isGifted,
                              const OnPurchaseCompletedCallback& onPurchaseCompleted) = 0;
   // Makes the first item of its package the one in use within its category.

@@ -1,4 +1,4 @@
-// List helpers. Those that draw use the run's generator, and so belong to the main thread.
+// List helpers. Those that draw belong to the main thread.
 #pragma once
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 namespace kesto {
 namespace KestoExtensions {
 
-// Throws std::out_of_range for an empty list.
+// Draws from the run's generator. Throws std::out_of_range for an empty list.
 template <class T>
 const T& GetRandom(const std::vector<T>& list) {
   return list.at(Rng().Range(0, static_cast<int>(list.size())));
@@ -20,9 +20,16 @@ const T& GetRandom(const std::vector<T>& list) {
 
 namespace KestoCollectionExtensions {
 
+// The shuffles' own generator, made at the first shuffle of a run: seeded from the run's seed when one was
+// given, so that the run repeats, and from the clock otherwise. A shuffle therefore never shifts a draw of
+// the game's.
+Random& ShuffleRandom();
+
 template <class T>
 void Shuffle(std::vector<T>& list) {
-  for (int k = static_cast<int>(list.size()); k > 1; --k) std::swap(list[Rng().Range(0, k)], list[k - 1]);
+  for (int k = static_cast<int>(list.size()); k > 1; --k) {
+    std::swap(list[ShuffleRandom().Range(0, k)], list[k - 1]);
+  }
 }
 
 // -1 when the item is absent.

@@ -1,6 +1,6 @@
 #include "debugpanel/ml/track_request_entry_ui.h"
 
-#include "core/util/kesto_extensions.h"
+#include "debugpanel/ml/local_date_time.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/text.h"
 #include "history/collection_entry.h"
@@ -10,7 +10,7 @@ namespace kesto::debugpanel {
 namespace {
 
 std::string TimeText(int64_t unixMs) {
-  return unixMs == kTimeNotSet ? "---" : KestoExtensions::DateText(unixMs);
+  return unixMs == kTimeNotSet ? "---" : ToLocalDateTime(KestoExtensions::ToDateTime(unixMs));
 }
 
 }  // namespace

@@ -243,14 +243,13 @@ bool GameEconomicsManager::IsOfferAvailable(const KestoContentItem& offer) {
 
 void GameEconomicsManager::PurchaseOffer(const KestoContentItem& offer, bool isGifted,
                                          const OnPurchaseCompletedCallback& onPurchaseCompleted) {
-  const PackageDetail* package = RequirePackage(offer);
-  if (!package) return;
   if (!isGifted) {
-    if (!CanPurchaseOffer(offer)) return;
+    // Charging for a package that grants nothing would take the player's money for nothing.
+    if (!RequirePackage(offer) || !CanPurchaseOffer(offer)) return;
     const PriceDetail& price = *offer.GetDetail<PriceDetail>();
     AddCurrency(price.PriceTypeId, Saturate(-int64_t{price.Amount}));
   }
-  Grant(*package);
+  if (const auto* package = offer.GetDetail<PackageDetail>()) Grant(*package);
   CompleteTransaction(offer);
   onPurchaseCompleted(offer, true);
 }

@@ -185,6 +185,7 @@ void Application::Simulate() {
   scene.LateUpdate();
   routines.ResumeAtEndOfFrame();
   scene.EndFrame();
+  RunPhase(Phase::Commit);
 }
 
 ListenerList<>& Application::During(Phase phase) { return _run->phases[static_cast<size_t>(phase)]; }

@@ -32,6 +32,7 @@ enum class Phase {
   Interface,  // Pointer and key events reach the UI.
   Physics,    // Once per fixed step, after the behaviours' fixed handlers.
   Animation,  // Tweens and animators, between update and late update.
+  Commit,     // After the scene's work: what is stored here joins the frame's transaction.
   Draw,       // Last.
   Count,
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <system_error>
 
 #include <sqlite3.h>
 
@@ -11,6 +12,11 @@ namespace kesto {
 namespace {
 
 constexpr int kBusyTimeoutMs = 100;
+constexpr char kCreateTable[] = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)";
+// A replacement would move the row and touch the key's index as well, and each page touched is one more that
+// the journal needs room for.
+constexpr char kPut[] =
+    "INSERT INTO prefs (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -23,14 +29,42 @@ int Bind(sqlite3_stmt* statement, int at, const std::string& value) {
   return sqlite3_bind_text64(statement, at, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// Builds the file under another name and renames it, so that one cut short, by a crash or a full disk, is
+// never there to be taken for the player's.
+void MakeNew(const std::filesystem::path& file) {
+  const std::filesystem::path fresh = file.string() + ".new";
+  std::error_code ignored;
+  std::filesystem::remove(fresh, ignored);
+  std::filesystem::remove(fresh.string() + "-journal", ignored);
+  sqlite3* made = nullptr;
+  int result = sqlite3_open_v2(fresh.c_str(), &made, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (result == SQLITE_OK) result = sqlite3_exec(made, kCreateTable, nullptr, nullptr, nullptr);
+  const std::string problem = made ? sqlite3_errmsg(made) : sqlite3_errstr(result);
+  sqlite3_close(made);
+  std::error_code renamed;
+  if (result == SQLITE_OK) std::filesystem::rename(fresh, file, renamed);
+  if (result == SQLITE_OK && !renamed) return;
+  std::filesystem::remove(fresh, ignored);
+  throw DatabaseError(renamed ? renamed.message() : problem, false, result == SQLITE_FULL);
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& file) : _database(nullptr, sqlite3_close) {
+  std::error_code absent;
+  if (!std::filesystem::exists(file, absent)) MakeNew(file);
+  // SQLite would take it for a new file, and the player's data would be gone without a word.
+  if (std::filesystem::file_size(file, absent) == 0 && !absent) throw DatabaseError("it is empty", true);
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(
-      file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int result =
+      sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   _database.reset(opened);
   Check(result);
+  SetUp(file);
+}
+
+void PreferenceFile::SetUp(const std::filesystem::path& file) {
+  sqlite3* opened = _database.get();
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
 
   {
@@ -52,7 +86,11 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : _database(nu
     Log::Warning("{} keeps its write-ahead log until there is room for the change: {}", file.string(),
                  error.what());
   }
-  Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
+  const Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+  if (Check(sqlite3_step(table.get())) != SQLITE_ROW) throw DatabaseError("it has no table prefs", true);
+  // A table of that name that is not ours, with other columns or keys that are not unique, would refuse every
+  // commit of the run: judged now, it is kept aside before anything is read from it.
+  Prepare(kPut);
 }
 
 void PreferenceFile::ReadAll(const std::function<void(std::string, PreferenceValue)>& take) {
@@ -78,7 +116,7 @@ void PreferenceFile::ReadAll(const std::function<void(std::string, PreferenceVal
 void PreferenceFile::Commit(const PreferenceChanges& changes) {
   Execute("BEGIN IMMEDIATE");
   try {
-    const Statement put = Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
+    const Statement put = Prepare(kPut);
     const Statement remove = Prepare("DELETE FROM prefs WHERE key = ?");
     for (const auto& [key, value] : changes) {
       sqlite3_stmt* statement = value ? put.get() : remove.get();

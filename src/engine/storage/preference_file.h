@@ -28,9 +28,11 @@ struct DatabaseError : std::runtime_error {
   bool full;
 };
 
-// The SQLite file behind Preferences. One thread at a time. Everything throws DatabaseError.
+// The SQLite file behind Preferences. One thread at a time. Everything throws DatabaseError; an empty file,
+// or one without the table, is damaged.
 class PreferenceFile {
  public:
+  // Makes a new file when there is none.
   explicit PreferenceFile(const std::filesystem::path& file);
 
   void ReadAll(const std::function<void(std::string, PreferenceValue)>& take);
@@ -40,6 +42,8 @@ class PreferenceFile {
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+  // The rest of opening: checks the file and sets it up.
+  void SetUp(const std::filesystem::path& file);
   int Check(int result) const;
   Statement Prepare(const char* sql) const;
   void Execute(const char* sql) const;

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -18,6 +20,13 @@ namespace kesto {
 namespace {
 
 constexpr auto kRetryDelay = std::chrono::seconds(1);
+
+// Beside the file: an empty file takes no room on the disk, so it can be left on one that is full.
+// Kept free for what the player earns, when only the records of what happened would take it: far more than a
+// commit of the game's own keys needs, its journal included.
+constexpr uintmax_t kRoomKeptBytes = 48 << 10;
+
+std::filesystem::path UnstoredMark(const std::filesystem::path& file) { return file.string() + "-unstored"; }
 
 struct TextHash : std::hash<std::string_view> {
   using is_transparent = void;
@@ -49,29 +58,25 @@ bool Same(const Value& a, const Value& b) {
   return a == b;
 }
 
-// When the disk is full, a value this long or longer waits for room while the shorter ones are stored: the
-// game's own keys and the player's wallet and unlocks are far shorter, the player's history far longer.
-constexpr size_t kLargeValueBytes = 1024;
-
-bool IsLarge(const std::optional<Value>& value) {
-  const SharedText* text = value ? std::get_if<SharedText>(&*value) : nullptr;
-  return text && (*text)->size() >= kLargeValueBytes;
+bool StoredLast(std::string_view key, const std::vector<std::string>& prefixes) {
+  return std::ranges::any_of(prefixes, [&](const std::string& prefix) { return key.starts_with(prefix); });
 }
 
-Changes TakeLarge(Changes& changes) {
-  Changes large;
+Changes TakeStoredLast(Changes& changes, const std::vector<std::string>& prefixes) {
+  Changes later;
   for (auto change = changes.begin(); change != changes.end();) {
     const auto next = std::next(change);
-    if (IsLarge(change->second)) large.insert(changes.extract(change));
+    if (StoredLast(change->first, prefixes)) later.insert(changes.extract(change));
     change = next;
   }
-  return large;
+  return later;
 }
 
 // Commits whole frames on a thread of its own. Frames that pile up meanwhile go into one transaction.
 class Writer {
  public:
-  explicit Writer(PreferenceFile file) : _file(std::move(file)), _thread(&Writer::Loop, this) {}
+  Writer(PreferenceFile file, std::filesystem::path folder)
+      : _file(std::move(file)), _folder(std::move(folder)), _thread(&Writer::Loop, this) {}
 
   ~Writer() {
     {
@@ -80,6 +85,11 @@ class Writer {
     }
     _changed.notify_all();
     _thread.join();
+  }
+
+  void StoreLast(std::string prefix) {
+    const std::lock_guard lock(_mutex);
+    if (std::ranges::find(_storedLast, prefix) == _storedLast.end()) _storedLast.push_back(std::move(prefix));
   }
 
   void Submit(Changes changes) {
@@ -113,9 +123,10 @@ class Writer {
   bool CommitWaiting(std::unique_lock<std::mutex>& lock) {
     if (_waiting.empty()) return true;
     Changes changes = std::exchange(_waiting, {});
+    const std::vector<std::string> storedLast = _storedLast;
     _busy = true;
     lock.unlock();
-    Store(changes);
+    Store(changes, storedLast);
     const bool stored = changes.empty();
     lock.lock();
     _busy = false;
@@ -125,21 +136,61 @@ class Writer {
   }
 
   // Leaves in `changes` what could not be stored.
-  void Store(Changes& changes) {
-    std::optional<DatabaseError> failure = TryCommit(changes);
+  void Store(Changes& changes, const std::vector<std::string>& storedLast) {
+    const std::optional<std::string> failure = Commit(changes, storedLast);
     if (!failure) {
-      changes.clear();
       if (std::exchange(_failing, false)) Log::Info("The preferences are stored again.");
       return;
     }
-    _failure = failure->what();
-    if (failure->full) {
-      Changes large = TakeLarge(changes);
-      if (!large.empty() && !changes.empty() && !TryCommit(changes)) changes.clear();
-      changes.merge(large);
-    }
+    _failure = *failure;
     if (!std::exchange(_failing, true))
       Log::Error("The preferences could not be stored, will retry: {}", _failure);
+  }
+
+  // What the player has is stored before, and apart from, the records of what happened, whenever these would
+  // not fit: they are the bulk, and can wait for room. Answers why what is left in `changes` is left.
+  std::optional<std::string> Commit(Changes& changes, const std::vector<std::string>& storedLast) {
+    Changes later = TakeStoredLast(changes, storedLast);
+    std::optional<std::string> failure;
+    const bool laterHasRoom = later.empty() || HasRoomFor(later);
+    if (!laterHasRoom) {
+      failure = "the disk is too full for the history of play as well";
+    } else {
+      changes.merge(later);
+      const std::optional<DatabaseError> together = TryCommit(changes);
+      if (!together) return ClearedFrom(changes);
+      if (!together->full) return together->what();
+      failure = together->what();
+      later = TakeStoredLast(changes, storedLast);
+      if (later.empty()) return failure;
+    }
+    if (!changes.empty()) {
+      if (const std::optional<DatabaseError> alone = TryCommit(changes)) {
+        changes.merge(later);
+        return alone->what();
+      }
+    }
+    changes = std::move(later);
+    if (laterHasRoom && !TryCommit(changes)) return ClearedFrom(changes);
+    return failure;
+  }
+
+  static std::optional<std::string> ClearedFrom(Changes& changes) {
+    changes.clear();
+    return std::nullopt;
+  }
+
+  // Whether the changes leave room on the disk for what the player earns next: a commit needs room for the
+  // journal of the pages that it touches as well.
+  bool HasRoomFor(const Changes& changes) const {
+    std::error_code unknown;
+    const std::filesystem::space_info space = std::filesystem::space(_folder, unknown);
+    size_t bytes = 0;
+    for (const auto& [key, value] : changes) {
+      const SharedText* text = value ? std::get_if<SharedText>(&*value) : nullptr;
+      bytes += key.size() + (text ? (*text)->size() : sizeof(int));
+    }
+    return unknown || space.available >= kRoomKeptBytes + bytes;
   }
 
   std::optional<DatabaseError> TryCommit(const Changes& changes) {
@@ -156,11 +207,13 @@ class Writer {
 
   // With _failing and _failure, belongs to whoever set _busy.
   PreferenceFile _file;
+  const std::filesystem::path _folder;
   bool _failing = false;
   std::string _failure;  // Of the last commit that left changes waiting.
   std::mutex _mutex;
   std::condition_variable _changed;
   Changes _waiting;
+  std::vector<std::string> _storedLast;
   bool _busy = false, _stopping = false;
   std::thread _thread;
 };
@@ -168,13 +221,19 @@ class Writer {
 }  // namespace
 
 struct Preferences::State {
+  void TellOfTheLastRun() {
+    std::error_code absent;
+    if (!std::filesystem::remove(UnstoredMark(location), absent)) return;
+    Log::Error("The preferences of the last session could not all be stored before it quit.");
+  }
+
   void Open(const std::filesystem::path& path) {
     values.clear();
     PreferenceFile file(path);
     file.ReadAll([&](std::string key, PreferenceValue value) {
       values.emplace(std::move(key), Share(std::move(value)));
     });
-    writer.emplace(std::move(file));
+    writer.emplace(std::move(file), path.parent_path());
   }
 
   template <class T, class Fallback>
@@ -210,6 +269,7 @@ struct Preferences::State {
     return std::move(values.extract(found).mapped());
   }
 
+  std::filesystem::path location;
   std::mutex mutex;
   std::unordered_map<std::string, Value, TextHash, std::equal_to<>> values;
   std::unordered_set<std::string, TextHash, std::equal_to<>> changedKeys;
@@ -217,9 +277,11 @@ struct Preferences::State {
 };
 
 Preferences::Preferences(const std::filesystem::path& file) : _state(std::make_unique<State>()) {
+  _state->location = file;
   for (bool movedAside = false;; movedAside = true) {
     try {
       _state->Open(file);
+      _state->TellOfTheLastRun();
       return;
     } catch (const DatabaseError& error) {
       if (!error.damaged || movedAside)
@@ -236,7 +298,14 @@ Preferences::Preferences(const std::filesystem::path& file) : _state(std::make_u
   }
 }
 
-Preferences::~Preferences() { Flush(); }
+Preferences::~Preferences() {
+  if (Flush()) return;
+  try {
+    WriteFileAtomically(UnstoredMark(_state->location), "");
+  } catch (const std::system_error& error) {
+    Log::Error("The next session will not know that this one could not store everything: {}", error.what());
+  }
+}
 
 int Preferences::GetInt(std::string_view key, int fallback) const { return _state->Get<int>(key, fallback); }
 
@@ -259,6 +328,15 @@ bool Preferences::Has(std::string_view key) const {
   return _state->values.contains(key);
 }
 
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) const {
+  const std::lock_guard lock(_state->mutex);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : _state->values) {
+    if (key.starts_with(prefix)) keys.push_back(key);
+  }
+  return keys;
+}
+
 void Preferences::Delete(std::string_view key) { _state->Take(key); }
 
 void Preferences::DeleteAll() {
@@ -266,6 +344,8 @@ void Preferences::DeleteAll() {
   for (const auto& [key, value] : _state->values) _state->changedKeys.insert(key);
   _state->values.clear();
 }
+
+void Preferences::StoreLast(std::string prefix) { _state->writer->StoreLast(std::move(prefix)); }
 
 void Preferences::KeepAside(std::string_view key, std::string_view problem) {
   Log::Error("The stored value \"{0}\" is damaged: {1}. It is kept as \"{0}.corrupt\".", key, problem);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kesto {
 
@@ -12,8 +13,10 @@ namespace kesto {
 // Any thread may read and write.
 class Preferences {
  public:
-  // A damaged file is moved aside with an error line. Throws FatalError when none can be made.
+  // A damaged file is moved aside with an error line. Throws FatalError when none can be made. An error line
+  // also tells when the last run closed with values still waiting.
   explicit Preferences(const std::filesystem::path& file);
+  // What is still waiting then is lost, and the next run is told.
   ~Preferences();
 
   // Each answers the fallback when the key is absent or holds another type.
@@ -26,8 +29,14 @@ class Preferences {
   void SetString(std::string_view key, std::string value);
 
   bool Has(std::string_view key) const;
+  // In no particular order.
+  std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
   void Delete(std::string_view key);
   void DeleteAll();
+
+  // Keys that begin so hold records of what happened, such as a history or a cache, not what the player has.
+  // On a nearly full disk they wait for room, and the rest is stored before and without them.
+  void StoreLast(std::string prefix);
 
   // For a value that cannot be read: logs an error and moves it to the key plus ".corrupt".
   void KeepAside(std::string_view key, std::string_view problem);
@@ -35,7 +44,6 @@ class Preferences {
   // The application calls the first after each frame and the second on pause and quit.
   void EndFrame();
   // Ends the frame and waits for the commit. False when it failed; it is then retried in the background.
-  // On a full disk, the short values are stored without the long ones, which wait for room.
   bool Flush();
   // Why the last commit failed, while what it left is still waiting; empty once everything is stored.
   std::string Failure() const;

@@ -41,8 +41,10 @@ void CarController::OnWake() {
 void CarController::SpawnBody() {
   carMesh = _carSkinProcess->Spawn(Object());
   if (crashCar) return;
-  materials = _carSkinProcess->Skin().normalMaterial;
-  outlineMaterials = _carSkinProcess->Skin().outlineMaterial;
+  const bool special = LevelFlow::InScene().SpecialLevel();
+  materials = special ? _carSkinProcess->SpecialMaterials() : _carSkinProcess->Materials();
+  outlineMaterials =
+      special ? _carSkinProcess->SpecialOutlineMaterials() : _carSkinProcess->OutlineMaterials();
 }
 
 void CarController::TakeColor() {

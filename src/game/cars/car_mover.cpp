@@ -41,7 +41,7 @@ Routine CarMover::Move(float time) {
   KillTweens(car->Object());
   if (i == 0) {
     car->SetEnabled(true);
-    TweenLocalPath(car->Object(), path, tweenDuration, {.resolution = 10, .faceForward = true})
+    TweenLocalPath(car->Object(), path, tweenDuration, {.resolution = 10})
         .OnComplete({this, &CarMover::SpawnCar});
   } else {
     const Vec3 place = carPositions.at(i++)->Position();

@@ -1,5 +1,7 @@
 #include "game/cars/car_skin_process.h"
 
+#include <stdexcept>
+
 #include "engine/base/errors.h"
 #include "engine/scene/scene_graph.h"
 
@@ -13,6 +15,11 @@ CarSkinProcess::CarSkinProcess(DataAssets::CarObject& catalogue, bool crashed, i
 CarSkinProcess::CarSkinProcess(DataAssets::CarObject& catalogue, int specialSkinId)
     : _catalogue(catalogue), _skin(catalogue.specialCars.at(specialSkinId)), _special(true) {
   catalogue.CurrentSpecialSkin = &_skin;
+}
+
+const DataAssets::Car& CarSkinProcess::Current(const DataAssets::Car* skin) {
+  if (!skin) throw std::logic_error("no car has chosen a skin of that kind yet");
+  return *skin;
 }
 
 void CarSkinProcess::CheckSkin() {

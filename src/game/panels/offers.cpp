@@ -35,6 +35,7 @@ void SpecialOfferPanel::Play() {
   AdsController::Instance->GetRewarded(reward, "SpecialLevelStart", "4", RewardedType::SpecialRewarded);
 }
 
+// As for the skin offer, the overlay keeps the offer from playing a second ad.
 void SpecialOfferPanel::StartSpecialLevel(const std::string&, const std::string&, bool) {
   AdsController::Instance->UnSubRewarded(reward);
   Prefs().SetInt("SpecialLevel", 1);
@@ -78,6 +79,7 @@ void SkinRewardedController::SetReward(const std::string&, const std::string&, b
   WearSkin();
 }
 
+// The offer stays up until the next attempt, and a second tap on it would play a second ad for nothing.
 void SkinRewardedController::WearSkin() {
   Prefs().SetInt("CarID", rewardedCarID);
   Prefs().SetInt("CurrentIDCar", rewardedCarID);
@@ -94,7 +96,7 @@ void SkinRewardedUI::SetImageSprite(ui::Sprite picture) { skinSprite->sprite = s
 
 void SkinRewardedUI::NoThanks() {
   Object().SetActive(false);
-  UIManager::LeaveWonLevel();
+  GameManager::InScene().NextLevel(false, 1);
 }
 
 }  // namespace kesto::tow

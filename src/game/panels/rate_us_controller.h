@@ -15,8 +15,9 @@ class RateUsController : public Behaviour {
   std::string googlePlayURL;
 
   void SetPanelActive(bool isActive) { rateUsPanel->SetActive(isActive); }
-  // Leaves the panel as it is.
+  // Both leave the panel as it is, for a control of the panel's own that does not answer it.
   void OpenStorePage() const;
+  void Rate() const { OpenStorePage(); }
 
  private:
   void OnWake() override { SetPanelActive(false); }

@@ -51,14 +51,16 @@ void WinPanelRewarded::OnStart() {
   _routine = StartRoutine(Sweep());
 }
 
+// The amount is written after the marker has moved, so that what the frame shows is what a tap in the next
+// one pays.
 Routine WinPanelRewarded::Sweep() {
   const int coins = GameManager::InScene().levelEndCoin;
-  for (float direction = 1;;) {
+  for (int step = 1, direction = 1;; ++step) {
+    co_await EndOfFrame();
     if (_slider->Value() >= 1) direction = -1;
     if (_slider->Value() <= 0) direction = 1;
-    _slider->SetValue(_slider->Value() + Time().Delta() * direction);
-    rewardedButtonText->SetText(std::to_string(coins * CalculateRewardMultiplier()));
-    co_await NextFrame();
+    _slider->SetValue(_slider->Value() + Time().Delta() * static_cast<float>(direction));
+    if (step > 1) rewardedButtonText->SetText(std::to_string(coins * CalculateRewardMultiplier()));
   }
 }
 

@@ -48,10 +48,11 @@ void ShopUIManager::ChangeTab(int id, const std::string& text) {
 
 void ShopUIManager::NoAdsPanelSetActive(bool isActive) { noAdsPanel->SetActive(isActive); }
 
+// The game scene takes the shop's place a frame later, so that the loading panel is what stays on screen
+// meanwhile.
 void ShopUIManager::ReturnGame() {
   LoadingPanelSetActive(true);
-  // A frame later, so that the loading panel is what stays on screen meanwhile.
-  CallAfter(*this, 0, [] { Scene().Load(kGameScene); });
+  Scene().LoadAsync(kGameScene);
 }
 
 }  // namespace kesto::tow

@@ -47,10 +47,11 @@ void TutorialPanel::OnStart() {
 // level.
 void TutorialPanel::OnLateUpdate() {
   if (std::exchange(_clickManager->Rotate, false) && IsSecondLevel() && Target()) {
-    if (index + 1 >= kTurns) Log::Info("SelectContainer");
+    if (_i >= kTurns) Log::Info("SelectContainer");
     ++index;
     _isCarChoosed = false;
-    StartRoutine(ChooseCarL2(index < kTurns ? 0 : 1, 0));
+    StartRoutine(ChooseCarL2(_i < kTurns ? 0 : 1, 0));
+    if (!Target()) EndLesson();
   }
   if (!Target()) {
     rotateTheRamp = true;
@@ -78,7 +79,10 @@ void TutorialPanel::ContainersPassive() {
 }
 
 void TutorialPanel::CarPassive() {
-  if (IsSecondLevel() && index < kTurns) FindCar(cars.at(1))->PassiveCar(false);
+  if (!IsSecondLevel() || index >= kTurns) return;
+  CarController& second = *FindCar(cars.at(1));
+  if (second.Enabled()) _heldBack = second;
+  second.PassiveCar(false);
 }
 
 void TutorialPanel::ChooseCar() { PointAtCar(LessonCar()); }
@@ -111,11 +115,8 @@ void TutorialPanel::AskForTheCarAgain() {
 void TutorialPanel::OnCarSent(TowContainer& slot) {
   if (std::exchange(_openSlot, nullptr) != &slot) return;
   Log::Info("{}", slot.Object().name);
-  if (!IsSecondLevel()) {
-    StartRoutine(SelectedContainer());
-  } else {
-    index < kTurns ? RotateTheRamp() : NextStep();
-  }
+  if (IsSecondLevel()) return RotateTheRamp();
+  StartRoutine(SelectedContainer());
 }
 
 Routine TutorialPanel::SelectedContainer() {
@@ -128,19 +129,23 @@ Routine TutorialPanel::SelectedContainer() {
 
 void TutorialPanel::RotateTheRamp() {
   rotateTheRamp = true;
+  ++_i;
   Point(ui::RectOf(*target2).ScreenCenter(), "Rotate The Ramp");
 }
 
-void TutorialPanel::NextStep() {
-  ++index;
-  _isCarChoosed = false;
-  Target() ? ChooseCar() : EndLesson();
-}
-
+// Every slot takes a car again, and a car that the queue brought forward and the lesson kept back may be
+// picked. The others stay as the queue and the level left them: a car still waiting in the queue, or a wreck,
+// would drive off from where it stands.
 void TutorialPanel::EndLesson() {
   ShowHand(false);
   for (TowContainer* slot : Scene().FindAll<TowContainer>()) slot->selectable = false;
-  for (CarController* car : Scene().FindAll<CarController>()) car->PassiveCar(true);
+  if (CarController* car = _heldBack.Get()) car->PassiveCar(true);
+}
+
+// The truck drives off with its slots once the level is won, and an arrow that bobs where it was shown would
+// stay behind in the air.
+void TutorialPanel::OnDisable() {
+  for (TowContainer* slot : Scene().FindAll<TowContainer>()) slot->ActivateArrowObject(false);
 }
 
 void TutorialPanel::Point(Vec2 screenPoint, std::string hint) {

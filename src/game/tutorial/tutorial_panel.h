@@ -21,7 +21,7 @@ class TowContainer;
 // stays up until the level is won. When its targets have run out, it leaves the level to the player.
 //
 // The first level: select the front car, send it, and again. The second: select, send and turn, twice with
-// the first car, then send the second.
+// the first car, then send the second, after which it points at the rotate button until the level is won.
 class TutorialPanel : public RotateLesson {
  public:
   // Its middle is the fingertip.
@@ -39,6 +39,7 @@ class TutorialPanel : public RotateLesson {
   void OnWake() override;
   void OnStart() override;
   void OnLateUpdate() override;
+  void OnDisable() override;
 
   bool IsSecondLevel() const { return _level == 1; }
   const std::vector<std::string>& Targets() const { return IsSecondLevel() ? level2Targets : level1Targets; }
@@ -56,7 +57,6 @@ class TutorialPanel : public RotateLesson {
   void OnCarSent(TowContainer& slot);
   Routine SelectedContainer();
   void RotateTheRamp();
-  void NextStep();
   void EndLesson();
 
   void Point(Vec2 screenPoint, std::string hint);
@@ -69,10 +69,14 @@ class TutorialPanel : public RotateLesson {
   int _level = 0;
   // Among the targets.
   size_t index = 0;
+  // How often it has asked for a turn.
+  size_t _i = 0;
   // From a car's selection until the step is over.
   bool _isCarChoosed = false;
   // The one slot that takes a car.
   Ref<TowContainer> _openSlot;
+  // The second level's second car, once the queue has brought it forward and the lesson has held it back.
+  Ref<CarController> _heldBack;
   Tween _handMove;
 };
 

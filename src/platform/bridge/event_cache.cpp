@@ -12,7 +12,9 @@
 namespace kesto {
 namespace {
 
-std::string KeyOf(const std::string& replayId) { return "kesto_event_" + replayId; }
+constexpr char kKeyPrefix[] = "kesto_event_";
+
+std::string KeyOf(const std::string& replayId) { return kKeyPrefix + replayId; }
 
 // One that does not could never be delivered, and it would hold back every event behind it.
 bool FitsInACall(const AnalyticsEvent& event) {
@@ -22,10 +24,32 @@ bool FitsInACall(const AnalyticsEvent& event) {
         event.name, size);
     return false;
   }
+  if (event.data.size() > static_cast<size_t>(kMaxContainerEntries)) {
+    Log::Warning(
+        "[KESTO-PLATFORM] The event \"{}\" is dropped: its {} entries are more than the {} a call may carry",
+        event.name, event.data.size(), kMaxContainerEntries);
+    return false;
+  }
   return true;
 }
 
+// An entry that cannot be read goes last, and Load reports it.
+int64_t TimestampOf(const std::string& json) {
+  constexpr int64_t kLast = std::numeric_limits<int64_t>::max();
+  try {
+    const auto event = FromJson<std::optional<AnalyticsEvent>>(json);
+    return event ? event->timestamp : kLast;
+  } catch (const JsonError&) {
+    return kLast;
+  }
+}
+
 }  // namespace
+
+void EventCache::StoreLast() {
+  Prefs().StoreLast(kKeyPrefix);
+  Prefs().StoreLast(StorableData<KestoEventLookup>::StorageKey());
+}
 
 void EventCache::Track(AnalyticsEvent event) {
   if (!FitsInACall(event)) return;
@@ -35,7 +59,7 @@ void EventCache::Track(AnalyticsEvent event) {
     return;
   }
   _unwritten.push_back(event.replay_id);
-  ScheduleWrite();
+  MarkChanged();
   KestoPlatform::AnalyticsEventRequested->Raise(event);
   const std::string text = KestoPlatformUtils::ToPrettyString(event);
   std::vector<AnalyticsEvent> events;
@@ -50,7 +74,7 @@ void EventCache::Confirm(const std::vector<AnalyticsEvent>& events) {
     if (Erase(event.replay_id)) {
       // One that is confirmed before it was written never needs to be.
       _confirmed.push_back({event.name, event.replay_id, std::erase(_unwritten, event.replay_id) == 0});
-      ScheduleWrite();
+      MarkChanged();
     } else {
       Log::Warning("Successfully sent event was not on the event cache! {}({})", event.name, event.replay_id);
     }
@@ -78,12 +102,32 @@ std::vector<AnalyticsEvent> EventCache::Load() {
     auto event = ReadEntry(replayId);
     if (event && !FitsInACall(*event)) {
       Prefs().Delete(KeyOf(replayId));
-      ScheduleWrite();
+      MarkChanged();
     } else if (event && Insert(*event)) {
       events.push_back(std::move(*event));
     }
   }
   return events;
+}
+
+bool EventCache::RecoverList() {
+  std::vector<std::pair<int64_t, std::string>> stored;  // Timestamp and replay id.
+  const std::string_view prefix = kKeyPrefix;
+  for (const std::string& key : Prefs().KeysStartingWith(prefix)) {
+    if (key.ends_with(".corrupt")) continue;
+    stored.emplace_back(TimestampOf(Prefs().GetString(key)), key.substr(prefix.size()));
+  }
+  if (stored.empty()) return false;
+  std::ranges::sort(stored);
+  std::string list;
+  for (const auto& [timestamp, replayId] : stored) list.append(replayId).push_back(',');
+  kestoEventLookupDataHandler.Data = KestoEventLookup{list};
+  Log::Warning(
+      "[CACHE] The list of cached events is lost; the {} events still stored are sent after the next login.",
+      stored.size());
+  const std::scoped_lock lock(_mutex);
+  MarkChanged();
+  return true;
 }
 
 std::optional<AnalyticsEvent> EventCache::ReadEntry(const std::string& replayId) {
@@ -112,7 +156,7 @@ void EventCache::SaveList() {
 
 void EventCache::WriteChanges() {
   const std::scoped_lock lock(_mutex);
-  if (!std::exchange(_writeScheduled, false)) return;
+  if (!std::exchange(_hasChanges, false)) return;
   for (const std::string& replayId : std::exchange(_unwritten, {})) {
     Prefs().SetString(KeyOf(replayId), ToJson(_pendingAnalyticsEvents.at(replayId)));
   }
@@ -140,8 +184,6 @@ bool EventCache::Erase(const std::string& replayId) {
   return true;
 }
 
-void EventCache::ScheduleWrite() {
-  if (!std::exchange(_writeScheduled, true)) KestoPlatform::RunFromMainThread([this] { WriteChanges(); });
-}
+void EventCache::MarkChanged() { _hasChanges = true; }
 
 }  // namespace kesto

@@ -13,7 +13,8 @@
 namespace kesto {
 
 // The analytics events that the backend has not confirmed, and their copies in the preferences: one entry
-// for each, and a list of their replay ids. All of a frame's changes are written together in a later frame.
+// for each, and a list of their replay ids. The changes are written together at the end of the frame, so
+// that an event is stored with whatever the frame that tracked it stored.
 class EventCache {
  public:
   // These four from any thread.
@@ -25,10 +26,17 @@ class EventCache {
 
   // The rest on the main thread.
   StorableData<KestoEventLookup> kestoEventLookupDataHandler;
+  // Lets the preferences hold the cache back on a full disk: it is only a copy for the backend, while the
+  // rest of the preferences is what the player has.
+  static void StoreLast();
   // Makes the events that the stored list names pending, and answers them. An unreadable one is
   // set aside.
   std::vector<AnalyticsEvent> Load();
+  // For a list that could not be read: names every entry still stored, oldest first, so that Load finds
+  // them. False when there are none.
+  bool RecoverList();
   void SaveList();
+  // Once a frame, as it ends, and before a pause or quit.
   void WriteChanges();
 
  private:
@@ -39,7 +47,7 @@ class EventCache {
 
   bool Insert(const AnalyticsEvent& event);
   bool Erase(const std::string& replayId);
-  void ScheduleWrite();
+  void MarkChanged();
   std::optional<AnalyticsEvent> ReadEntry(const std::string& replayId);
 
   // Recursive, because those who hear of an event may ask what is pending.
@@ -49,7 +57,7 @@ class EventCache {
   std::string _eventLookupString;
   std::vector<std::string> _unwritten;
   std::vector<Confirmed> _confirmed;
-  bool _writeScheduled = false;
+  bool _hasChanges = false;
 };
 
 }  // namespace kesto

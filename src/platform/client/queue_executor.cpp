@@ -16,6 +16,7 @@ size_t EncodedSize(const AnalyticsEvent& event) {
 }
 
 QueueExecutor::Batches QueueExecutor::Add(std::vector<AnalyticsEvent>& events, size_t batchSize) {
+  batchSize = std::min<size_t>(batchSize, kMaxContainerEntries);
   const std::scoped_lock lock(_requestQueue.mutex);
   auto& requests = _requestQueue.requests;
   auto next = events.begin();

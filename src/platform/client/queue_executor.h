@@ -27,8 +27,9 @@ class QueueExecutor {
  public:
   using Batches = std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>>;
 
-  // Tops up the waiting batches, then cuts and returns new ones, each within `batchSize` events and
-  // kMaxBatchBytes. It does not wake the thread, so the events of one frame go out together.
+  // Tops up the waiting batches, then cuts and returns new ones, each within `batchSize` events, the
+  // entries that the backend reads of a list, and kMaxBatchBytes. It does not wake the thread, so the events
+  // of one frame go out together.
   Batches Add(std::vector<AnalyticsEvent>& events, size_t batchSize);
   // Called once a frame: wakes the thread if its turn has come and a batch can be sent.
   void Wake();

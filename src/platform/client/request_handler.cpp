@@ -3,19 +3,23 @@
 #include <condition_variable>
 
 #include <morvo/morvo_types.h>
-#include <thrift/transport/TTransportException.h>
+#include <thrift/TApplicationException.h>
+#include <thrift/protocol/TProtocolException.h>
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/runtime/container.h"
 #include "platform/client/kesto_platform_client.h"
 #include "platform/console.h"
+#include "platform/protocol/kesto_http_transport.h"
 #include "platform/protocol/text_form.h"
 #include "services/backend/backend_access.h"
 
 namespace kesto {
 namespace {
 
+using apache::thrift::TApplicationException;
+using apache::thrift::protocol::TProtocolException;
 using apache::thrift::transport::TTransportException;
 
 // By status.
@@ -39,6 +43,34 @@ RequestStatus StatusOf(const MorvoError& error) {
     default:
       return RequestStatus::FailedUnknown;
   }
+}
+
+// Tells a server that refused the call from one that was never reached, and a reply that makes no sense
+// from both.
+std::string Reason(const std::exception& error) {
+  if (const auto* refusal = dynamic_cast<const HttpStatusError*>(&error)) {
+    const std::string& explanation = refusal->Explanation();
+    return fmt::format("The backend refused the call with HTTP status {}{}{}", refusal->Status(),
+                       explanation.empty() ? "" : ": ", explanation);
+  }
+  if (dynamic_cast<const TTransportException*>(&error)) {
+    return fmt::format("The backend cannot be reached: {}", error.what());
+  }
+  if (dynamic_cast<const TProtocolException*>(&error)) {
+    return fmt::format("The backend's reply cannot be read: {}", error.what());
+  }
+  if (const auto* exception = dynamic_cast<const TApplicationException*>(&error)) {
+    switch (exception->getType()) {
+      case TApplicationException::WRONG_METHOD_NAME:
+      case TApplicationException::BAD_SEQUENCE_ID:
+      case TApplicationException::INVALID_MESSAGE_TYPE:
+      case TApplicationException::MISSING_RESULT:
+        return fmt::format("The backend's reply does not answer the call: {}", error.what());
+      default:
+        return fmt::format("The backend failed the call: {}", error.what());
+    }
+  }
+  return fmt::format("The call failed: {}", error.what());
 }
 
 }  // namespace
@@ -96,15 +128,10 @@ RequestStatus RequestHandler::Outcome(std::stop_token cancellation) {
   } catch (const MorvoError& error) {
     WriteErrorLine(RefusalLine(error));
     return StatusOf(error);
-  } catch (const TTransportException& error) {
-    // The console reaches the log only in debug mode, and a refused certificate or an unknown host must
-    // be plain in every build. A cancellation is no fault of the connection.
-    if (!cancellation.stop_requested()) {
-      Log::Warning("[KESTO-PLATFORM] The backend cannot be reached: {}", Hidden(error.what()));
-    }
-    WriteErrorLine(FailureLine(error));
-    return RequestStatus::FailedUnknown;
   } catch (const std::exception& error) {
+    // The console reaches the log only in debug mode, and why a call failed must be plain in every build.
+    // A cancellation is no fault of the connection or of the backend.
+    if (!cancellation.stop_requested()) Log::Warning("[KESTO-PLATFORM] {}", Hidden(Reason(error)));
     WriteErrorLine(FailureLine(error));
     return RequestStatus::FailedUnknown;
   }

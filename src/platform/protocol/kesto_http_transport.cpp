@@ -25,6 +25,11 @@ constexpr char kCancelled[] = "The operation was canceled.";
   throw TTransportException("Couldn't connect to server: " + error);
 }
 
+[[noreturn]] void FailWithStatus(long status, std::string body) {
+  Console::WriteLine("[WX] HTTP status {}", status);
+  throw HttpStatusError(status, std::move(body));
+}
+
 [[noreturn]] void FailOtherwise(const std::string& error) {
   Console::WriteLine("[EX] {}", error);
   throw TTransportException(error);
@@ -48,6 +53,16 @@ bool IsLoopback(const std::string& url) {
 }
 
 }  // namespace
+
+HttpStatusError::HttpStatusError(long status, std::string body)
+    : TTransportException(fmt::format("Couldn't connect to server: HTTP status {}", status)),
+      _status(status) {
+  // A server's page may be long, and it is quoted in a log line.
+  constexpr size_t kLongest = 200;
+  for (const char c : std::string_view(body).substr(0, kLongest)) {
+    _explanation += c >= ' ' && c <= '~' ? c : '?';
+  }
+}
 
 // One connection, kept between calls. It uses libcurl's multi interface because that can be woken.
 class KestoHttpTransport::HttpClient {
@@ -80,7 +95,7 @@ class KestoHttpTransport::HttpClient {
       Console::WriteLine("POST {}: {} bytes, answered {} with {} bytes", _options.url, message.size(), status,
                          body.size());
     }
-    if (status / 100 != 2) FailRequest(fmt::format("HTTP status {}", status));
+    if (status / 100 != 2) FailWithStatus(status, std::move(body));
     return body;
   }
 

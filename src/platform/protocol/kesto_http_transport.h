@@ -5,9 +5,25 @@
 #include <string>
 #include <vector>
 
+#include <thrift/transport/TTransportException.h>
 #include <thrift/transport/TVirtualTransport.h>
 
 namespace kesto {
+
+// A server answered, but with a status other than 2xx. The text is the transport error's, and the reply's
+// own explanation is kept beside it.
+class HttpStatusError : public apache::thrift::transport::TTransportException {
+ public:
+  HttpStatusError(long status, std::string body);
+
+  long Status() const { return _status; }
+  // The start of the reply's body, with anything unprintable replaced; empty when it had none.
+  const std::string& Explanation() const { return _explanation; }
+
+ private:
+  long _status;
+  std::string _explanation;
+};
 
 // Carries each Thrift message as one HTTPS POST, to a server whose certificate and name check out.
 // Not thread-safe, except that the cancellation may be requested from any thread.

@@ -37,6 +37,12 @@ auto MorvoClient::Call(const std::string& method, const Arguments& arguments, st
     error.read(wire.get());
     throw TApplicationException(error);
   }
+  // A call or a one-way message in its place carries no result, whatever its fields look like.
+  if (type != protocol::T_REPLY) {
+    throw TApplicationException(
+        TApplicationException::INVALID_MESSAGE_TYPE,
+        fmt::format("{} failed: the answer is no reply but message type {}", method, static_cast<int>(type)));
+  }
   // Whatever answers some other call cannot be this one's result.
   if (name != method) {
     throw TApplicationException(TApplicationException::WRONG_METHOD_NAME,

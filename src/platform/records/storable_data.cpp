@@ -53,6 +53,9 @@ void StorableData<T>::Load() {
     Data = FromJson<T>(text);
   } catch (const JsonError&) {
     Log::Error("Json Data is corrupted or invalid");
+    // The parser's account of the text is left out, since it may quote a token.
+    Log::Warning("[KESTO-PLATFORM] The stored record \"{0}\" cannot be read. It is kept as \"{0}.corrupt\".",
+                 StorageKey());
     // What is left of plain credentials may still hold a token.
     SetAsideCorrupt(StorageKey(), kIsSecret ? Service<IProtectedStore>().Protect(text) : text);
   }

@@ -58,6 +58,12 @@ LoopbackHttpsServer::Reply BackendStandIn::Answer(const std::string& message) {
       return {.status = 500};
     case Fault::Garbage:
       return {.body = "<html>Please sign in to this network</html>"};
+    case Fault::AnswerAsCall: {
+      LoopbackHttpsServer::Reply reply = Dispatch(_service, message);
+      // The last byte of a versioned header is the message type.
+      if (reply.status == 200 && reply.body.size() > 3) reply.body[3] = apache::thrift::protocol::T_CALL;
+      return reply;
+    }
     default:
       return Dispatch(_service, message);
   }

@@ -27,6 +27,7 @@ class BackendStandIn : public Referable {
     Garbage,             // HTTP 200 with a body that is no message.
     Decline,             // A login fails with UnknownError; the other calls answer false.
     InvalidCredentials,  // Every call fails with that code.
+    AnswerAsCall,        // Each answer is right but for its message type, which is that of a call.
   };
 
   explicit BackendStandIn(bool enableDebugPanel = false);

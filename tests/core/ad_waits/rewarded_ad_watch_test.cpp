@@ -33,5 +33,20 @@ TEST(RewardedAdWatch, EndsUnrewardedWhenThatInterstitialCannotPlay) {
   EXPECT_EQ(watch.TakeOutcome(), false);
 }
 
+TEST(RewardedAdWatch, CanHearAStandInsRewardAndWaitOn) {
+  AdWorld world(kInterstitialStandsIn);
+  world.RunUntilLoaded();
+  int rewards = 0;
+  RewardedAdWatch watch;
+  watch.standInEnds = false;
+  watch.onRewarded = [&] { ++rewards; };
+  watch.Show("Test");
+  world.Play("watch-ad");
+  Network().OnInterstitialFailedEvent.Raise(kInterstitialUnit, "The ad cannot be shown now.");
+  EXPECT_EQ(rewards, 1);
+  EXPECT_TRUE(watch.IsAwaited());
+  EXPECT_EQ(watch.TakeOutcome(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace kesto::test

@@ -7,7 +7,9 @@
 #include "core/data/game_data.h"
 #include "core/modules/data_module.h"
 #include "core/modules/machine_learning_module.h"
+#include "engine/base/unix_time.h"
 #include "engine/runtime/device.h"
+#include "engine/storage/preferences.h"
 #include "history/collection_container.h"
 #include "support/event_recorder.h"
 #include "support/log_guard.h"
@@ -103,6 +105,11 @@ TEST_F(Tracking, ARepeatedCallIsRepairedWithoutCountingTheGap) {
   tracking.ProcessAppPause();
   events.Take();
   At(1'400'000);
+  // The repair takes time of its own, which is neither play nor the moment of the pause.
+  struct Slow : Referable {
+  } slow;
+  Sdk().GameEventManager().SubscribeGameEvent(GameEventType::OnSessionContinue,
+                                              {&slow, [](const EventData&) { At(1'400'005); }});
   tracking.ProcessAppPause();
   EXPECT_THAT(events.Take(), ElementsAre(StartsWith("OnSessionContinue"),
                                          format("OnSessionPause: 1.13.0,{},{},0,0", id, kStart + 1'400'000)));
@@ -166,6 +173,39 @@ TEST(Sessions, ALaterRunContinuesOrRenewsTheStoredOne) {
               ElementsAre(testing::MatchesRegex(format("OnSessionContinue: 1.13.0,{},.*,True,1", id))));
   EXPECT_THAT(eventsAfter(610),
               ElementsAre(StartsWith(format("OnSessionEnd: 1.13.0,{},", id)), StartsWith("OnSessionStart")));
+}
+
+// Sums and differences of a stored time that no calendar holds would overflow, so such a record is set aside
+// whole and the player starts afresh.
+TEST(Sessions, AStoredTimeBeyondTheCalendarCostsTheRecordButNotTheRun) {
+  using enum GameEventType;
+  test::AllowErrors("The stored value \"tracking_data\" is damaged");
+  const struct {
+    int64_t lastFocusLost;
+    const char* heard;
+  } cases[] = {{kLatestUnixMs, "OnSessionContinue"},
+               {kLatestUnixMs + 1, "OnSessionStart SignUp"},
+               {-kLatestUnixMs, "OnSessionEnd OnSessionStart"},
+               {-kLatestUnixMs - 1, "OnSessionStart SignUp"},
+               {std::numeric_limits<int64_t>::min(), "OnSessionStart SignUp"}};
+  for (const auto& [lost, expected] : cases) {
+    const auto store = [lost] {
+      Prefs().SetString("tracking_data",
+                        format(R"({{"_sessionCountAllTime":5,"_sessionStartTime":{0},"_sessionEndTime":{0},)"
+                               R"("_lastFocusGainedTime":{0},"_lastFocusLostTime":{1},"_sessionID":7,)"
+                               R"("_visible":false}})",
+                               Time().UnixMs() - 60'000, lost));
+    };
+    test::SdkWorld world({.beforeStart = store});
+    test::EventRecorder events({OnSessionStart, OnSessionContinue, OnSessionEnd, SignUp});
+    world.RunUntilStarted();
+    std::vector<std::string> heard;
+    for (const std::string& event : events.Take()) heard.push_back(event.substr(0, event.find(':')));
+    EXPECT_EQ(Join(heard, " "), expected) << lost;
+    const bool damaged = std::string_view(expected).ends_with("SignUp");
+    EXPECT_EQ(Prefs().Has("tracking_data.corrupt"), damaged) << lost;
+    EXPECT_EQ(world.Errors().size(), damaged ? 1u : 0u) << lost;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/host/kesto_game_manager.h"
 
 #include <gmock/gmock.h>
+#include <morvo/morvo_types.h>
 
 #include "core/modules/ab_testing_module.h"
 #include "core/modules/ad_module.h"
@@ -9,8 +10,10 @@
 #include "core/modules/data_module.h"
 #include "core/modules/machine_learning_module.h"
 #include "core/modules/ui_module.h"
+#include "core/remote_config/ab_testing_manager.h"
 #include "core/states/game_state_manager.h"
 #include "platform/kesto_platform.h"
+#include "services/backend/backend_stand_in.h"
 #include "support/event_recorder.h"
 #include "support/log_guard.h"
 #include "support/sdk_world.h"
@@ -54,6 +57,25 @@ TEST(Host, CallsEachStartedListenerOnce) {
   EXPECT_THAT(world.Errors(), IsEmpty());
 }
 
+// The started event and each step's completion are raised once, so a listener that stopped the raise would
+// leave the listeners after it unheard for good, and the SDK unstarted.
+TEST(Host, AFailingListenerKeepsNoOtherFromTheStart) {
+  test::AllowErrors("a listener failed");
+  const auto spy = std::make_shared<SpyModule>();
+  SdkWorld world({.beforeStart = [&] { Services().Bind<IGameStateManager>(spy); }});
+  const auto fail = [] { throw std::runtime_error("a listener failed"); };
+  Sdk().UIManager().InitCompleted.Add(fail);
+  std::vector<std::string> heard;
+  Sdk().SubscribeToKestoSDKStartedEvent(fail);
+  Sdk().SubscribeToKestoSDKStartedEvent([&] { heard.push_back("started"); });
+
+  world.RunUntilStarted();
+  world.Step();
+  EXPECT_THAT(heard, ElementsAre("started"));
+  EXPECT_THAT(spy->calls, ElementsAre("update"));
+  EXPECT_THAT(world.Errors(), ElementsAre("a listener failed", "a listener failed"));
+}
+
 TEST(Host, ModulesHearOfTheApplicationOnlyOnceStarted) {
   const auto spy = std::make_shared<SpyModule>();
   SdkWorld world({.beforeStart = [&] { Services().Bind<IGameStateManager>(spy); }});
@@ -71,6 +93,16 @@ TEST(Host, ModulesHearOfTheApplicationOnlyOnceStarted) {
   App().SetPaused(false);
   world.Quit();
   EXPECT_THAT(spy->calls, ElementsAre("update", "pause", "resume", "quit"));
+}
+
+TEST(Host, StampsWhatStartUpTracksWithTheNetworkOfTheMoment) {
+  SdkWorld world;
+  world.RunUntilStarted();
+  ASSERT_TRUE(world.RunUntil([] { return KestoPlatform::PendingAnalyticsEventCount() == 0; }));
+  world.Quit();
+  const std::vector<Json> events = test::ReadJournal(world.DataDir(), "backend", "event");
+  ASSERT_FALSE(events.empty());
+  for (const Json& event : events) EXPECT_FALSE(event.at("isOffline").get<bool>()) << event.at("name");
 }
 
 TEST(Host, ModulesCompleteInTheOrderTheyRelyOn) {
@@ -165,6 +197,38 @@ TEST(Host, OpensTheDebugPanelOnlyWhenTheLoginReplyEnablesIt) {
     EXPECT_EQ(Scene().FindByName("AdminPanelCanvas") != nullptr, enabled);
     EXPECT_TRUE(world.Logged(enabled ? "[AdminPanel] Initialized" : "[AdminPanel] Debug Mode false"));
   }
+}
+
+// As a remote configuration would that completes only after several logins.
+class HeldRemoteConfiguration : public ABTestingManager {
+ public:
+  std::atomic<bool> held = false;
+  bool IsInitCompleted() const override { return !held && ABTestingManager::IsInitCompleted(); }
+};
+
+TEST(Host, TheLoginReplyThatStandsOnceRemoteConfigurationIsReadyDecidesOnTheDebugPanel) {
+  std::atomic<bool> enabled = false;
+  const auto remote = std::make_shared<HeldRemoteConfiguration>();
+  SdkWorld world({.beforeStart = [&] { Services().Bind<IABTestingManager>(remote); }});
+  Service<BackendStandIn>().EditLoginReplies([&](LoginResponse& reply) { reply.debugPanel = enabled; });
+  world.RunUntilStarted();
+  remote->held = true;
+  const auto logInAgain = [&](bool enablesPanel) {
+    enabled = enablesPanel;
+    const int logIns = world.LogCount("[[AdminPanel]]");
+    Service<BackendStandIn>().ExpireSessions();
+    KestoPlatform::TrackAnalyticsEvent("event");
+    return world.RunUntil([&] { return world.LogCount("[[AdminPanel]]") > logIns; });
+  };
+  ASSERT_TRUE(logInAgain(true));
+  ASSERT_TRUE(logInAgain(false));
+  world.Step(5);
+  EXPECT_EQ(world.LogCount("[AdminPanel] Debug Mode false"), 1);
+
+  remote->held = false;
+  world.Step(5);
+  EXPECT_EQ(world.LogCount("[AdminPanel] Debug Mode false"), 3);
+  EXPECT_EQ(Scene().FindByName("AdminPanelCanvas"), nullptr);
 }
 
 TEST(Host, DataRequestsReachTheBackend) {

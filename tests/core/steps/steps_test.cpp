@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "core/modules/module.h"
 #include "core/steps/step_graph.h"
 #include "engine/base/errors.h"
 #include "engine/runtime/application.h"
@@ -51,6 +52,35 @@ TEST(Step, WorksOnceWhenAllItsDependenciesHaveFinished) {
   slow.FinalizeStep();
   world.Step(2);
   EXPECT_EQ(right.runs, 1);
+}
+
+TEST(Step, ADependantThatFailsKeepsNoOtherDependantWaiting) {
+  test::AllowErrors("the work failed");
+  struct FailingStep : SDKInitializationStep {
+    void InternalStep() override { throw std::runtime_error("the work failed"); }
+  };
+  SdkWorld world;
+  ManualStep shared, after;
+  FailingStep failing;
+  failing.dependencies = after.dependencies = {&shared};
+  failing.Run();
+  after.Run();
+  shared.FinalizeStep();
+  world.Step(2);
+  EXPECT_EQ(after.runs, 1);
+  EXPECT_TRUE(world.Logged("the work failed"));
+}
+
+TEST(Step, AModuleThatFailsToCompleteKeepsNoOtherListenerOfItsStepWaiting) {
+  test::AllowErrors("the completion failed");
+  SdkWorld world;
+  ManualStep step;
+  int heard = 0;
+  detail::SubscribeToStep(&step, [] { throw std::runtime_error("the completion failed"); });
+  step.Initialized.Add([&] { ++heard; });
+  step.FinalizeStep();
+  world.Step(2);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST(Step, FinishesOnceAndOnTheMainThread) {

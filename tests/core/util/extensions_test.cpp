@@ -91,6 +91,20 @@ TEST(KestoCollectionExtensions, AShuffleReachesEveryOrder) {
   EXPECT_EQ(orders.size(), 6u);
 }
 
+TEST(KestoCollectionExtensions, AShuffleLeavesTheGamesDrawsAloneAndRepeatsWithTheSeed) {
+  const auto shuffled = [](uint64_t seed) {
+    test::World world({}, {.seed = seed});
+    const int draw = Random(Rng()).Range(0, 1000);
+    std::vector list{1, 2, 3, 4, 5, 6, 7, 8};
+    Shuffle(list);
+    Shuffle(list);
+    EXPECT_EQ(Rng().Range(0, 1000), draw);
+    return list;
+  };
+  EXPECT_EQ(shuffled(1), shuffled(1));
+  EXPECT_NE(shuffled(1), shuffled(2));
+}
+
 TEST(GenericSingletonClass, IsMadeOnDemandAndHasNoRival) {
   test::World world;
   Referee* referee = &Referee::Instance();

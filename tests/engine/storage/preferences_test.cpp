@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/errors.h"
 #include "engine/storage/files.h"
 #include "support/log_guard.h"
 #include "support/process.h"
@@ -58,6 +59,57 @@ TEST(Preferences, ADamagedFileIsMovedAside) {
   }
 }
 
+// SQLite takes an empty file, or one without the table, for a new one.
+TEST(Preferences, AnEmptyFileOrOneWithoutTheTableIsMovedAsideWhileANewFolderStartsQuietly) {
+  test::AllowErrors("prefs.db is damaged");
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "it is empty"},
+      {"CREATE TABLE other (key, value)", "it has no table prefs"},
+      {"PRAGMA user_version = 1", "it has no table prefs"},
+      {"CREATE TABLE prefs (key, value)",
+       "ON CONFLICT clause does not match any PRIMARY KEY or UNIQUE constraint"},
+      {"CREATE TABLE prefs (name TEXT PRIMARY KEY, value)", "table prefs has no column named key"}};
+  for (const auto& [sql, problem] : cases) {
+    World world;
+    EXPECT_FALSE(world.Logged("prefs.db", LogType::Error)) << problem;
+    Prefs().SetInt("CoinCount", 50);
+    world.Quit();
+    const std::filesystem::path file = world.DataDir() / "prefs.db";
+    std::filesystem::remove(file);
+    WriteFileAtomically(file, "");
+    if (*sql) {
+      sqlite3* other = nullptr;
+      sqlite3_open(file.c_str(), &other);
+      EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+      sqlite3_close(other);
+    }
+    const auto damaged = ReadFile(file);
+
+    world.Restart();
+    EXPECT_TRUE(world.Logged(fmt::format("prefs.db is damaged ({}). It is kept as prefs.db.corrupt", problem),
+                             LogType::Error));
+    EXPECT_EQ(ReadFile(world.DataDir() / "prefs.db.corrupt"), damaged) << problem;
+    Prefs().SetInt("CoinCount", 60);
+    world.Restart();
+    EXPECT_FALSE(world.Logged("prefs.db", LogType::Error)) << problem;
+    EXPECT_EQ(Prefs().GetInt("CoinCount"), 60) << problem;
+  }
+}
+
+TEST(Preferences, AFirstStartWithoutRoomLeavesNoFileToBeTakenForDamaged) {
+  const test::TempDir folder;
+  test::SmallDisk disk;
+  disk.LeaveFree(0);
+  EXPECT_THROW(Preferences(folder.Path() / "prefs.db"), FatalError);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.db"));
+
+  disk.LeaveFree(1 << 20);
+  const World world({}, {.dataDir = folder.Path()});
+  EXPECT_FALSE(world.Logged("damaged"));
+  Prefs().SetInt("CoinCount", 1);
+  EXPECT_TRUE(Prefs().Flush());
+}
+
 TEST(Preferences, AFailedCommitIsLoggedAndRetried) {
   World world;
   sqlite3* rival = nullptr;
@@ -83,45 +135,63 @@ int CountUnlocks(const std::map<std::string, std::string>& stored) {
       std::ranges::count_if(stored, [](const auto& row) { return row.first.starts_with("Unlock"); }));
 }
 
-// Buys an item in every frame while the player's history, longer than the room left on the disk, grows.
-TEST(Preferences, OnAFullDiskTheShortValuesAreStoredWholeWhileTheLongOnesWaitForRoom) {
-  test::SmallDisk disk;
-  World world;
-  Prefs().SetInt("CoinCount", 1000);
-  std::string history(20'000, 'h');
-  Prefs().SetString("History", history);
-  ASSERT_TRUE(Prefs().Flush());
-
-  test::AllowErrors("could not be stored, will retry: database or disk is full");
-  disk.LeaveFree(60 << 10);
-  for (int item = 0; item < 30; ++item) {
-    Prefs().SetInt("CoinCount", Prefs().GetInt("CoinCount") - 10);
-    Prefs().SetInt(fmt::format("Unlock{}", item), 1);
-    history.append(3'000, 'h');
+// Buys an item in every frame while the player's history grows past the room left on the disk: in one long
+// record, or in many short ones beside a long value of the player's own.
+TEST(Preferences, OnAFullDiskWhatThePlayerHasIsStoredWholeWhileTheHistoryWaitsForRoom) {
+  for (const bool shortRecords : {false, true}) {
+    test::SmallDisk disk;
+    World world;
+    Prefs().StoreLast("History");
+    Prefs().SetInt("CoinCount", 1000);
+    std::string history(20'000, 'h');
     Prefs().SetString("History", history);
-    world.Step();
-    Prefs().Flush();  // A commit for each frame, as when the player pauses after each purchase.
-    const auto stored = test::ReadStoredPreferences(world.DataDir());
-    EXPECT_EQ(std::stoi(stored.at("CoinCount")), 1000 - 10 * CountUnlocks(stored));
-  }
-  EXPECT_FALSE(Prefs().Flush());
-  auto stored = test::ReadStoredPreferences(world.DataDir());
-  EXPECT_EQ(stored.at("CoinCount"), "700");
-  EXPECT_EQ(CountUnlocks(stored), 30);
-  EXPECT_LT(stored.at("History").size(), history.size());
-  EXPECT_EQ(world.LogCount("could not be stored", LogType::Error), 1);
+    ASSERT_TRUE(Prefs().Flush());
 
-  disk.LeaveFree(1 << 20);
-  EXPECT_TRUE(Prefs().Flush());
-  EXPECT_EQ(test::ReadStoredPreferences(world.DataDir()).at("History"), history);
-  EXPECT_TRUE(world.Logged("stored again"));
+    test::AllowErrors("could not be stored, will retry: database or disk is full");
+    disk.LeaveFree(60 << 10);
+    for (int item = 0; item < 30; ++item) {
+      Prefs().SetInt("CoinCount", Prefs().GetInt("CoinCount") - 10);
+      Prefs().SetInt(fmt::format("Unlock{}", item), 1);
+      if (shortRecords) {
+        Prefs().SetString("Look", std::string(2'000 + item, 'l'));
+        for (int record = 0; record < 80; ++record)
+          Prefs().SetString(fmt::format("History{}-{}", item, record), std::string(800, 'h'));
+      } else {
+        history.append(3'000, 'h');
+        Prefs().SetString("History", history);
+      }
+      world.Step();
+      Prefs().Flush();  // A commit for each frame, as when the player pauses after each purchase.
+      const auto stored = test::ReadStoredPreferences(world.DataDir());
+      EXPECT_EQ(std::stoi(stored.at("CoinCount")), 1000 - 10 * CountUnlocks(stored)) << shortRecords;
+    }
+    EXPECT_FALSE(Prefs().Flush());
+    auto stored = test::ReadStoredPreferences(world.DataDir());
+    EXPECT_EQ(stored.at("CoinCount"), "700") << shortRecords;
+    EXPECT_EQ(CountUnlocks(stored), 30) << shortRecords;
+    if (shortRecords) {
+      EXPECT_EQ(stored.at("Look").size(), 2'029);
+    } else {
+      EXPECT_LT(stored.at("History").size(), history.size());
+    }
+    EXPECT_EQ(world.LogCount("could not be stored", LogType::Error), 1);
+
+    disk.LeaveFree(8 << 20);
+    EXPECT_TRUE(Prefs().Flush());
+    stored = test::ReadStoredPreferences(world.DataDir());
+    EXPECT_EQ(stored.at("History"), history);
+    EXPECT_EQ(stored.contains("History29-79"), shortRecords);
+    EXPECT_TRUE(world.Logged("stored again"));
+  }
 }
 
 TEST(Preferences, WhatIsNotStoredByTheEndOfTheRunIsReported) {
   test::SmallDisk disk;
   World world;
   test::AllowErrors("database or disk is full");
+  test::AllowErrors("could not all be stored before it quit");
   disk.LeaveFree(60 << 10);
+  Prefs().StoreLast("History");
   Prefs().SetInt("CoinCount", 90);
   Prefs().SetString("History", std::string(100'000, 'h'));
   world.Quit();
@@ -132,6 +202,12 @@ TEST(Preferences, WhatIsNotStoredByTheEndOfTheRunIsReported) {
   world.Restart();
   EXPECT_EQ(Prefs().GetInt("CoinCount"), 90);
   EXPECT_FALSE(Prefs().Has("History"));
+  EXPECT_TRUE(world.Logged("The preferences of the last session could not all be stored before it quit.",
+                           LogType::Error));
+
+  // Once.
+  world.Restart();
+  EXPECT_FALSE(world.Logged("could not all be stored before it quit"));
 }
 
 // The file as an earlier version left it when it was killed: in write-ahead mode, with its last

@@ -158,14 +158,20 @@ TEST(AddOnRetryScreen, EndsOnceWhetherTheInterstitialOrTheCountdownIsFirst) {
   EXPECT_THAT(world.Errors(), IsEmpty());
 }
 
-TEST(AddOnScreens, AnInterstitialThatStandsInEndsTheWaitWithItsReward) {
+// The result screen stays open, and its reject button pays the multiplied reward.
+TEST(AddOnScreens, AnInterstitialThatStandsInEarnsTheReward) {
   {
     ExampleWorld world({.remote = kInterstitialStandsIn});
     LeaveOnlyAnInterstitial(world);
+    const auto results = Hear(Economics().KestoResultScreen().ResultScreenResulted);
     Economics().ShowResultScreen(true, 1);
-    world.Play("tap-object RewardedButton\nwatch-ad");
+    world.Play("tap-object RewardedButton\nwatch-ad\nwait 1");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_NE(Economics().ActiveScreen(), nullptr);
+    world.Play("tap-text \"No thanks\"\nwait 1");
     EXPECT_EQ(Coins(), 400);
-    EXPECT_EQ(Economics().ActiveScreen(), nullptr);
+    EXPECT_THAT(results->Take(), ElementsAre("ended 1 1 400"));
+    EXPECT_FALSE(ui::IsTextVisible("Test Ad"));
   }
   ExampleWorld world({.remote = kInterstitialStandsIn});
   LeaveOnlyAnInterstitial(world);

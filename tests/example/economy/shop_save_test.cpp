@@ -226,7 +226,8 @@ TEST_F(ShopSaver, ADamagedFileIsKeptAsideAndCountsAsAbsent) {
   EXPECT_EQ(KestoShopSaver::LoadUnlockedShopItems(), std::nullopt);
   EXPECT_EQ(ReadFile(file.string() + ".corrupt"), cut);
 
-  WriteFileAtomically(file, Fixture("many-unlocks") + std::string(2 << 20, ' '));
+  const std::string many = Fixture("many-unlocks");
+  WriteFileAtomically(file, many + std::string(KestoShopSaver::kMaxSaveFileBytes + 1 - many.size(), ' '));
   KestoShopSaver::SaveNewShopItem(4, Rare, true);
   EXPECT_EQ(KestoShopSaver::LoadUnlockedShopItems(), kFirstRare);
   EXPECT_EQ(world.LogCount("The save file is damaged", LogType::Error), 2);
@@ -239,6 +240,33 @@ TEST_F(ShopSaver, AFailedWriteLeavesTheOldFile) {
   KestoShopSaver::SaveNewShopItem(0, Common, true);
   EXPECT_TRUE(world.Logged("were not saved", LogType::Error));
   EXPECT_EQ(KestoShopSaver::LoadUnlockedShopItems(), kFirstRare);
+}
+
+// The limit is one of ids, so that the largest file written, three full lists, is still read.
+TEST_F(ShopSaver, EveryFileWrittenIsReadAndAnUnlockPastTheLimitLeavesTheFile) {
+  test::AllowErrors("were not saved");
+  constexpr int kMax = KestoShopSaver::kMaxIdsPerRarity;
+  const auto saveOf = [](PerRarity<int> counts) {
+    ShopSave save;
+    for (const ItemRarity rarity : kRarities) save.UnlockedShopItems[rarity].assign(counts[rarity], 7);
+    return save;
+  };
+  // The first case is the one that was found: a file of just over 1 MiB.
+  const std::pair<PerRarity<int>, bool> cases[] = {
+      {{{139'999, 0, 0}}, true}, {{{0, kMax - 2, 0}}, true},       {{{0, kMax - 1, 0}}, true},
+      {{{0, kMax, 0}}, false},   {{{kMax, kMax - 1, kMax}}, true}, {{{kMax, kMax, kMax}}, false}};
+  for (const auto& [counts, unlocks] : cases) {
+    const ShopSave before = saveOf(counts);
+    WriteFileAtomically(file, Serialize(before));
+    EXPECT_EQ(KestoShopSaver::SaveNewShopItem(7, Rare, true), unlocks) << counts[Rare];
+    ShopSave after = before;
+    if (unlocks) after = saveOf({{counts[Common], counts[Rare] + 1, counts[Epic]}});
+    after.InUseItemId = unlocks ? 7 : 0;
+    after.InUseItemRarity = unlocks ? Rare : Common;
+    EXPECT_EQ(KestoShopSaver::LoadUnlockedShopItems(), after) << counts[Rare];
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt")) << counts[Rare];
+  }
+  EXPECT_EQ(world.LogCount("as many as it takes", LogType::Error), 2);
 }
 
 }  // namespace

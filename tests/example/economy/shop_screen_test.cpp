@@ -186,6 +186,19 @@ TEST_F(AddOnShop, AfterARestartItOpensOnTheItemInUseAndTheOthersCanBeTapped) {
   EXPECT_THAT(world.Errors(), IsEmpty());
 }
 
+TEST_F(AddOnShop, TheFirstUnlockOfAPageReleasesTheItemInUseOnAnother) {
+  Open(2000, 1);
+  const std::string common = Economics().GetItemById(0, Common)->ItemName;
+  world.Play("tap-text Rare\nwait-text 2000\ntap-object BuyButton");
+  ASSERT_TRUE(world.RunUntil([] { return Shop().closeButton->interactable; }));
+  const std::string rare = InUse();
+  EXPECT_THAT(TilesMarked(&KestoShopItem::usedImage), ElementsAre(rare));
+
+  world.Play(fmt::format("tap-text Common\nwait 1\ntap-object \"{}\"", common));
+  EXPECT_EQ(InUse(), common);
+  EXPECT_THAT(TilesMarked(&KestoShopItem::usedImage), ElementsAre(common));
+}
+
 TEST_F(AddOnShop, EveryItemHasItsArtAndThePreviewSurvivesClosing) {
   Open(100);
   for (const EconomicsItemData& item : Economics().GetAllItems()) {

@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/storage/preferences.h"
 #include "game/cars/car_mover.h"
+#include "game/cars/car_skin_process.h"
 #include "game/level/car_builder.h"
 #include "game/puzzle/puzzle_manager.h"
 #include "game/puzzle/sample_levels.h"
@@ -13,6 +14,7 @@ namespace {
 
 using namespace layout;
 using namespace test;
+using testing::ElementsAre;
 
 bool IsAtPickPosition(const CarController& car) {
   return glm::distance(car.Object().Position(), kPickPoint) < 0.5f;
@@ -100,6 +102,33 @@ TEST(Car, OnASpecialLevelWearsItsVehicleAndLeavesThePlayersSkinAlone) {
   EXPECT_EQ(catalogue.CurrentSkin, nullptr);
 }
 
+TEST(CarSkin, NamesTheChosenSkinsPartsAndTheCataloguesCurrentMaterials) {
+  PuzzleWorld world;
+  auto& catalogue = DataAssets::CarObject::Get();
+  const DataAssets::Car &owned = catalogue.allSkins[2], &vehicle = catalogue.specialCars[1];
+  const CarSkinProcess skin(catalogue, false, 2), special(catalogue, 1);
+  EXPECT_EQ(&skin.Catalogue(), &catalogue);
+  EXPECT_THAT((std::vector{skin.Body(), skin.Wheels(), skin.CrashBody(), skin.SpecialWheels()}),
+              ElementsAre(owned.carMesh, owned.wheelMeshes, owned.crashMesh, ""));
+  EXPECT_THAT((std::vector{special.Body(), special.Wheels(), special.CrashBody(), special.SpecialWheels()}),
+              ElementsAre(vehicle.carMesh, "", "", vehicle.wheelMeshes));
+  EXPECT_EQ(skin.CrashMaterial(), owned.crashMeshMaterial);
+
+  // Whichever process is asked, the current skins are the ones chosen last.
+  const CarSkinProcess later(catalogue, false, 3);
+  EXPECT_EQ(&skin.Materials(), &catalogue.allSkins[3].normalMaterial);
+  EXPECT_EQ(&skin.OutlineMaterials(), &catalogue.allSkins[3].outlineMaterial);
+  EXPECT_EQ(&later.SpecialMaterials(), &vehicle.normalMaterial);
+  EXPECT_EQ(&later.SpecialOutlineMaterials(), &vehicle.outlineMaterial);
+}
+
+TEST(CarSkin, HasNoCurrentMaterialsBeforeASkinIsChosen) {
+  PuzzleWorld world;
+  auto& catalogue = DataAssets::CarObject::Get();
+  const CarSkinProcess special(catalogue, 0);
+  EXPECT_THROW(special.Materials(), std::logic_error);
+}
+
 TEST(Car, WithAFixedColourLeavesTheBagAlone) {
   PuzzleWorld world(FlatTruck());
   PuzzleManager& puzzle = *Scene().Find<PuzzleManager>();
@@ -130,6 +159,21 @@ TEST(Queue, BringsTheNextCarOnlyWhenThePickPositionIsFree) {
   world.Make({{"Car 1", "Lower 3"}, {"Car 2", "Lower 2"}});
   EXPECT_TRUE(IsAtPickPosition(world.Car("Car 3")));
   EXPECT_EQ(Scene().Find<CarMover>()->cars.size(), 3u);
+}
+
+TEST(Queue, TheFrontCarTakesItsRouteWithoutTurningAndFacesTheTruckFromTheSpawnPoint) {
+  PuzzleWorld world(FlatTruck());
+  world.Tap("Car 1");
+  world.Tap("Lower 2");
+  const SceneObject& car = world.Car("Car 2").Object();
+  bool tookTheRoute = false;
+  ASSERT_TRUE(world.RunUntil([&] {
+    EXPECT_NEAR(car.Forward().x, 0, 1e-4f) << "at z " << car.Position().z;
+    tookTheRoute |= car.Position().z < kSpawnPoint.z - 1;
+    return IsAtPickPosition(world.Car("Car 2"));
+  }));
+  EXPECT_TRUE(tookTheRoute);
+  EXPECT_NEAR(car.Forward().z, 1, 1e-4f);
 }
 
 }  // namespace

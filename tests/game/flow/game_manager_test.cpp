@@ -6,6 +6,8 @@
 #include "app/program.h"
 #include "core/modules/ad_module.h"
 #include "engine/runtime/container.h"
+#include "engine/runtime/device.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/hit_test.h"
 #include "game/coins/coin_manager.h"
@@ -17,6 +19,9 @@
 #include "services/mediation/test_ads.h"
 #include "support/event_recorder.h"
 #include "support/game_world.h"
+#include "support/level_solver.h"
+#include "support/log_guard.h"
+#include "support/process.h"
 
 namespace kesto::tow {
 namespace {
@@ -85,6 +90,31 @@ TEST(LevelFlow, AWinCannotBeRetriedAwayAndPaysOnce) {
   world.Game().NextLevel(true, 5);
   world.AwaitNextAttempt();
   EXPECT_EQ(CoinManager::GetCoin(), earned);
+}
+
+// What a kill right after any frame's commit leaves: the level, its coins and its report, or none of them.
+TEST(LevelFlow, AWinIsStoredWithItsReportInOneCommit) {
+  GameWorld world({.stored = {{"Level", 2}}});
+  test::AllowErrors("Login attempt ");
+  // Offline, so that the report stays in the cache.
+  ThisDevice().reachability = Reachability::NotReachable;
+  world.Play(test::ScriptOf(test::Solve(LoadAsset<LevelData>(world.LevelAsset())).value()));
+  for (int frame = 0, framesAfterTheWin = -1; framesAfterTheWin < 1; ++frame) {
+    ASSERT_LT(frame, 1000) << "the level is not won";
+    world.Step();
+    ASSERT_TRUE(Prefs().Flush());
+    const auto stored = test::ReadStoredPreferences(world.DataDir());
+    const bool passed = stored.at("Level") == "3";
+    const bool paid = stored.contains("CoinCount") && stored.at("CoinCount") != "0";
+    const bool reported = std::ranges::any_of(stored, [](const auto& entry) {
+      return entry.first.starts_with("kesto_event_") &&
+             entry.second.find(R"("Name":"Level_Completed")") != std::string::npos;
+    });
+    ASSERT_FALSE(passed && frame == 0) << "won before the first frame";
+    ASSERT_EQ(paid, passed) << frame;
+    ASSERT_EQ(reported, passed) << frame;
+    if (passed) ++framesAfterTheWin;
+  }
 }
 
 TEST(LevelFlow, OnlyAnAdWatchedToItsEndSkipsAndThatPaysNothing) {

@@ -8,6 +8,7 @@
 #include "game/cars/car_catalogue.h"
 #include "game/coins/coin_manager.h"
 #include "game/panels/offers.h"
+#include "game/panels/rate_us_controller.h"
 #include "game/panels/tap_hold.h"
 #include "game/panels/ui_manager.h"
 #include "game/panels/win_panel.h"
@@ -18,6 +19,7 @@ namespace {
 
 using test::GameWorld;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::Ge;
 using testing::IsEmpty;
 using testing::Lt;
@@ -52,6 +54,16 @@ TEST(RewardSlider, SweepsThereAndBackAndPaysWhatItShowedWhenStopped) {
   EXPECT_FALSE(ui::TapPointOfText("Continue"));
   world.AwaitNextAttempt();
   EXPECT_EQ(CoinManager::GetCoin(), shown);
+}
+
+TEST(RewardSlider, ShowsTheAmountFromItsSecondStep) {
+  GameWorld world({.stored = {{"Level", 2}}});
+  world.Game().StartRoutine(world.Game().LevelCompleted());
+  const WinPanelRewarded& offer = *Scene().Find<WinPanelRewarded>(Search::IncludeInactive);
+  ASSERT_TRUE(world.RunUntil([] { return IsShown("WinPanel"); }));
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 2; ++frame, world.Step()) shown.push_back(offer.rewardedButtonText->Text());
+  EXPECT_THAT(shown, ElementsAre("", std::to_string(world.Game().levelEndCoin * 2)));
 }
 
 TEST(RewardSlider, AWellTimedTapPaysFivefold) {
@@ -132,6 +144,27 @@ TEST(Offers, TheSpecialOneShowsItsLevelAndCanBeRefusedAfterThreeSeconds) {
   EXPECT_TRUE(ui::IsTextVisible("No Thanks"));
 }
 
+TEST(Offers, ATakenOfferPlaysNoSecondAdWhileTheNextLevelLoads) {
+  for (const auto& [level, button] : {std::pair{9, "Play"}, {4, "Get It"}}) {
+    GameWorld world({.stored = {{"Level", level}}});
+    CompleteLevel(world);
+    world.Play(fmt::format("tap-text \"{}\"\nwatch-ad", button));
+    world.Run(TapHold::kSeconds + 0.1);
+    EXPECT_FALSE(ui::TapPointOfText(button)) << button;
+    world.AwaitNextAttempt();
+    EXPECT_THAT(CoinManager::GetCoin(), PaysFor(1));
+  }
+}
+
+TEST(Offers, RefusingTheSkinGoesOnWithoutCoveringTheScreen) {
+  GameWorld world({.stored = {{"Level", 4}}});
+  CompleteLevel(world);
+  world.Play("tap-text \"No Thanks\"");
+  EXPECT_FALSE(Managers::UIManager::InScene().ignorePanel->IsActiveSelf());
+  world.AwaitNextAttempt();
+  EXPECT_THAT(CoinManager::GetCoin(), PaysFor(1));
+}
+
 TEST(Panels, WithNoAdReadyEveryRewardedButtonOnlySaysSo) {
   GameWorld world({.stored = {{"Level", 9}}});
   world.PlayScript("no_ad_ready");
@@ -147,6 +180,16 @@ TEST(Panels, RateUsComesWithTheSecondWinAndOpensTheStoreOnlyOnYes) {
     EXPECT_EQ(world.Logged("play.google.com/store"), yes);
     world.Run(TapHold::kSeconds);
     EXPECT_TRUE(ui::TapPointOfText("Continue"));
+  }
+}
+
+TEST(Panels, RateUsCanOpenTheStoreAndStayUp) {
+  for (const auto open : {&RateUsController::OpenStorePage, &RateUsController::Rate}) {
+    GameWorld world({.stored = {{"Level", 1}}});
+    CompleteLevel(world);
+    (Scene().Find<RateUsController>()->*open)();
+    EXPECT_TRUE(world.Logged("play.google.com/store"));
+    EXPECT_TRUE(ui::IsTextVisible("Rate Us"));
   }
 }
 

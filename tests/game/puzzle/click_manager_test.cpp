@@ -47,6 +47,14 @@ TEST(ClickManager, TapsSelectMoveAndClearTheSelection) {
   EXPECT_THAT(Highlighted(), IsEmpty());
 }
 
+TEST(ClickManager, APressOnAButtonIsNoTapIntoTheLevelBehindIt) {
+  PuzzleWorld world(RampAndElevator());
+  world.Tap("Car 1");
+  world.Tap("RotateButton");
+  EXPECT_EQ(Clicks().Car, &world.Car("Car 1"));
+  EXPECT_TRUE(IsOutlined(world.Car("Car 1")));
+}
+
 TEST(ClickManager, IgnoresEverythingWhileACarDrives) {
   PuzzleWorld world(RampAndElevator());
   world.Make({{"Car 1", "Bridge"}});

@@ -65,6 +65,24 @@ TEST(TowContainer, BlockedRampShakesAndStaysWhileTheElevatorGoes) {
   EXPECT_NEAR(world.Slot("Lower 3").Object().Position().y, kUpperDeck, 0.01f);
 }
 
+TEST(TowContainer, ABlockedRampShakesUnderItsRiderWithoutTossingIt) {
+  PuzzleWorld world(RampAndElevator());
+  world.Make({{"Car 1", "Lower 3"}, kTurn, {"Car 2", "Upper 1"}, kTurn, {"Car 3", "Lower 1"}});
+  const TowContainer& ramp = world.Slot("Upper 1");
+  const SceneObject& rider = world.Car("Car 2").Object();
+  const Vec3 rampAtRest = ramp.model->Position(), riderAtRest = rider.Position();
+
+  world.Tap("RotateButton");
+  float shaken = 0, tossed = 0;
+  for (int frame = 0; frame < 35; ++frame, world.Step()) {
+    shaken = std::max(shaken, glm::distance(ramp.model->Position(), rampAtRest));
+    tossed = std::max(tossed, glm::distance(rider.Position(), riderAtRest));
+  }
+  EXPECT_GT(shaken, 0.1f);
+  EXPECT_LT(tossed, 0.01f);
+  EXPECT_EQ(ramp.ContainedCar(), &world.Car("Car 2"));
+}
+
 TEST(TowContainer, RidersRideAndAreLetGo) {
   PuzzleWorld world(RampAndElevator());
   world.Make({{"Car 1", "Lower 3"}, kTurn, {"Car 2", "Upper 1"}});

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/theme.h"
 #include "game/cars/car_catalogue.h"
 #include "game/coins/coin_manager.h"
+#include "game/panels/tap_hold.h"
 #include "game/scenery/environment_catalogue.h"
 #include "game/shop/purchase_button_controller.h"
 #include "game/shop/shop_ui_manager.h"
@@ -175,6 +177,21 @@ TEST(Shop, AnAdPaysOnceAndOnlyWhenWatchedToItsEnd) {
   world.Play("tap-text \"Free coins\"\ntap-text \"OK\"\nwait 2");
   EXPECT_EQ(CoinManager::GetCoin(), 500);
   EXPECT_TRUE(ui::TapPointOfText("Free coins"));
+}
+
+TEST(Shop, LeavesForTheLevelBehindItsLoadingPanel) {
+  ShopWorld world;
+  world.Run(TapHold::kSeconds);
+  const Vec2 point = ui::TapPointOf(*Scene().FindByName("ReturnButton")).value();
+  Input().Push({.kind = InputEvent::Kind::Press, .position = point});
+  Input().Push({.kind = InputEvent::Kind::Release, .position = point});
+  int loadingFrames = 0;
+  ASSERT_TRUE(world.RunUntil([&] {
+    loadingFrames += ui::IsTextVisible("Loading...");
+    return !Scene().Find<ShopUIManager>();
+  }));
+  EXPECT_GE(loadingFrames, 1);
+  world.Play("wait-text \"Level 3\"");
 }
 
 TEST(Shop, WhatWasBoughtIsSeenInTheNextLevel) {

@@ -8,6 +8,7 @@
 #include "game/level/level_group.h"
 #include "game/puzzle/click_manager.h"
 #include "game/puzzle/tow_container.h"
+#include "game/scenery/effects.h"
 #include "game/tutorial/tutorial_panel.h"
 #include "support/game_world.h"
 
@@ -131,6 +132,50 @@ TEST(Tutorial, WhenItsTargetsRunOutThePlayerFinishesAloneUnderTheLastHint) {
   EXPECT_THAT(world.Errors(), IsEmpty());
 }
 
+TEST(Tutorial, WhenItsTargetsRunOutOnlyTheCarThatTheQueueBroughtForwardCanBePicked) {
+  // A wreck up on a deck that the lesson does not use.
+  GameWorld world({.assetPatches = {{"levels/01", R"({"upper": ["None", "Fixed", "Fixed", "Fixed"],
+                                                     "upperTargets": ["", "", "", ""], "wrecks": ["Upper 2"]})"}}});
+  Scene().Find<TutorialPanel>()->level1Targets.resize(1);
+  world.Run(2.1);
+  Tap(world, {"Car 1", "Lower 3"});
+  world.Run(3.1);
+  const ClickManager& input = *Scene().Find<ClickManager>();
+  for (const char* car : {"Car 3", "Wreck"}) {
+    Tap(world, {car});
+    EXPECT_FALSE(input.Car) << car;
+  }
+  Tap(world, {"Car 2"});
+  EXPECT_EQ(input.Car, FindCar("Car 2"));
+}
+
+TEST(Tutorial, WhenTheSecondLessonRunsOutItGivesBackTheCarThatItHeldBack) {
+  GameWorld world({.stored = {{"Level", 1}}});
+  Scene().Find<TutorialPanel>()->level2Targets.resize(1);
+  world.Run(2.1);
+  Tap(world, {"Car 1", "Bridge"});
+  world.Play("wait-still");
+  Tap(world, {"RotateButton"});
+  world.Play("wait-still");
+  Tap(world, {"Car 2"});
+  EXPECT_EQ(Scene().Find<ClickManager>()->Car, FindCar("Car 2"));
+}
+
+TEST(Tutorial, TheArrowGoesWhenTheLevelIsWon) {
+  GameWorld world;
+  world.Run(2.1);
+  for (const auto& [car, slot] :
+       {std::pair{"Car 1", "Lower 3"}, {"Car 2", "Lower 2"}, {"Car 3", "Lower 1"}}) {
+    world.Play("wait-still");
+    Tap(world, {car});
+    EXPECT_TRUE(Scene().Find<ArrowController>()) << car;
+    Tap(world, {slot});
+    world.Run(3.1);
+  }
+  EXPECT_TRUE(world.Game().levelCompleted);
+  EXPECT_FALSE(Scene().Find<ArrowController>());
+}
+
 TEST(Tutorial, TheSecondLessonAllowsOnlyTheTurnAndTheCarThatItAsksFor) {
   GameWorld world({.stored = {{"Level", 1}}});
   world.Run(2.1);
@@ -151,6 +196,7 @@ TEST(Tutorial, TheSecondLessonAllowsOnlyTheTurnAndTheCarThatItAsksFor) {
   ExpectPointsAt(world, "Car 2", "Tap To Select The Car");
   EXPECT_TRUE(FindCar("Car 1")->Enabled());
   Tap(world, {"Car 2", "Lower 1"});
+  ExpectPointsAt(world, "RotateButton", "Rotate The Ramp");
   world.Play("tap-text \"Not Now\"\ntap-text \"Continue\"\nwait-text \"Level 3\"");
   EXPECT_FALSE(Scene().Find<TutorialPanel>());
 }

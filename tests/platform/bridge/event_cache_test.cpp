@@ -81,6 +81,58 @@ TEST_F(CachedEvents, AreReplayedUnchangedAfterTheNextLoginPastUnreadableOnes) {
   EXPECT_EQ(Prefs().GetString(KeyOf(events[0]) + ".corrupt"), R"({"Name":"cut sh)");
 }
 
+// Found by their own entries, oldest first, whatever became of the list that names them.
+TEST_F(CachedEvents, OutliveTheirListAndAreSentAfterTheNextLogin) {
+  test::AllowErrors("Json Data is corrupted or invalid");
+  const std::pair<const char*, int> damages[] = {{R"({"_eventLookup":"1f)", 1}, {"[]", 1}, {nullptr, 0}};
+  for (const auto& [text, errors] : damages) {
+    SCOPED_TRACE(text ? text : "no list");
+    world.Initialize();
+    const AnalyticsEvent first = Track("first");
+    world.Step();
+    Track("second");
+    world.Restart();
+    text ? Prefs().SetString(kListKey, text) : Prefs().Delete(kListKey);
+
+    world.ClearLog();
+    world.LogIn();
+    world.AwaitDelivery();
+    EXPECT_EQ(world.LogCount("Json Data is corrupted or invalid", LogType::Error), errors);
+    EXPECT_EQ(
+        world.LogCount("[KESTO-PLATFORM] The stored record \"kesto_platform_KestoEventLookup\" cannot be "
+                       "read. It is kept as \"kesto_platform_KestoEventLookup.corrupt\".",
+                       LogType::Warning),
+        errors);
+    EXPECT_TRUE(world.Logged("[CACHE] The list of cached events is lost; the 2 events still stored",
+                             LogType::Warning));
+    EXPECT_THAT(world.ReceivedEvents(), ElementsAre("first", "second"));
+    EXPECT_FALSE(Prefs().Has(KeyOf(first)));
+    EXPECT_EQ(Prefs().GetString(kListKey), R"({"_eventLookup":""})");
+    world.Restart();
+    std::filesystem::remove(world.DataDir() / "services/backend.jsonl");
+  }
+}
+
+// A kill after the frame's commit finds the event beside whatever else the frame stored.
+TEST_F(CachedEvents, AreStoredInTheCommitOfTheFrameThatTrackedThem) {
+  struct Winner : Behaviour {
+    void OnUpdate() override {
+      if (std::exchange(done, true)) return;
+      Prefs().SetInt("Level", 3);
+      Track("Level_Completed");
+    }
+    bool done = false;
+  };
+  world.Initialize();
+  world.Step();
+  Scene().Create("Winner").Add<Winner>();
+  world.Step();
+  ASSERT_TRUE(Prefs().Flush());
+  const auto stored = test::ReadStoredPreferences(world.DataDir());
+  EXPECT_TRUE(stored.contains("Level"));
+  EXPECT_TRUE(stored.contains(KeyOf(KestoPlatform::PendingAnalyticsEvents().at(0))));
+}
+
 TEST_F(CachedEvents, TrackedByTheLastHandlerOfAPauseOrAQuitAreOnDisk) {
   struct Leaver : Behaviour {
     void OnAppPause(bool) override {

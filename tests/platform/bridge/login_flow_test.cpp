@@ -106,6 +106,20 @@ TEST_F(Login, ConsentChangesAheadOfTheRequestShareIt) {
   EXPECT_THAT(world.Received<bool>("login", "/properties/adConsent"), ElementsAre(false));
 }
 
+TEST_F(Login, ConsentChangesWhileTheAttemptLooksUpTheAdvertisingIdJoinIt) {
+  Service<NativePluginsStandIn>().lookupSeconds = 2;
+  int answers = 0;
+  KestoPlatform::IDFAResponseReceived->Add([&](const std::string&, bool, const std::string&) { ++answers; });
+  world.Initialize();
+  KestoPlatform::UpdateUserConsent(true, true);
+  world.Run(1);
+  KestoPlatform::UpdateUserConsent(false, true);
+  world.Run(10);
+  EXPECT_EQ(answers, 1);
+  EXPECT_THAT(world.Received<bool>("login", "/properties/adConsent"), ElementsAre(false));
+  EXPECT_EQ(world.LogCount("is being sent"), 1);
+}
+
 TEST_F(Login, BacksOffUpTo64SecondsOfUnscaledTimeAndASuccessResetsThat) {
   test::AllowErrors("Login attempt ");
   const auto secondsToNextCall = [&] {
@@ -212,6 +226,39 @@ TEST(LoginToAWrongServer, SaysWhyItsCertificateIsRefusedInEveryBuild) {
                              LogType::Warning));
     EXPECT_TRUE(world.Logged(reason, LogType::Warning)) << reason;
     EXPECT_EQ(world.Backend().CallCount(), 0);
+  }
+}
+
+// Each answer fails its call, the login and the batch alike, and its warning tells what went wrong.
+TEST(LoginToAWrongServer, TakesOnlyAReplyAsAnAnswerAndSaysWhyOtherAnswersFailInEveryBuild) {
+  test::AllowErrors("Login attempt ");
+  const std::pair<Fault, const char*> cases[] = {
+      {Fault::AnswerAsCall, "[KESTO-PLATFORM] The backend's reply does not answer the call: "},
+      {Fault::Garbage, "[KESTO-PLATFORM] The backend's reply cannot be read: "},
+      {Fault::ServerError, "[KESTO-PLATFORM] The backend refused the call with HTTP status 500"}};
+  for (const auto& [fault, reason] : cases) {
+    SCOPED_TRACE(reason);
+    test::PlatformWorld world;
+    world.Initialize({.DebugMode = false});
+    world.Backend().SetFault(fault);
+    KestoPlatform::UpdateUserConsent(true, true);
+    world.Await([&] { return world.Logged("Login attempt #1 failed."); });
+    EXPECT_FALSE(world.Logged("firing initialized event"));
+    EXPECT_EQ(world.LogCount(reason, LogType::Warning), 1);
+
+    world.Backend().SetFault(Fault::None);
+    world.Await(KestoPlatformClient::LoggedIn);
+    world.Backend().SetFault(fault);
+    world.ClearLog();
+    for (int i = 0; i < 3; ++i) KestoPlatform::TrackAnalyticsEvent("kept");
+    world.Await([&] { return world.Logged("[Kesto-Platform] Failed Unknown"); });
+    EXPECT_EQ(KestoPlatform::PendingAnalyticsEventCount(), 3);
+    EXPECT_EQ(world.LogCount(reason, LogType::Warning), 1);
+    EXPECT_FALSE(world.Logged("cannot be reached"));
+
+    world.Backend().SetFault(Fault::None);
+    world.AwaitDelivery();
+    EXPECT_THAT(world.ReceivedEvents(), ElementsAre("kept", "kept", "kept"));
   }
 }
 

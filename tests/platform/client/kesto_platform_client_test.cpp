@@ -1,6 +1,7 @@
 #include <future>
 #include <mutex>
 
+#include "engine/base/text.h"
 #include "engine/runtime/device.h"
 #include "platform/client/queue_executor.h"
 #include "platform/client/request_handlers.h"
@@ -62,6 +63,57 @@ TEST_F(Client, BatchesStayWithinWhatACallMayCarryAndALargerEventIsDropped) {
   // Three of a mebibyte fill a batch; the small one still fits into the first.
   EXPECT_THAT(BatchSizes(), ElementsAre(4, 3, 2));
   EXPECT_EQ(world.ReceivedEvents().size(), 9);
+}
+
+TEST_F(Client, AnEventAsLargeAsACallMayCarryArrivesAndAByteMoreIsDropped) {
+  world.Initialize({});
+  world.LogIn();
+  AnalyticsEvent edge;
+  edge.__set_name("edge");
+  edge.__set_replay_id(NewGuid());
+  edge.__set_data({{"text", ""}});
+  const size_t room = kMaxBatchBytes - EncodedSize(edge);
+  for (const size_t size : {room + 1, room}) {
+    KestoPlatform::TrackAnalyticsEvent("edge", {{"text", std::string(size, 'x')}});
+  }
+  EXPECT_EQ(world.LogCount("[KESTO-PLATFORM] The event \"edge\" is dropped", LogType::Warning), 1);
+  world.AwaitDelivery();
+  EXPECT_THAT(BatchSizes(), ElementsAre(1));
+}
+
+// The backend reads at most 4096 entries of a list or a map, and refuses the whole call otherwise.
+TEST_F(Client, NoCallCarriesMoreEntriesThanTheBackendReads) {
+  world.Initialize({});
+  world.Backend().EditLoginReplies([](LoginResponse& reply) { reply.batchSize = 5000; });
+  world.LogIn();
+  for (const int entries : {4095, 4096, 4097}) {
+    AnalyticsData data;
+    for (int i = 0; i < entries; ++i) data[std::to_string(i)] = "v";
+    KestoPlatform::TrackAnalyticsEvent(std::to_string(entries), std::move(data));
+  }
+  EXPECT_TRUE(
+      world.Logged("[KESTO-PLATFORM] The event \"4097\" is dropped: its 4097 entries are more than the 4096 "
+                   "a call may carry",
+                   LogType::Warning));
+  world.AwaitDelivery();
+  EXPECT_THAT(world.ReceivedEvents(), ElementsAre("4095", "4096"));
+
+  for (const int events : {4095, 4096, 4097}) {
+    Track(events);
+    world.AwaitDelivery();
+  }
+  EXPECT_THAT(BatchSizes(), ElementsAre(2, 4095, 4096, 4096, 1));
+}
+
+TEST_F(Client, ABacklogReplayedAfterALoginIsSentInCallsTheBackendReads) {
+  world.Initialize({});
+  Track(4200);
+  world.Restart();
+  world.Initialize({});
+  world.Backend().EditLoginReplies([](LoginResponse& reply) { reply.batchSize = 5000; });
+  world.LogIn();
+  world.AwaitDelivery();
+  EXPECT_THAT(BatchSizes(), ElementsAre(4096, 104));
 }
 
 TEST_F(Client, NewEventsJoinAFailedBatchThatWaitsForItsRetry) {
@@ -225,6 +277,27 @@ TEST_F(Client, QueuesOneTransportOpeningAndOneLoginAtATimeAndSendsThemATurnApart
   const std::scoped_lock lock(sent->mutex);
   ASSERT_EQ(sent->times.size(), 2);
   EXPECT_GE(sent->times[1] - sent->times[0], kLeastGap);
+}
+
+// A caller that hears of a request's end from within it must be able to ask for the next one at once.
+TEST_F(Client, ARequestAskedForAsTheLastOfItsKindEndsIsSent) {
+  std::atomic<int> transports = 0;
+  std::atomic<int> logins = 0;
+  KestoPlatformClient::OpenTransportCompletedEvent->Add([&](bool) {
+    if (transports++ == 0) KestoPlatformClient::OpenTransport();
+  });
+  const auto again = [&] {
+    if (logins++ == 0) KestoPlatformClient::Login(LoginRequest());
+  };
+  KestoPlatformClient::LoginSuccessfulEvent->Add(again);
+  KestoPlatformClient::LoginFailedEvent->Add([&](RequestStatus) { again(); });
+  KestoPlatformClient::OpenTransport();
+  KestoPlatformClient::Login(LoginRequest());
+  world.Initialize();
+  world.Run(2);
+  EXPECT_EQ(transports, 2);
+  EXPECT_EQ(logins, 2);
+  EXPECT_EQ(world.Backend().CallCount(), 2);
 }
 
 TEST_F(Client, DataRequestsWaitForTheFirstLoginAndAreSentOnce) {

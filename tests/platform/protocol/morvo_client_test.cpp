@@ -26,7 +26,7 @@ enum Type : char {
   kMap = 13,
   kList = 15
 };
-enum MessageType { kCall = 1, kReply = 2, kException = 3 };
+enum MessageType { kCall = 1, kReply = 2, kException = 3, kOneway = 4 };
 
 std::string Number(uint64_t value, int bytes) {
   std::string text;
@@ -157,6 +157,11 @@ TEST_F(Protocol, ABadReplyFailsItsCallAndNoOther) {
   const std::string huge = LoginReply(Field(kText, 99, Text(std::string(4 << 20, 'x'))));
   std::string nested;
   for (int depth = 0; depth < 200; ++depth) nested = Struct(99, nested);
+  // Written out at once: wrapping it level by level would copy it a hundred thousand times.
+  constexpr int kDeep = 100'000;
+  std::string deep;
+  for (int depth = 0; depth < kDeep; ++depth) deep += char{kStruct} + Number(99, 2);
+  deep += std::string(kDeep, '\0');
   const std::pair<Reply, const char*> cases[] = {
       {{500, LoginReply("")}, "Couldn't connect to server: HTTP status 500"},
       {{302, LoginReply("")}, "Couldn't connect to server: "},
@@ -171,6 +176,7 @@ TEST_F(Protocol, ABadReplyFailsItsCallAndNoOther) {
       {{200, LoginReply(Struct(6, Field(kMap, 4, std::string{kText, kStruct} + I32(1'000'000))))},
        "size limit"},
       {{200, LoginReply(nested)}, "TProtocolException"},
+      {{200, LoginReply(deep)}, "TProtocolException"},
   };
   for (const auto& [reply, failure] : cases) {
     MorvoClient caller = Fresh();
@@ -181,21 +187,45 @@ TEST_F(Protocol, ABadReplyFailsItsCallAndNoOther) {
   }
 }
 
-TEST_F(Protocol, RefusesAReplyThatAnswersAnotherCall) {
+// Each answer holds a result that would otherwise be taken.
+TEST_F(Protocol, RefusesAnAnswerThatIsNoReplyToThisCall) {
   using enum TApplicationException::TApplicationExceptionType;
-  const std::tuple<const char*, int, TApplicationException::TApplicationExceptionType> cases[] = {
-      {"trackEvents", 1, WRONG_METHOD_NAME}, {"login", 2, BAD_SEQUENCE_ID}, {"login", 0, BAD_SEQUENCE_ID}};
-  for (const auto& [method, sequence, kind] : cases) {
+  const std::tuple<MessageType, const char*, int, TApplicationException::TApplicationExceptionType> cases[] =
+      {{kReply, "trackEvents", 1, WRONG_METHOD_NAME},
+       {kReply, "login", 2, BAD_SEQUENCE_ID},
+       {kReply, "login", 0, BAD_SEQUENCE_ID},
+       {kCall, "login", 1, INVALID_MESSAGE_TYPE},
+       {kOneway, "login", 1, INVALID_MESSAGE_TYPE},
+       {static_cast<MessageType>(0), "login", 1, INVALID_MESSAGE_TYPE}};
+  for (const auto& [type, method, sequence, kind] : cases) {
     MorvoClient caller = Fresh();
-    Answer({.body = Message(kReply, method, sequence, Struct(0, Struct(6, "")))});
+    Answer({.body = Message(type, method, sequence, Struct(0, Struct(6, "")))});
     try {
       caller.loginAsync({}, {}).get();
-      ADD_FAILURE() << method << " " << sequence << " was taken for the reply";
+      ADD_FAILURE() << type << " " << method << " " << sequence << " was taken for the reply";
     } catch (const TApplicationException& error) {
       EXPECT_EQ(error.getType(), kind) << error.what();
     }
     Answer({.body = LoginReply(Struct(6, ""), 2)});
     EXPECT_EQ(FailureOfLogin(caller), "no failure");
+  }
+}
+
+TEST_F(Protocol, KeepsTheStartOfWhatAServerSaysAsItRefusesACall) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"TProtocolException: Exceeded size limit\n", "TProtocolException: Exceeded size limit?"},
+      {std::string(300, 'x'), std::string(200, 'x')},
+      {"", ""}};
+  for (const auto& [body, explanation] : cases) {
+    Answer({.status = 400, .body = body});
+    try {
+      client.loginAsync({}, {}).get();
+      ADD_FAILURE() << "taken: " << body;
+    } catch (const HttpStatusError& error) {
+      EXPECT_EQ(error.Status(), 400);
+      EXPECT_STREQ(error.what(), "Couldn't connect to server: HTTP status 400");
+      EXPECT_EQ(error.Explanation(), explanation);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/unix_time.h"
 #include "engine/storage/preferences.h"
 #include "history/collection_container.h"
 #include "playermodel/containers/ad_containers.h"
@@ -159,6 +160,25 @@ TEST_F(HistoryStore, LostAndDamagedDetailsAreRepairedByTheNextChange) {
   EXPECT_EQ(Prefs().GetString("level-container"), ListOf(levels));
   EXPECT_TRUE(levels.IsCurrentLevelRunning());
   EXPECT_TRUE(levels.Collection().LastEntry()->GetDetail<TimeDetail>()->IsRunning());
+}
+
+// Durations are sums and differences of the stored times, which must not overflow.
+TEST_F(HistoryStore, AStoredTimeBeyondTheCalendarSetsItsDetailAside) {
+  test::AllowErrors("-kesto-time-detail\" is damaged: ");
+  const std::string key = "ml-detail-a-kesto-time-detail";
+  const std::pair<std::string, bool> cases[] = {
+      {fmt::format(R"({{"_startedAt":{}}})", kLatestUnixMs), true},
+      {fmt::format(R"({{"_startedAt":{}}})", kLatestUnixMs + 1), false},
+      {fmt::format(R"({{"_startedAt":1,"_pausedAt":[2,{}]}})", -kLatestUnixMs), true},
+      {fmt::format(R"({{"_startedAt":1,"_pausedAt":[2,{}]}})", std::numeric_limits<int64_t>::min()), false}};
+  for (const auto& [record, kept] : cases) {
+    Prefs().DeleteAll();
+    Prefs().SetString(key, record);
+    CollectionEntry entry("a", {"kesto-time-detail"});
+    entry.LoadDetails();
+    EXPECT_EQ(entry.GetDetail<TimeDetail>() != nullptr, kept) << record;
+    EXPECT_EQ(Prefs().Has(key + ".corrupt"), !kept) << record;
+  }
 }
 
 TEST_F(HistoryStore, ReadsSparseRecordsAndPassesOverUnknownTags) {

@@ -9,6 +9,8 @@ namespace kesto::example {
 
 KestoResultScreen::KestoResultScreen() {
   _rewardedAd.endsWithoutAd = false;
+  // An interstitial in the ad's place leaves the screen open, and the reject button then pays the reward.
+  _rewardedAd.standInEnds = false;
   _rewardedAd.onRewarded = [this] {
     Log::Info("Result Screen: Rewarded Ad watched");
     _rewardMultiplied = true;

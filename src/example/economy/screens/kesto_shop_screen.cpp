@@ -178,6 +178,7 @@ void KestoShopScreen::Select(KestoShopItem& tile) {
 }
 
 void KestoShopScreen::Use(KestoShopItem& tile, AnalyticsSource source) {
+  // Also on a page's first unlock: an item left marked in use elsewhere could never be tapped again.
   if (_inUseItem) {
     _inUseItem->OnUnUse();
     MakeSelectable(*_inUseItem);
