@@ -8,6 +8,13 @@
 
 namespace kesto::test {
 
+// Remote values with which the ad module lets every interstitial through, so that only the game's own rules
+// are left: from level 3 on, after a win, and after a retry once the attempt has lasted four seconds.
+inline constexpr char kEagerAds[] =
+    R"({"secondsBeforeLoadingFirstInterstitial": 0, "secondsBeforeLoadingNextInterstitial": 0,
+  "secondsBeforeFirstInterstitialFirstSession": 0, "secondsBeforeFirstInterstitial": 0, "interstitialAfterLevel": 0,
+  "secondsNeededForNextInterstitial": 0, "interstitialAdFrequency": -1, "ReplyInterval": 4})";
+
 struct GameSetup {
   // Integer preferences that the first run finds: {{"Level", 4}, {"CoinCount", 500}}.
   std::map<std::string, int> stored;

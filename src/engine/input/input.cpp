@@ -23,7 +23,7 @@ bool InputState::KeyWentDown(std::string_view name) const {
 
 void InputState::Push(InputEvent event) {
   // A paused game must not act on old taps when it resumes, but a finger that was down does come up.
-  if (!App().IsPaused() || event.kind == Kind::Release) _queue.push_back(std::move(event));
+  if (!App().IsPaused() || event.kind == Kind::Release) _queue.push_back({std::move(event), _frames + 1});
 }
 
 // SDL reports the first finger as the left mouse button, and no other finger.
@@ -49,14 +49,18 @@ void InputState::OnWindowEvent(const SDL_Event& event) {
   }
 }
 
-// A press ends the frame's events, so that the game sees every press, each at its own position.
+// A press ends the frame's events, so that the game sees every press, each at its own position. Taps
+// quicker than the frames would otherwise pile up, and act long after the finger has stopped; what is
+// left of such a burst once the frame after it has gone by is dropped, and its releases with it.
 void InputState::BeginFrame() {
+  ++_frames;
   _wentDown = _wentUp = false;
   _keys.clear();
   while (!_queue.empty() && !_wentDown) {
-    const InputEvent event = std::move(_queue.front());
+    const Queued queued = std::move(_queue.front());
     _queue.pop_front();
-    Apply(event);
+    if (queued.event.kind == Kind::Press && _frames > queued.frame + 1) continue;
+    Apply(queued.event);
   }
 }
 

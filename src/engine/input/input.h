@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -42,7 +43,8 @@ class InputState : public Referable {
   // By SDL name ("Q", "Space", "Escape"). False for keys that a text field took.
   bool KeyWentDown(std::string_view name) const;
 
-  // Queues an event for the next interface phase. The window and scripts both come through here.
+  // Queues an event for the next interface phase. The window and scripts both come through here. A frame
+  // takes one press; one that no frame has taken by the frame after the one it came in is dropped.
   void Push(InputEvent event);
 
   // Raised for each event in the interface phase. The UI listens, and claims what was meant for it.
@@ -54,7 +56,13 @@ class InputState : public Referable {
   void BeginFrame();
   void Apply(const InputEvent& event);
 
-  std::deque<InputEvent> _queue;
+  struct Queued {
+    InputEvent event;
+    int64_t frame;  // The interface phase that first sees it.
+  };
+
+  std::deque<Queued> _queue;
+  int64_t _frames = 0;
   std::vector<std::string> _keys;
   Vec2 _position{0};
   bool _wentDown = false, _isDown = false, _wentUp = false, _pressOnUi = false, _claimed = false;

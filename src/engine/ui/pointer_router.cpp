@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/clock.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/tree.h"
@@ -22,6 +23,10 @@ SceneObject* NearestHandler(SceneObject* object, Wants wants) {
   }
   return nullptr;
 }
+
+// Whole microseconds, so that a tap a second after a click on a clock of thirty frames a second is a second
+// after it, and not a rounding error short.
+int64_t RealUs() { return std::llround(Time().Real() * 1e6); }
 
 SceneObject* IfInteractable(SceneObject* object) {
   return object && Locate(*object).interactable ? object : nullptr;
@@ -74,9 +79,10 @@ void PointerRouter::Press(Vec2 position, bool isSecondTap) {
 
   _pointer = {position, position};
   _hit = HitTest(position);
-  if (_hit || (isSecondTap && Input().PressBeganOnUi())) Input().ClaimEvent();
   _pressed = IfInteractable(PressHandlerOf(_hit.Get()));
-  if (isSecondTap && _pressed != _lastPressed) _pressed = nullptr;
+  const bool isHeld = IsSlowSecondTapOfAClick(position);
+  if (_hit || isHeld || (isSecondTap && Input().PressBeganOnUi())) Input().ClaimEvent();
+  if (isHeld || (isSecondTap && _pressed != _lastPressed)) _pressed = nullptr;
   _lastPressed = _pressed;
   if (TextField* field = TextField::Focused(); field && _pressed != &field->Object()) field->EndEdit();
   Send(_pressed, &Widget::OnPointerDown, _pointer);
@@ -108,7 +114,18 @@ void PointerRouter::Release(Vec2 position) {
   const bool isClick = pressed && !dragged && pressed == IfInteractable(PressHandlerOf(HitTest(position)));
   Send(pressed, &Widget::OnPointerUp, _pointer);
   Send(dragged, &Widget::OnDragEnd, _pointer);
-  if (isClick) Send(pressed, &Widget::OnClick, _pointer);
+  if (!isClick) return;
+  _clicked = pressed;
+  _clickPosition = position;
+  _clickUs = RealUs();
+  Send(pressed, &Widget::OnClick, _pointer);
+}
+
+// Only once the click's button is gone: a scene load or a closed ad destroys it, while a panel that
+// closes hides its buttons, and what it uncovers was there to be seen before the tap.
+bool PointerRouter::IsSlowSecondTapOfAClick(Vec2 position) const {
+  return !_clicked && RealUs() - _clickUs < std::llround(kSecondTapSeconds * 1e6) &&
+         glm::distance(position, _clickPosition) < kSecondTapReach * Screen().Size().x;
 }
 
 }  // namespace kesto::ui

@@ -127,6 +127,7 @@ void GameManager::LevelFailed() {
 }
 
 void GameManager::Reply() {
+  if (IsWon()) return;
   if (!IsCreativeBuild) {
     if (_replyInterstitial && _level >= kFirstLevelWithAds) AdsController::Instance->GetInterstitial();
     _routine.Stop();
@@ -138,6 +139,7 @@ void GameManager::Reply() {
 }
 
 void GameManager::SkipLevel() {
+  if (IsWon()) return;
   if (IsCreativeBuild) return PassLevel();
   if (!_uiManager->CheckRewardedAd()) return;
   _routine.Stop();

@@ -18,13 +18,18 @@ void GamePanel::OnStart() {
     devModCanvas->SetActive(true);
     previewButton->Clicked.Add(this, &GamePanel::TogglePreview);
   }
-  pauseButton->Clicked.Add([] { Managers::UIManager::InScene().SetPausePanelActive(true); });
+  pauseButton->Clicked.Add(this, &GamePanel::Pause);
   replyButton->Clicked.Add(_gameManager.Get(), &GameManager::Reply);
   skipButton->Clicked.Add(_gameManager.Get(), &GameManager::SkipLevel);
 }
 
-// From the moment the truck takes the load, a retry, a skip or the shop would throw the win away.
+// From the moment the truck takes the load, a retry, a skip or the shop would throw the win away. Each
+// action refuses by itself too: a button pressed before this update may be let go of after the win.
 void GamePanel::OnUpdate() { Object().Get<ui::CanvasGroup>()->blocksInput = !_gameManager->IsWon(); }
+
+void GamePanel::Pause() {
+  if (!_gameManager->IsWon()) Managers::UIManager::InScene().SetPausePanelActive(true);
+}
 
 void GamePanel::SetLevelText(std::string level) { levelText->SetText(std::move(level)); }
 

@@ -25,6 +25,7 @@ class GamePanel : public UIAbstract {
   void OnWake() override;
   void OnStart() override;
   void OnUpdate() override;
+  void Pause();
   void TogglePreview();
 
   static inline Ref<SceneObject> rotateButton;

@@ -12,6 +12,8 @@ void TapHold::Hold() {
   Object().SetActive(true);
 }
 
+void TapHold::OnStart() { OnUpdate(); }
+
 void TapHold::OnUpdate() {
   if (Time().Real() >= _end) Object().SetActive(false);
 }

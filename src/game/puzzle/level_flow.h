@@ -5,6 +5,8 @@
 
 namespace kesto::tow {
 
+class TruckManager;
+
 // The attempt that a level is played in; GameManager in the game.
 class LevelFlow : public Behaviour {
  public:
@@ -16,9 +18,13 @@ class LevelFlow : public Behaviour {
   // Set by the truck in the frame in which it accepts the load, a second or so before levelCompleted.
   bool loadAccepted = false;
   bool IsCreativeBuild = false;
+  // The level's truck, which tells of itself as it wakes.
+  Ref<TruckManager> truck;
 
-  // From the moment the load is accepted, nothing but the win may end the attempt.
-  bool IsWon() const { return loadAccepted || levelCompleted; }
+  // From the moment the load is accepted, nothing but the win may end the attempt. The load is judged as
+  // soon as anyone asks after the physics step that brought it aboard, so that no tap of that frame acts
+  // before the win is known, whichever of the level's behaviours runs first.
+  bool IsWon() const;
 
   // Must hold before the level is activated: its cars ask as they wake.
   virtual bool SpecialLevel() const = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
+#include "engine/runtime/application.h"
 #include "engine/scene/scene_graph.h"
 #include "game/audio/haptic_manager.h"
 #include "game/cars/car_controller.h"
@@ -16,6 +17,8 @@ namespace kesto::tow {
 void TruckManager::OnWake() {
   _puzzleManager = Scene().Find<PuzzleManager>();
   _gameManager = LevelFlow::InScene();
+  _gameManager->truck = this;
+  App().During(Phase::Physics).Add(this, [this] { _judged = false; });
 }
 
 void TruckManager::OnTriggerStay(SceneObject& other) {
@@ -27,7 +30,10 @@ void TruckManager::OnTriggerExit(SceneObject& other) {
   std::erase(_carControllers, other.Get<CarController>());
 }
 
-void TruckManager::OnUpdate() {
+void TruckManager::OnUpdate() { Judge(); }
+
+void TruckManager::Judge() {
+  if (!Enabled() || std::exchange(_judged, true)) return;
   if (std::ssize(_carControllers) != goal || !AcceptsLoad()) return;
   // A load checked against its target colours closes one bridge; a special level's, or one that has no
   // colour rule, closes them all.

@@ -22,6 +22,8 @@ class TruckManager : public Behaviour {
   int Goal() const { return goal; }
   // From the frame in which the load was accepted, a second before the level counts as completed.
   bool HasWon() const { return !Enabled(); }
+  // Judges the load as the last physics step left it, once, whoever asks first.
+  void Judge();
   void HighlightSetActiveAllContainers(bool isActive);
 
   Routine CompletedProgress(Ref<TowContainer> bridge);
@@ -37,6 +39,7 @@ class TruckManager : public Behaviour {
   bool AcceptsLoad();
 
   int goal;
+  bool _judged = false;
   std::vector<Ref<CarController>> _carControllers;
   Ref<PuzzleManager> _puzzleManager;
   Ref<LevelFlow> _gameManager;

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <optional>
+
 #include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
@@ -33,6 +35,41 @@ TEST(InputState, EveryQuickClickGetsAFrameOfItsOwn) {
   world.Step();
   EXPECT_TRUE(input.PointerWentUp());
   EXPECT_FALSE(input.PointerWentDown() || input.PointerIsDown());
+}
+
+// A burst of taps quicker than the frames acts only as long as the frame after it, and not for seconds
+// after the finger has stopped.
+TEST(InputState, APressNotTakenInTheFrameItCameInOrTheNextIsDropped) {
+  test::World world;
+  const InputState& input = Input();
+  const auto pressedAt = [&]() -> std::optional<float> {
+    world.Step();
+    if (!input.PointerWentDown()) return std::nullopt;
+    return input.PointerPosition().x;
+  };
+  // Three in one frame: the second is taken in the next frame, the third would be two frames late.
+  for (int x : {10, 20, 30}) Click(x, 5);
+  EXPECT_EQ(pressedAt(), 10);
+  EXPECT_EQ(pressedAt(), 20);
+  EXPECT_EQ(pressedAt(), std::nullopt);
+  EXPECT_FALSE(input.PointerIsDown());
+
+  // One that comes in a frame later is in time for the frame after the one it came in.
+  Click(40, 5);
+  Click(50, 5);
+  EXPECT_EQ(pressedAt(), 40);
+  Click(60, 5);
+  EXPECT_EQ(pressedAt(), 50);
+  EXPECT_EQ(pressedAt(), 60);
+  EXPECT_EQ(pressedAt(), std::nullopt);
+
+  // Ten seconds of a hundred taps a second leave nothing behind them.
+  for (int frame = 0; frame < 300; ++frame) {
+    for (int tap = 0; tap < 3; ++tap) Click(70, 5);
+    world.Step();
+  }
+  EXPECT_EQ(pressedAt(), 70);
+  EXPECT_EQ(pressedAt(), std::nullopt);
 }
 
 TEST(InputState, APauseDropsTapsButLetsTheFingerGo) {

@@ -1,3 +1,4 @@
+#include "engine/ui/pointer_router.h"
 #include "ui_fixture.h"
 
 namespace kesto::ui {
@@ -84,6 +85,43 @@ TEST_F(Pointer, TheSecondHalfOfADoubleTapReachesOnlyWhatTheFirstPressed) {
   button.Hidden();
   Send({again});
   EXPECT_FALSE(Input().WorldPressed());
+}
+
+// A button that closes what it sits on, as an ad's Close button does, over "Go" or over bare ground: a tap
+// again within reach of its click, before a second has gone by, reaches neither.
+TEST_F(Pointer, ASlowSecondTapAtTheSpotOfAClickThatDestroyedItsButtonReachesNothing) {
+  constexpr float kReach = PointerRouter::kSecondTapReach * 500;
+  constexpr int kFrames = static_cast<int>(PointerRouter::kSecondTapSeconds * 30);
+  struct Case {
+    bool overGo;
+    float away;
+    int framesLater;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {true, 0, kFrames - 1, false}, {true, kReach - 1, 2, false},   {true, 0, kFrames, true},
+      {true, kReach + 1, 2, true},   {false, 0, kFrames - 1, false}, {false, 0, kFrames, true},
+  };
+  for (const auto& [overGo, away, framesLater, reaches] : cases) {
+    SCOPED_TRACE(testing::Message() << (overGo ? "over Go, " : "over the ground, ") << away << " away, "
+                                    << framesLater << " frames later");
+    SceneObject& ad = PixelCanvas(1);
+    Button& close = AddButton(ad, "Close").Sized({60, 60}).OnClicked([&] { ad.Destroy(); });
+    if (!overGo) close.At(kBottomLeft, {20, 20});
+    // Clear of the case before.
+    world.Step(kFrames);
+    const Vec2 click = RectOf(close.Object()).ScreenCenter();
+    const int before = clicks;
+    Send({{Press, click}, {Release, click}});
+    world.Step(framesLater - 1);
+    const Vec2 again = click + Vec2(away, 0);
+    Send({{Press, again}});
+    if (!overGo) {
+      EXPECT_EQ(Input().WorldPressed(), reaches);
+    }
+    Send({{Release, again}});
+    EXPECT_EQ(clicks > before, reaches && overGo);
+  }
 }
 
 TEST_F(Pointer, APressBelongsToTheUiOrTheWorldFromItsStart) {

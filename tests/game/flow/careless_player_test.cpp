@@ -10,16 +10,17 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/rect.h"
 #include "game/cars/car_controller.h"
 #include "game/coins/coin_manager.h"
 #include "game/flow/scenes.h"
 #include "game/level/level_data.h"
-#include "game/panels/tap_hold.h"
 #include "game/panels/ui_manager.h"
 #include "game/panels/win_panel.h"
 #include "game/puzzle/tow_container.h"
 #include "game/puzzle/truck_manager.h"
+#include "game/shop/shop_scene.h"
 #include "services/mediation/test_ads.h"
 #include "support/event_recorder.h"
 #include "support/game_world.h"
@@ -75,7 +76,6 @@ TEST(CarelessPlayer, CanAlwaysFinishTheTutorialByFollowingTheHand) {
 TEST(CarelessPlayer, ADoubleTapOnSkipDoesNotCloseTheAdThatItOpens) {
   GameWorld world({.stored = {{"Level", 4}}});
   ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
-  world.Run(TapHold::kSeconds);
   const Vec2 skip = CenterOf("Skip");
   TapAt(skip);
   world.Run(0.2);
@@ -102,7 +102,6 @@ TEST(CarelessPlayer, AQuickSecondTapOnARewardedButtonReachesNothingOfTheAdItOpen
       SCOPED_TRACE(testing::Message() << button << " tapped again " << secondsLater << " s later");
       GameWorld world({.stored = {{"Level", 2}}});
       ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
-      world.Run(TapHold::kSeconds);
       world.Play(reach);
       const Vec2 point = Scene().FindByName(button) ? CenterOf(button) : ui::TapPointOfText(button).value();
       TapAt(point);
@@ -117,6 +116,75 @@ TEST(CarelessPlayer, AQuickSecondTapOnARewardedButtonReachesNothingOfTheAdItOpen
       world.Play("watch-ad\nwait 1");
       EXPECT_TRUE(paid());
     }
+  }
+}
+
+// A press, and its release in the next frame, which is the frame of the click.
+void ClickAt(GameWorld& world, Vec2 point) {
+  Input().Push({.kind = InputEvent::Kind::Press, .position = point});
+  world.Step();
+  Input().Push({.kind = InputEvent::Kind::Release, .position = point});
+  world.Step();
+}
+
+// The frames between a click that takes its button away and a tap at the same spot, and whether the tap
+// is held; a second later it is taken as the player means it.
+constexpr std::pair<int, bool> kSecondTapFrames[] = {{14, true}, {27, true}, {29, true}, {30, false}};
+
+// A player closes an interstitial that came with a retry and taps again where its Close button was, on
+// Replay or Skip of the level beneath. Pause, elsewhere, takes its tap at once.
+TEST(CarelessPlayer, ASlowSecondTapOnAClosedAdsButtonReachesNothingBeneath) {
+  for (const auto& [frames, held] : kSecondTapFrames) {
+    SCOPED_TRACE(testing::Message() << "tapped again " << frames << " frames later");
+    GameWorld world({.stored = {{"Level", 3}}, .remoteValues = test::kEagerAds});
+    world.Run(5);
+    world.Play("tap-object \"Replay\"\nwait-object \"TestInterstitialAd\"");
+    ASSERT_TRUE(world.RunUntil([] { return Scene().Find<FullScreenTestAd>()->IsCompleted(); }));
+    const Vec2 close = ui::TapPointOf(*Scene().Find<FullScreenTestAd>()->closeButton).value();
+    test::EventRecorder events({OnLevelFailed, OnSkipLevelRewardApplied});
+    ClickAt(world, close);
+    world.Step(frames - 1);
+    ASSERT_FALSE(Scene().Find<FullScreenTestAd>());
+    const std::string beneath = ui::PressHandlerOf(ui::HitTest(close))->name;
+    ASSERT_TRUE(beneath == "Replay" || beneath == "Skip") << beneath;
+    TapAt(close);
+    world.Run(1);
+
+    EXPECT_EQ(!events.Take().empty() || Scene().Find<FullScreenTestAd>(), !held) << beneath;
+  }
+  GameWorld world({.stored = {{"Level", 3}}, .remoteValues = test::kEagerAds});
+  world.Run(5);
+  world.Play("tap-object \"Replay\"\nwatch-ad");
+  TapAt(CenterOf("Pause"));
+  world.Step(2);
+  EXPECT_TRUE(Scene().FindByName("PausePanel"));
+}
+
+// One tap, one scene change: a second tap on Replay within a second of the first reaches nothing of the
+// next attempt. Pause, elsewhere, takes its tap in the next attempt's first frame, and in a run's first.
+TEST(CarelessPlayer, AfterASceneChangeOnlyASecondTapAtTheSameSpotIsHeld) {
+  for (const auto& [frames, held] : kSecondTapFrames) {
+    SCOPED_TRACE(testing::Message() << "Replay tapped again " << frames << " frames later");
+    GameWorld world({.stored = {{"Level", 2}}});
+    world.Run(1);
+    test::EventRecorder events({OnLevelFailed});
+    const Vec2 replay = CenterOf("Replay");
+    ClickAt(world, replay);
+    world.Step(frames - 1);
+    TapAt(replay);
+    world.Run(1);
+    EXPECT_EQ(events.Take().size(), held ? 1u : 2u);
+  }
+  for (const bool afterAReplay : {false, true}) {
+    SCOPED_TRACE(afterAReplay ? "after a Replay" : "in the run's first attempt");
+    GameWorld world({.stored = {{"Level", 2}}});
+    if (afterAReplay) {
+      world.Run(1);
+      ClickAt(world, CenterOf("Replay"));
+    }
+    TapAt(CenterOf("Pause"));
+    world.Step(2);
+    EXPECT_TRUE(Scene().FindByName("PausePanel"));
   }
 }
 
@@ -183,6 +251,68 @@ TEST(CarelessPlayer, NoButtonOfTheGamePanelThrowsAWinAwayOnceTheTruckHasTakenThe
       EXPECT_EQ(Prefs().GetInt("Level"), 3);
       EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
       EXPECT_THAT(events.Take(), testing::ElementsAre("OnLevelPassed: 3,0"));
+    }
+  }
+}
+
+// Frames from the end of the winning moves to the one in which the truck takes the load; the same in every
+// run of the same level, since the clock and the generator are the world's.
+int FramesToTheLoad() {
+  GameWorld world({.stored = {{"Level", 2}}});
+  MakeTheWinningMoves(world);
+  int frames = 0;
+  for (; !TruckHasTakenTheLoad(); ++frames) world.Step();
+  return frames;
+}
+
+// A press on a button of the game panel in any frame around the load, let go of one or two frames later:
+// what the button does takes effect, or the win stands, but never both, whatever the order in which the
+// level's behaviours run.
+TEST(CarelessPlayer, APressAroundTheFrameOfTheLoadEitherActsBeforeTheWinOrNotAtAll) {
+  struct Case {
+    const char* button;
+    // What it leaves when let go of before the win: the shop; a retry; an ad; the pause panel.
+    bool leavesTheLevel, retries, opensAnAd, pauses;
+  };
+  const Case cases[] = {
+      {"Replay", true, true, false, false},
+      {"Shop", true, false, false, false},
+      {"Skip", false, false, true, false},
+      {"Pause", false, false, false, true},
+  };
+  const int toTheLoad = FramesToTheLoad();
+  const auto push = [](InputEvent::Kind kind, Vec2 point) {
+    Input().Push({.kind = kind, .position = point});
+  };
+  for (const auto& [button, leavesTheLevel, retries, opensAnAd, pauses] : cases) {
+    for (int pressed = -3; pressed <= 3; ++pressed) {
+      for (const int held : {1, 2}) {
+        SCOPED_TRACE(testing::Message()
+                     << button << " pressed " << pressed << " frames from the load, for " << held);
+        GameWorld world({.stored = {{"Level", 2}}});
+        ASSERT_TRUE(world.RunUntil([] { return AdsController::Instance->RewardedReadyToShow(); }));
+        test::EventRecorder events({OnLevelFailed, OnLevelPassed, OnSkipLevelRewardApplied});
+        MakeTheWinningMoves(world);
+        world.Step(toTheLoad - 1 + pressed);
+        const Vec2 point = CenterOf(button);
+        push(InputEvent::Kind::Press, point);
+        world.Step(held);
+        push(InputEvent::Kind::Release, point);
+        // The release reaches the button in the next frame, which may be the load's own.
+        ASSERT_EQ(TruckHasTakenTheLoad(), pressed + held > 0);
+        world.Run(4);
+
+        const bool acted = pressed + held < 0, won = !(acted && leavesTheLevel);
+        std::vector<std::string> reported;
+        if (won) reported = {"OnLevelPassed: 3,0"};
+        if (acted && retries) reported = {"OnLevelFailed: 2,0"};
+        EXPECT_EQ(Scene().ActiveName(), acted && leavesTheLevel && !retries ? kShopScene : "GameScene");
+        EXPECT_EQ(Prefs().GetInt("Level"), won ? 3 : 2);
+        EXPECT_EQ(Prefs().GetInt("IsReply"), acted && retries ? 1 : 0);
+        EXPECT_EQ(events.Take(), reported);
+        EXPECT_EQ(Scene().Find<FullScreenTestAd>() != nullptr, acted && opensAnAd);
+        EXPECT_EQ(Scene().FindByName("PausePanel") != nullptr, acted && pauses);
+      }
     }
   }
 }

@@ -14,7 +14,6 @@
 #include "game/flow/ab_data_holder.h"
 #include "game/flow/scenes.h"
 #include "game/level/level_group.h"
-#include "game/panels/tap_hold.h"
 #include "game/scenery/environment_manager.h"
 #include "services/facebook/facebook_stand_in.h"
 #include "services/mediation/test_ads.h"
@@ -31,12 +30,6 @@ using test::GameWorld;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum GameEventType;
-
-// The ad module lets every interstitial through, so that only the game's own rules are left.
-constexpr char kEagerAds[] =
-    R"({"secondsBeforeLoadingFirstInterstitial": 0, "secondsBeforeLoadingNextInterstitial": 0,
-  "secondsBeforeFirstInterstitialFirstSession": 0, "secondsBeforeFirstInterstitial": 0, "interstitialAfterLevel": 0,
-  "secondsNeededForNextInterstitial": 0, "interstitialAdFrequency": -1, "ReplyInterval": 4})";
 
 bool AdIsUp() { return Scene().Find<FullScreenTestAd>() != nullptr; }
 
@@ -89,8 +82,6 @@ TEST(LevelFlow, AWinCannotBeRetriedAwayAndPaysOnce) {
   GameWorld world({.stored = {{"Level", 2}}});
   world.Game().StartRoutine(world.Game().LevelCompleted());
   const int earned = world.Game().levelEndCoin;
-  // Past the moment in which a new scene takes no tap, so that the tap on Replay meets the won level.
-  world.Run(TapHold::kSeconds);
   world.Play("tap 0.79 0.06\nwait 1.5");
   EXPECT_TRUE(world.Game().levelCompleted);
   EXPECT_EQ(Prefs().GetInt("IsReply"), 0);
@@ -167,14 +158,14 @@ TEST(LevelFlow, AnInterstitialInARewardedAdsPlaceRewardsThoughLoadsFailMeanwhile
 TEST(LevelFlow, AdsBeginWithLevelThreeAndSpareAQuickRetry) {
   const std::tuple<int, int, bool> retries[] = {{2, 5, false}, {3, 2, false}, {3, 5, true}};
   for (const auto& [level, seconds, interstitial] : retries) {
-    GameWorld world({.stored = {{"Level", level - 1}}, .remoteValues = kEagerAds});
+    GameWorld world({.stored = {{"Level", level - 1}}, .remoteValues = test::kEagerAds});
     world.Run(seconds);
     EXPECT_EQ(ui::IsTextVisible("Test Banner"), level >= 3) << level;
     world.Play("tap-object \"Replay\"");
     EXPECT_EQ(AdIsUp(), interstitial) << level << " after " << seconds;
   }
   for (const int level : {2, 3}) {
-    GameWorld world({.stored = {{"Level", level - 1}}, .remoteValues = kEagerAds});
+    GameWorld world({.stored = {{"Level", level - 1}}, .remoteValues = test::kEagerAds});
     world.Game().StartRoutine(world.Game().LevelCompleted());
     world.Run(2.1);
     EXPECT_EQ(AdIsUp(), level >= 3) << level;
@@ -256,7 +247,7 @@ TEST(LevelFlow, ARetryOrASkipOfASpecialLevelGoesOnToTheNextSpecialOneAndPassesNo
 
 // Only the skip and the skin offer reward without an ad there; the multiplier still needs one.
 TEST(LevelFlow, TheCreativeBuildHasItsToolsAndNeitherBannersNorRetryReports) {
-  GameWorld world({.stored = {{"Level", 2}}, .remoteValues = kEagerAds, .creative = true});
+  GameWorld world({.stored = {{"Level", 2}}, .remoteValues = test::kEagerAds, .creative = true});
   test::EventRecorder events({OnLevelFailed});
   for (const bool shown : {false, true}) {
     world.Play("tap-object \"Preview\"");

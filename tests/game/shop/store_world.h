@@ -37,8 +37,9 @@ class StoreWorld : public SdkWorld {
     return setup;
   }
 
+  // Once the SDK has started: a quit before then ends no session, and the next start says so.
   void EnterLevel() {
-    RunUntilPlayable();
+    RunUntilStarted();
     Play("wait-text \"Level 3\"");
   }
 };
