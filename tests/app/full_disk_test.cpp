@@ -96,9 +96,15 @@ TEST(FullDisk, CoinsAndUnlocksAreStoredWithoutTheHistoryAndTheStatusTellsOfTheLo
 // On a disk of 400 KiB: a first start, and a player who has played before, with a little room or less.
 TEST(FullDisk, EveryCoinAndUnlockIsStoredAndALossIsToldAtTheNextStart) {
   if (const auto why = WhyNoDiskOfItsOwn()) GTEST_SKIP() << "No disk can be mounted for the test: " << *why;
-  const std::pair<bool, int> cases[] = {{false, 44}, {false, 50}, {false, 68}, {false, 84}, {false, 100},
-                                        {true, 36},  {true, 40},  {true, 44},  {true, 50},  {true, 56}};
-  for (const auto& [returning, kib] : cases) {
+  // Where the history that waited for room fits in the last commit of the run, nothing at all is lost.
+  struct Case {
+    bool returning;
+    int kib;
+    std::optional<int> status;
+  };
+  const Case cases[] = {{false, 44, {}}, {false, 50, {}}, {false, 68, {}}, {false, 84, {}}, {false, 100, 0},
+                        {true, 36, {}},  {true, 40, {}},  {true, 44, 0},   {true, 50, 0},   {true, 56, 0}};
+  for (const auto& [returning, kib, expected] : cases) {
     SCOPED_TRACE(fmt::format("{} KiB free, {}", kib, returning ? "returning" : "first start"));
     const Installation game;
     if (returning) {
@@ -107,6 +113,9 @@ TEST(FullDisk, EveryCoinAndUnlockIsStoredAndALossIsToldAtTheNextStart) {
     const TempDir disk;
     const auto run = PlayOnASmallDisk(game, disk, EarnAndSpend(), kib << 10, "400k");
     const int status = run->Wait();
+    if (expected) {
+      EXPECT_EQ(status, *expected) << run->Output();
+    }
     ExpectTheCoinsAndUnlocksStored(game);
 
     // The history may have had to wait, and then be lost; whatever was, the next start with room tells.

@@ -232,7 +232,7 @@ void Application::ShutDown() {
   for (ListenerList<>& phase : _run->phases) phase.Clear();
   detail::RunLocalBase::ResetAll();
   _run->services.Clear();
-  if (!_run->preferences.Flush()) {
+  if (!_run->preferences.FlushLast()) {
     Fail(1, fmt::format("The preferences could not all be stored before quitting: {}",
                         _run->preferences.Failure()));
   }
