@@ -137,9 +137,10 @@ TEST_P(EveryWindow, NoCameraSeesWhereTheFrontCarIsTakenFromTheRouteToTheSpawnPoi
     test::PuzzleWorld world({.width = window.x, .height = window.y});
     world.Load(LoadAsset<LevelData>(asset));
     const Vec3 routeEnd = Scene().Find<CarMover>()->lastPath.back()->Position();
+    const Vec3 spawnPoint = Scene().FindByTag("CarSpawnPos")->Position();
     for (int camera = 0; camera < kCameras; ++camera) {
       EXPECT_FALSE(IsInSight(routeEnd, window)) << asset << " camera " << camera;
-      EXPECT_FALSE(IsInSight(layout::kSpawnPoint, window)) << asset << " camera " << camera;
+      EXPECT_FALSE(IsInSight(spawnPoint, window)) << asset << " camera " << camera;
       Scene().Find<DevModController>()->ChangeCam();
     }
   }
