@@ -18,7 +18,7 @@ constexpr float kStageTop = 0.27f, kStageBottom = 0.85f, kStageWidth = 0.95f;
 constexpr float kCaptionHeight = 0.035f;  // What a special level adds to its card.
 constexpr float kCameraDistance = 130;
 
-// The outermost points of the truck, the turn and the queue, as the camera sees them.
+// The outermost points of the truck, the pick position and the queue, as the camera sees them.
 Bounds SeenExtent(const LevelData& level) {
   const float nose = ColumnFront(level.Columns()) + 8.8f;
   // Until the first car is sent, only the second moves up.
@@ -26,7 +26,8 @@ Bounds SeenExtent(const LevelData& level) {
   const Vec3 points[] = {{3.2f, 0, nose},
                          {-2.8f, 7, nose - 2},
                          kPickPoint + Vec3(-3, -1, -4.5f),
-                         kQueueRoute[1] + Vec3(1, -1, -1),
+                         // The road that the front car leaves by, so that it is seen to set off.
+                         QueuePlace(0) + Vec3(-0.7f, -1, -8.4f),
                          lastCar + Vec3(kCarWidth, 0, kCarLength) / 2.f};
   Bounds seen;
   for (const Vec3 point : points) seen.Include(glm::inverse(FromEuler(kViewEuler)) * point);

@@ -37,17 +37,18 @@ inline constexpr float kBridgeStop = -5;
 
 // The road behind the truck, between these two z.
 inline constexpr float kApronRear = -30, kApronFront = -7;
-// Where a car joins the lane, and where it waits to be picked.
-inline const Vec3 kSpawnPoint{0, kCarClearance, -20.3f};
+// Where a car waits to be picked.
 inline const Vec3 kPickPoint{0, kCarClearance, -14.3f};
 
 // The queue stands beside the truck, on the camera's side, and faces the rear.
 inline constexpr float kQueueX = 11.5f, kQueueHead = -17, kQueuePitch = 7.8f;
 inline Vec3 QueuePlace(int place) { return {kQueueX, kCarClearance, kQueueHead + place * kQueuePitch}; }
-// The turn from the head of the queue to the spawn point.
-inline const std::vector<Vec3> kQueueRoute = {{kQueueX, kCarClearance, -20.3f}, {9.8f, kCarClearance, -24.4f},
-                                              {5.75f, kCarClearance, -26},      {1.7f, kCarClearance, -24.4f},
-                                              {0, kCarClearance, -21.3f},       kSpawnPoint};
+// The front car drives straight on from the head of the queue until it is out of sight, even of the widest
+// camera, and comes back up the lane from as far behind. Keeping both ends just past sight keeps the car
+// believably slow, for it covers each in one queue move.
+inline constexpr float kQueueExit = -85, kLaneEntry = -69;
+inline const std::vector<Vec3> kQueueRoute = {{kQueueX, kCarClearance, kQueueExit}};
+inline const Vec3 kSpawnPoint{0, kCarClearance, kLaneEntry};
 
 constexpr float ColumnFront(int column) { return column * kSlotPitch; }
 constexpr float ColumnCenter(int column) { return ColumnFront(column) - kSlotPitch / 2; }

@@ -4,6 +4,7 @@
 
 #include "engine/render/drawable.h"
 #include "game/art/scenery/environments.h"
+#include "game/art/scenery/road.h"
 #include "game/cars/car_catalogue.h"
 #include "game/level/layout.h"
 #include "game/scenery/environment_catalogue.h"
@@ -56,7 +57,7 @@ TEST_F(Art, NoSceneryStandsOnTheRoadOrHidesTheQueue) {
     sceneries.push_back(&Scene().Instantiate(entry.env));
 
   const Vec3 sight = FromEuler(art::kViewEuler) * kForward;
-  const auto isOnRoad = [](Vec3 at) { return at.x > -4 && at.x < kQueueX + kCarWidth / 2 && at.z > -27; };
+  const auto isOnRoad = [](Vec3 at) { return at.x > -4 && at.x < art::kRoadRight && at.z > art::kRoadRear; };
   for (const SceneObject* scenery : sceneries) {
     const auto isInTheWay = [&](Vec3 point) {
       return point.y > 0.6f && (isOnRoad(point) || isOnRoad(point - sight * (point.y - 0.6f) / sight.y));

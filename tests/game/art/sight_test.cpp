@@ -1,12 +1,18 @@
-// What the player sees of each level's slots and can tap, on a large and on a small phone.
+// What the player sees of each level's slots and can tap, on a large and on a small phone, and what no
+// camera may show of the queue on any phone.
 #include <gmock/gmock.h>
 
+#include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/sun.h"
 #include "engine/storage/assets.h"
+#include "game/cars/car_mover.h"
+#include "game/level/layout.h"
 #include "game/puzzle/click_manager.h"
+#include "game/scenery/dev_mod_controller.h"
 #include "support/drawn_shapes.h"
 #include "support/puzzle_world.h"
 
@@ -99,6 +105,80 @@ TEST_P(EveryScreen, ShowsEverySlotThatCanTakeACarAndTakesTapsOverMostOfIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, EveryScreen, testing::Values(glm::ivec2(540, 960), glm::ivec2(360, 640)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+// Whether any corner of a car that stands at `at`, lined up with the lane, or of its shadow is in the window.
+bool IsInSight(Vec3 at, glm::ivec2 window) {
+  using namespace layout;
+  const Camera& camera = *Camera::Main();
+  const Vec3 light = Scene().Find<Sun>()->Object().Forward();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point =
+        at + Vec3(corner & 1 ? kCarWidth / 2 : -kCarWidth / 2, corner & 2 ? kCarHeight : -kCarClearance,
+                  corner & 4 ? kCarLength / 2 : -kCarLength / 2);
+    const Vec3 shadow = point + light * (point.y / -light.y);
+    for (const Vec3 drawn : {point, shadow}) {
+      const Vec2 pixel = camera.WorldToScreen(drawn);
+      if (pixel.x >= 0 && pixel.y >= 0 && pixel.x <= float(window.x) && pixel.y <= float(window.y))
+        return true;
+    }
+  }
+  return false;
+}
+
+// The view that the level frames, then each of the creative build's presets.
+constexpr int kCameras = 1 + std::tuple_size_v<decltype(DevModController::presets)>;
+
+class EveryWindow : public testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(EveryWindow, NoCameraSeesWhereTheFrontCarIsTakenFromTheRouteToTheSpawnPoint) {
+  const glm::ivec2 window = GetParam();
+  for (const std::string& asset : test::AllLevels()) {
+    test::PuzzleWorld world({.width = window.x, .height = window.y});
+    world.Load(LoadAsset<LevelData>(asset));
+    const Vec3 routeEnd = Scene().Find<CarMover>()->lastPath.back()->Position();
+    const Vec3 spawnPoint = Scene().FindByTag("CarSpawnPos")->Position();
+    for (int camera = 0; camera < kCameras; ++camera) {
+      EXPECT_FALSE(IsInSight(routeEnd, window)) << asset << " camera " << camera;
+      EXPECT_FALSE(IsInSight(spawnPoint, window)) << asset << " camera " << camera;
+      Scene().Find<DevModController>()->ChangeCam();
+    }
+  }
+}
+
+// On the level that the camera frames the widest.
+TEST_P(EveryWindow, ShowsTheFrontCarOnlyDrivingAlongItsHeading) {
+  const glm::ivec2 window = GetParam();
+  const LevelData level = LoadAsset<LevelData>("levels/30");
+  const test::Move first = test::Solve(level).value().front();
+  for (int camera = 0; camera < kCameras; ++camera) {
+    test::PuzzleWorld world({.width = window.x, .height = window.y});
+    world.Load(level);
+    for (int i = 0; i < camera; ++i) Scene().Find<DevModController>()->ChangeCam();
+    world.Tap(first.car);
+    world.Tap(first.slot);
+    const SceneObject& car = world.Car("Car 2").Object();
+    Vec3 was = car.Position();
+    Quat faced = car.Rotation();
+    int framesSeen = 0;
+    ASSERT_TRUE(world.RunUntil([&] {
+      if (IsInSight(was, window) || IsInSight(car.Position(), window)) {
+        ++framesSeen;
+        EXPECT_LT(glm::length(glm::cross(car.Position() - was, car.Forward())), 1e-3f)
+            << "camera " << camera << " from " << ToJson(was) << " to " << ToJson(car.Position());
+        EXPECT_LT(glm::angle(car.Rotation() * glm::inverse(faced)), 1e-3f)
+            << "camera " << camera << " at " << ToJson(car.Position());
+      }
+      was = car.Position();
+      faced = car.Rotation();
+      return glm::distance(car.Position(), layout::kPickPoint) < 0.5f && !IsTweening(car);
+    }));
+    EXPECT_GT(framesSeen, 2) << "camera " << camera;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, EveryWindow,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(360, 640), glm::ivec2(1080, 2340)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace

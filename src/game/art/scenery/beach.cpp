@@ -81,7 +81,7 @@ void BuildBeach(SceneObject& root) {
   land.Put({"lighthouse", 5, Lighthouse}, {-12, 6}, {.scale = 0.75f});
   land.Row(palm, {-9, -4}, {-10, 76}, 5, {.yaw = 150});
   const std::pair<Vec2, Color> bathers[] = {
-      {{23, -24}, coral}, {{25, -6}, blue}, {{12, -42}, kGold}, {{34, -33}, blue}};
+      {{23, -24}, coral}, {{25, -6}, blue}, {{23, -47}, kGold}, {{34, -33}, blue}};
   for (const auto& [at, color] : bathers) {
     land.Put(kParasol, at, {.tint = color});
     land.Put(towel, at + Vec2(2, -2.5f), {.yaw = at.y * 3, .tint = color});

@@ -80,8 +80,8 @@ void BuildFarm(SceneObject& root) {
   const Prop bale{"hay bale", 1.3f, HayBale}, sheep{"sheep", 1.3f, Sheep};
   land.Row(bale, {-11.5f, 25}, {-13.5f, 27.5f}, 2, {.yaw = 20});
   land.Put(sheep, {-9.5f, 19}, {.yaw = 110});
-  land.Put(sheep, {11, -39}, {.yaw = 70});
-  land.Put(sheep, {14, -44}, {.yaw = 200, .scale = 0.8f});
+  land.Put(sheep, {19.5f, -49}, {.yaw = 70});
+  land.Put(sheep, {23, -53}, {.yaw = 200, .scale = 0.8f});
   land.Scatter(kTree, 34, {kLeaf, kYoungLeaf});
   land.Scatter(kBush, 22, {kLeaf, kYoungLeaf});
   land.Scatter({"flowers", 1, Flowers}, 40, {kWhite, Color::Hex(0xFFE9A0)});

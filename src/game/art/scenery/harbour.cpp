@@ -94,9 +94,9 @@ void BuildHarbour(SceneObject& root) {
   const Prop container{"container", 3.6f, [](MeshBuilder& mesh) { AddContainer(mesh, Vec3(0), kCargo[3]); }};
   land.Row(stack, {29, -22}, {29, 10}, 3);
   land.Row(container, {23, -14}, {23, 3}, 2);
-  land.Put(container, {14, -42}, {.yaw = 90});
+  land.Put(container, {23, -50}, {.yaw = 90});
   land.Put(stack, {31, -45}, {.yaw = 90});
-  land.Row(kCone, {18.5f, -31}, {13, -35}, 3);
+  land.Row(kCone, {18.5f, -31}, {19.5f, -37}, 3);
   land.Scatter({"crate", 1.4f, Crate}, 18);
   land.Scatter(kBarrel, 20, {kCargo[0], kCargo[1]});
 }

@@ -57,7 +57,7 @@ void Landscape::Row(const Prop& prop, Vec2 from, Vec2 to, int count, const Placi
 void Landscape::Reserve(Vec2 low, Vec2 high) { _taken.push_back({low, high}); }
 
 bool Landscape::IsFree(Vec2 at, float radius) const {
-  const bool hidesRoad = at.x > 0 && at.x < kRoadRight + 3.2f * radius && at.y > kRoadRear - 4.5f * radius;
+  const bool hidesRoad = at.x > 0 && at.x < kRoadRight + 3.5f * radius && at.y > kRoadRear - 4.5f * radius;
   return !hidesRoad && AlongView(at) + radius < _farthest &&
          std::ranges::none_of(_taken, [&](const Area& area) {
            return at.x + radius > area.low.x && at.x - radius < area.high.x && at.y + radius > area.low.y &&

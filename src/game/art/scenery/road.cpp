@@ -12,7 +12,7 @@ namespace {
 using namespace layout;
 
 constexpr float kRoadEnd = 260;
-constexpr float kIslandLeft = 5, kIslandRight = 7.8f, kIslandRear = -21;
+constexpr float kIslandLeft = 5, kIslandRight = 7.8f, kIslandRear = -95;
 constexpr float kKerbWidth = 0.8f, kKerbHeight = 0.3f;
 constexpr float kPaintHeight = 0.04f;
 
@@ -39,15 +39,11 @@ Outline Verge(float inside, float outside) {
 
 void BuildMarkings(MeshBuilder& mesh) {
   mesh.Colored(kWhite.Darker(0.12f));
-  for (int place = 0; place < 14; ++place) {
-    const float z = QueuePlace(place).z - kQueuePitch / 2;
+  // Down the queue's arm to where the front car leaves sight, and up the lane from where it comes back.
+  for (float z = QueuePlace(13).z - kQueuePitch / 2; z > kQueueExit; z -= kQueuePitch)
     mesh.Patch(ChevronOutline({kQueueX, z}, -2.2f, 0.4f), kPaintHeight);
-  }
-  for (const float angle : {45, 90, 135}) {
-    mesh.At({kQueueX / 2, 0, kSpawnPoint.z}, {0, angle, 0}, [&] {
-      mesh.Patch(ChevronOutline({kQueueX / 2, 0}, -2.2f, 0.4f), kPaintHeight);
-    });
-  }
+  for (float z = kPickPoint.z - 9; z > kLaneEntry; z -= kQueuePitch)
+    mesh.Patch(ChevronOutline({0, z}, 2.2f, 0.4f), kPaintHeight);
   for (float z = 30; z < 130; z += 7) mesh.Patch(RectangleOutline({0, z}, {0.4f, 3.2f}), kPaintHeight);
   AddFrame(mesh.Colored(kSignalYellow), {0, kPaintHeight, kPickPoint.z}, {5.8f, 8}, 0.36f);
   mesh.Patch(ChevronOutline({0, kPickPoint.z + 5.2f}, 3, 0.55f), kPaintHeight);

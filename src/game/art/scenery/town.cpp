@@ -79,7 +79,7 @@ void BuildTown(SceneObject& root) {
   land.Put({"fountain", 4, Fountain}, {27, -22});
   land.Row({"bench", 1.5f, Bench}, {24, -9}, {24, 3}, 2);
   land.Row(kBush, {22.5f, -33}, {22.5f, -48}, 5, {.tint = kLeaf});
-  land.Put(kParasol, {11, -41}, {.tint = kBrickRed});
+  land.Put(kParasol, {23, -55}, {.tint = kBrickRed});
   land.Scatter(kTree, 16, {kLeaf, Color::Hex(0xF4B6CD)});
   land.Scatter(kBush, 12, {kLeaf});
 }

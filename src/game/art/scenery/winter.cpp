@@ -61,7 +61,7 @@ void BuildWinter(SceneObject& root) {
   land.Put(chalet, {-16.5f, 16});
   land.Put(snowman, {-10.5f, -2}, {.yaw = 50});
   land.Put(snowman, {24, -6}, {.yaw = 70, .scale = 0.85f});
-  land.Put({"igloo", 3.5f, Igloo}, {15, -43}, {.yaw = 25});
+  land.Put({"igloo", 3.5f, Igloo}, {21.5f, -44}, {.yaw = 25});
   land.Reserve({-20, -4}, {-8, 10});
   land.Row(kLamp, {-7.6f, -12}, {-7.6f, 76}, 5);
   land.Row(kFence, {-9, 24}, {-9, 48}, 5, {.tint = kWood});
