@@ -37,7 +37,6 @@ void CanvasGroup::OnLayout(Placement& placement) {
 void Entrance::OnEnable() { _enabledAt = Time().Real(); }
 
 void Entrance::Restyle(Placement& placement) {
-  constexpr float kSeconds = 0.28f;
   const float progress = Clamp01((Time().Real() - _enabledAt - _delay) / kSeconds);
   if (progress == 1) return;
   if (_kind == Kind::Pop) placement.Swell(Lerp(0.6f, 1.f, Eased(Ease::OutBack, progress)));

@@ -48,6 +48,9 @@ class Clip final : public Widget {
 class Entrance final : public Widget {
  public:
   enum class Kind { Pop, Fade };
+  // Real seconds from the end of the delay until the object stands as laid out.
+  static constexpr float kSeconds = 0.28f;
+
   explicit Entrance(Kind kind = Kind::Pop, float delaySeconds = 0) : _kind(kind), _delay(delaySeconds) {}
 
   void Restyle(Placement& placement) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "engine/ui/widget.h"
 
 namespace kesto::tow {
 
@@ -14,12 +14,26 @@ class TapHold : public Behaviour {
   static constexpr double kSeconds = 0.5;
 
   void Hold();
+  // Real seconds until taps reach the screen again; 0 once they do.
+  double SecondsLeft() const;
 
  private:
   void OnStart() override;
   void OnUpdate() override;
 
   double _end = 0;
+};
+
+// On a button that a hold may cover: a button that looks ready must take its tap, so while taps are held
+// it is not fully drawn, and it arrives over the hold's last moments, to stand ready as the hold ends.
+class TapHoldEntrance final : public ui::Widget {
+ public:
+  void Restyle(ui::Placement& placement) override;
+
+ private:
+  void OnStart() override;
+
+  Ref<TapHold> _hold;
 };
 
 // Over every screen of the game and under the SDK's popups and ads; it takes no tap until held.

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/tween.h"
+#include "engine/input/input.h"
+#include "engine/runtime/clock.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/tree.h"
 #include "game/cars/car_catalogue.h"
 #include "game/coins/coin_manager.h"
 #include "game/panels/offers.h"
 #include "game/panels/rate_us_controller.h"
+#include "game/panels/simple_panels.h"
 #include "game/panels/tap_hold.h"
 #include "game/panels/ui_manager.h"
 #include "game/panels/win_panel.h"
@@ -190,6 +194,103 @@ TEST(Panels, RateUsCanOpenTheStoreAndStayUp) {
     (Scene().Find<RateUsController>()->*open)();
     EXPECT_TRUE(world.Logged("play.google.com/store"));
     EXPECT_TRUE(ui::IsTextVisible("Rate Us"));
+  }
+}
+
+// The opacity with which the object is drawn just now; 0 when it is not drawn.
+float DrawnAlphaOf(const SceneObject& wanted) {
+  float alpha = 0;
+  ui::VisitScreen(ui::Purpose::Drawing, [&](const SceneObject& object, const ui::Placement& placement) {
+    if (&object == &wanted) alpha = placement.alpha;
+  });
+  return alpha;
+}
+
+void TapAt(Vec2 point) {
+  Input().Push({.kind = InputEvent::Kind::Press, .position = point});
+  Input().Push({.kind = InputEvent::Kind::Release, .position = point});
+}
+
+// A tap pushed now is aimed at what is drawn now; its press reaches the screen in the next frame, its
+// release in the one after.
+int ClicksOfATapOn(GameWorld& world, ui::Button& button) {
+  int clicks = 0;
+  button.Clicked.Add([&clicks] { ++clicks; });
+  TapAt(ui::RectOf(button.Object()).ScreenCenter());
+  world.Step(2);
+  return clicks;
+}
+
+// Every button of a panel that holds taps looks ready from the first frame in which it takes a tap, and
+// not before.
+TEST(Panels, AHeldPanelsButtonsLookReadyExactlyWhenTheyTakeATap) {
+  struct Case {
+    int passed;
+    const char* before;  // Script played once the panel is up.
+    std::function<Ref<ui::Button>()> button;
+  };
+  const auto proceed = [] { return Managers::UIManager::InScene().WinPanel().continueButton; };
+  const Case cases[] = {
+      {2, "", proceed},
+      {2, "", [] { return Scene().Find<WinPanelRewarded>()->rewardedButton; }},
+      {9, "", [] { return Scene().Find<SpecialOfferPanel>()->playButton; }},
+      {4, "", [] { return Scene().Find<SkinRewardedUI>()->rewardedButton; }},
+      {4, "", [] { return Scene().Find<SkinRewardedUI>()->noThanksButton; }},
+      {1, "", [] { return Scene().Find<RateUsController>()->yesButton; }},
+      {1, "", [] { return Scene().Find<RateUsController>()->noButton; }},
+      // The answer uncovers the won panel, and holds it again.
+      {1, "wait 1\ntap-text \"Not Now\"", proceed},
+      // The refusal shows the won panel in the offer's place.
+      {9, "wait 3\ntap-text \"No Thanks\"", proceed},
+  };
+  for (const auto& [passed, before, button] : cases) {
+    const auto held = [&](GameWorld& world) -> const TapHold& {
+      CompleteLevel(world);
+      world.Play(before);
+      return *Scene().Find<TapHold>(Search::IncludeInactive);
+    };
+    int frames = 0;  // From the panel's frame to the first in which taps reach the screen again.
+    {
+      GameWorld world({.stored = {{"Level", passed}}});
+      for (const TapHold& hold = held(world); hold.SecondsLeft() > 0; ++frames) world.Step();
+    }
+    for (const bool ended : {false, true}) {
+      GameWorld world({.stored = {{"Level", passed}}});
+      const TapHold& hold = held(world);
+      ui::Button& tapped = *button();
+      SCOPED_TRACE(testing::Message()
+                   << "level " << passed + 1 << ", " << tapped.Object().name << " after \"" << before
+                   << "\", in the " << (ended ? "first frame after" : "last frame of") << " the hold");
+      ASSERT_GT(frames, 1);
+      world.Step(frames - (ended ? 0 : 1));
+      ASSERT_EQ(hold.SecondsLeft() == 0, ended);
+
+      EXPECT_EQ(DrawnAlphaOf(tapped.Object()) == 1, ended);
+      EXPECT_EQ(ClicksOfATapOn(world, tapped), ended ? 1 : 0);
+    }
+  }
+}
+
+// Neither comes up under a finger meant for something else, so neither keeps its first tap.
+TEST(Panels, ThePauseAndFailedPanelsTakeATapAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(GameWorld&)> show;
+    std::function<Ref<ui::Button>()> button;
+  };
+  const Case cases[] = {
+      {"pause", [](GameWorld& world) { world.Play("tap-object \"Pause\""); },
+       [] { return Scene().Find<PausePanel>()->continueButton; }},
+      {"failed", [](GameWorld& world) { world.Game().LevelFailed(); },
+       [] { return Scene().Find<FailPanel>()->button; }},
+  };
+  for (const auto& [name, show, button] : cases) {
+    SCOPED_TRACE(name);
+    GameWorld world({.stored = {{"Level", 2}}});
+    world.Run(1);
+    show(world);
+    world.Step();
+    EXPECT_EQ(ClicksOfATapOn(world, *button()), 1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/panels/no_ads_panel.h"
 #include "game/panels/rate_us_controller.h"
 #include "game/panels/simple_panels.h"
+#include "game/panels/tap_hold.h"
 #include "game/scenery/dev_mod_controller.h"
 
 namespace kesto::tow {
@@ -56,6 +57,8 @@ void AddRateUsPanel(SceneObject& canvas) {
            kBodyText.WithSize(54));
   controller.yesButton = AddButton(dialog, "Rate Us", kGreen, "heart").Sized(kWideButtonSize);
   controller.noButton = AddRefusal(AddNode(dialog).Height(84), "Not Now").At(kCenter);
+  for (const auto& button : {controller.yesButton, controller.noButton})
+    button->Object().Add<TapHoldEntrance>();
 }
 
 NoAdsPanel& AddNoAdsPanel(SceneObject& canvas) {

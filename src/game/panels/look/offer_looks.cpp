@@ -4,6 +4,7 @@
 #include "game/panels/look/parts.h"
 #include "game/panels/look/showroom.h"
 #include "game/panels/offers.h"
+#include "game/panels/tap_hold.h"
 
 namespace kesto::tow {
 namespace {
@@ -41,9 +42,11 @@ SpecialOfferPanel& AddSpecialOfferPanel(SceneObject& canvas) {
   AddLabel(dialog, "A golden car needs a ride.\nPlay a bonus level!", kBodyText.WithSize(56));
   panel.playButton = AddAdButton(dialog, "Play");
   panel.playButton->Object().Add<Pulse>();
+  panel.playButton->Object().Add<TapHoldEntrance>();
   // Its place is kept, so that nothing jumps when it appears.
   panel.noButton = AddRefusal(AddNode(dialog).Height(84), "No Thanks").At(kCenter);
   panel.noButton->Object().Add<Entrance>(Entrance::Kind::Fade);
+  panel.noButton->Object().Add<TapHoldEntrance>();
   return panel;
 }
 
@@ -60,7 +63,9 @@ void AddSkinOffer(SceneObject& canvas) {
   view.skinName = AddLabel(dialog, "", kHeadingText.WithSize(80));
   view.rewardedButton = AddAdButton(dialog, "Get It");
   view.rewardedButton->Object().Add<Pulse>();
+  view.rewardedButton->Object().Add<TapHoldEntrance>();
   view.noThanksButton = AddRefusal(AddNode(dialog).Height(84), "No Thanks").At(kCenter);
+  view.noThanksButton->Object().Add<TapHoldEntrance>();
 }
 
 }  // namespace kesto::tow

@@ -4,6 +4,7 @@
 #include "game/panels/look/parts.h"
 #include "game/panels/look/pictures.h"
 #include "game/panels/simple_panels.h"
+#include "game/panels/tap_hold.h"
 #include "game/panels/win_panel.h"
 
 namespace kesto::tow {
@@ -49,6 +50,7 @@ void AddMultiplierOffer(LayoutGroup& dialog) {
   offer.rewardedButtonText = AddLabel(row, "", style).Width(150);
   offer.rewardedButton = button;
   button.Object().Add<RewardedAnimationController>();
+  button.Object().Add<TapHoldEntrance>();
 }
 
 }  // namespace
@@ -68,6 +70,7 @@ WinPanel& AddWinPanel(SceneObject& canvas) {
 
   AddMultiplierOffer(dialog);
   panel.continueButton = AddButton(dialog, "Continue").Sized({560, 150});
+  panel.continueButton->Object().Add<TapHoldEntrance>();
   return panel;
 }
 
