@@ -13,6 +13,7 @@
 #include "game/framework/stored_index.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/rate_us_controller.h"
+#include "game/panels/tap_hold.h"
 #include "game/panels/ui_manager.h"
 #include "game/scenery/effects.h"
 #include "game/scenery/environment_manager.h"
@@ -95,7 +96,11 @@ Routine GameManager::LevelCompleted() {
   LevelEndCoinCalculator();
   levelCompleted = true;
   _fxController->PlayConfetti();
-  if (_level == kRateUsLevel) _rateUsController->SetPanelActive(true);
+  // It comes up under a finger that may still be busy with the level.
+  if (_level == kRateUsLevel) {
+    _rateUsController->SetPanelActive(true);
+    HoldTaps();
+  }
   if (SceneObject* puzzleCanvas = Scene().FindByTag("PuzzleCanvas")) puzzleCanvas->SetActive(false);
   StoreWin();
 

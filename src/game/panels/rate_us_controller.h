@@ -15,6 +15,7 @@ class RateUsController : public Behaviour {
   std::string googlePlayURL;
 
   void SetPanelActive(bool isActive) { rateUsPanel->SetActive(isActive); }
+  bool IsPanelActive() const { return rateUsPanel->IsActive(); }
   // Both leave the panel as it is, for a control of the panel's own that does not answer it.
   void OpenStorePage() const;
   void Rate() const { OpenStorePage(); }

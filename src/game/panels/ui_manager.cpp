@@ -5,6 +5,7 @@
 #include "game/panels/game_panel.h"
 #include "game/panels/no_ads_panel.h"
 #include "game/panels/offers.h"
+#include "game/panels/rate_us_controller.h"
 #include "game/panels/simple_panels.h"
 #include "game/panels/tap_hold.h"
 #include "game/panels/win_panel.h"
@@ -37,7 +38,9 @@ void UIManager::SetLevelText(std::string level) { gamePanel->SetLevelText(std::m
 // The won panel or an offer takes the place of the level, or of an offer, while the player may still be
 // tapping at them.
 void UIManager::SetWinPanelActive(bool isActive, bool no) {
-  if (isActive) HoldTaps();
+  // Under the rate-us panel no finger reaches it until the answer, which holds the taps then.
+  const Ref<RateUsController> rateUs = Scene().Find<RateUsController>();
+  if (isActive && !(rateUs && rateUs->IsPanelActive())) HoldTaps();
   const bool offerIsDue = _gameManager->CheckSpecialOffer();
   if (!offerIsDue || no) return winPanel->SetActive(isActive);
 

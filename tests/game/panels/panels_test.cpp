@@ -176,10 +176,23 @@ TEST(Panels, WithNoAdReadyEveryRewardedButtonOnlySaysSo) {
   EXPECT_EQ(world.LogCount("yyyy"), 1);
 }
 
+// The opacity with which the object is drawn just now; 0 when it is not drawn.
+float DrawnAlphaOf(const SceneObject& wanted) {
+  float alpha = 0;
+  ui::VisitScreen(ui::Purpose::Drawing, [&](const SceneObject& object, const ui::Placement& placement) {
+    if (&object == &wanted) alpha = placement.alpha;
+  });
+  return alpha;
+}
+
 TEST(Panels, RateUsComesWithTheSecondWinAndOpensTheStoreOnlyOnYes) {
   for (const bool yes : {true, false}) {
     GameWorld world({.stored = {{"Level", 1}}});
     CompleteLevel(world);
+    // The won panel that came up under it held nothing, so its buttons stayed as they were.
+    const RateUsController& rateUs = *Scene().Find<RateUsController>();
+    EXPECT_EQ(DrawnAlphaOf(rateUs.yesButton->Object()), 1);
+    EXPECT_EQ(DrawnAlphaOf(rateUs.noButton->Object()), 1);
     world.Play(yes ? "tap-text \"Rate Us\"" : "tap-text \"Not Now\"");
     EXPECT_EQ(world.Logged("play.google.com/store"), yes);
     world.Run(TapHold::kSeconds);
@@ -195,15 +208,6 @@ TEST(Panels, RateUsCanOpenTheStoreAndStayUp) {
     EXPECT_TRUE(world.Logged("play.google.com/store"));
     EXPECT_TRUE(ui::IsTextVisible("Rate Us"));
   }
-}
-
-// The opacity with which the object is drawn just now; 0 when it is not drawn.
-float DrawnAlphaOf(const SceneObject& wanted) {
-  float alpha = 0;
-  ui::VisitScreen(ui::Purpose::Drawing, [&](const SceneObject& object, const ui::Placement& placement) {
-    if (&object == &wanted) alpha = placement.alpha;
-  });
-  return alpha;
 }
 
 void TapAt(Vec2 point) {
@@ -228,6 +232,7 @@ TEST(Panels, AHeldPanelsButtonsLookReadyExactlyWhenTheyTakeATap) {
     int passed;
     const char* before;  // Script played once the panel is up.
     std::function<Ref<ui::Button>()> button;
+    bool atTheWin = false;  // The panel comes up in the frame of the win, not with the won panel.
   };
   const auto proceed = [] { return Managers::UIManager::InScene().WinPanel().continueButton; };
   const Case cases[] = {
@@ -236,16 +241,20 @@ TEST(Panels, AHeldPanelsButtonsLookReadyExactlyWhenTheyTakeATap) {
       {9, "", [] { return Scene().Find<SpecialOfferPanel>()->playButton; }},
       {4, "", [] { return Scene().Find<SkinRewardedUI>()->rewardedButton; }},
       {4, "", [] { return Scene().Find<SkinRewardedUI>()->noThanksButton; }},
-      {1, "", [] { return Scene().Find<RateUsController>()->yesButton; }},
-      {1, "", [] { return Scene().Find<RateUsController>()->noButton; }},
+      {1, "", [] { return Scene().Find<RateUsController>()->yesButton; }, true},
+      {1, "", [] { return Scene().Find<RateUsController>()->noButton; }, true},
       // The answer uncovers the won panel, and holds it again.
       {1, "wait 1\ntap-text \"Not Now\"", proceed},
       // The refusal shows the won panel in the offer's place.
       {9, "wait 3\ntap-text \"No Thanks\"", proceed},
   };
-  for (const auto& [passed, before, button] : cases) {
+  for (const auto& [passed, before, button, atTheWin] : cases) {
     const auto held = [&](GameWorld& world) -> const TapHold& {
-      CompleteLevel(world);
+      if (atTheWin) {
+        world.Game().StartRoutine(world.Game().LevelCompleted());
+      } else {
+        CompleteLevel(world);
+      }
       world.Play(before);
       return *Scene().Find<TapHold>(Search::IncludeInactive);
     };
