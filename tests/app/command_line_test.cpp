@@ -70,19 +70,16 @@ TEST(CommandLine, ASecondProcessIsRefusedAndASignalQuitsInOrder) {
   }
 }
 
-TEST(CommandLine, ASignalDuringALongStartEndsTheRunAtOnce) {
+TEST(CommandLine, ASignalWhileTheMainThreadIsHeldEndsTheRunAtOnceWithStatusOne) {
   const test::TempDir folder;
-  // Enough keys that reading them holds the main thread for seconds.
-  std::string served = "{";
-  for (int key = 0; key < 1'000'000; ++key) served += fmt::format("{}\"k{}\":{}", key ? "," : "", key, key);
-  WriteFileAtomically(folder.Path() / "remote.json", served + "}");
-  const auto process = StartPlaying("tow-puzzle", folder.Path() / "data", "sleep 600",
-                                    {"--remote-config", (folder.Path() / "remote.json").string()});
-  ASSERT_TRUE(test::WaitFor([&] { return exists(folder.Path() / "data/prefs.db"); }));
+  const auto process = StartPlaying("tow-puzzle", folder.Path(), "wait 1\nhold 600");
+  ASSERT_TRUE(test::WaitFor([&] { return test::LogFileContains(folder.Path(), "Holding the main thread"); }));
   process->Signal(SIGTERM);
-  EXPECT_EQ(process->Wait(), 0);
-  EXPECT_TRUE(test::LogFileContains(folder.Path() / "data", "Quit at once on a signal"));
-  EXPECT_NO_THROW(test::ReadStoredPreferences(folder.Path() / "data"));
+  // The frame under way and the final commit are given up, and the status says so.
+  EXPECT_EQ(process->Wait(), 1);
+  EXPECT_TRUE(test::LogFileContains(folder.Path(), "Quit at once on a signal"));
+  // The frames that had ended are stored.
+  EXPECT_TRUE(test::ReadStoredPreferences(folder.Path()).contains("kesto_install_time"));
 }
 
 }  // namespace
