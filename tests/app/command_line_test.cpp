@@ -1,8 +1,12 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "services/remote_config/config_value.h"
 #include "support/process.h"
 
 namespace kesto {
@@ -36,6 +40,42 @@ TEST(CommandLine, ABadOptionIsOneLineAndStatusTwo) {
                                  "--backend-ca", "/dev/zero"});
   EXPECT_EQ(endless.Wait(), 2);
   EXPECT_THAT(endless.Output(), HasSubstr("--backend-ca: /dev/zero is larger than"));
+}
+
+TEST(CommandLine, RemoteValuesBeyondTheLimitsAreRefusedAtOnce) {
+  const test::TempDir folder;
+  std::string tooMany = "{\"k0\":0";
+  for (size_t key = 1; key < kMaxConfigValues; ++key) tooMany += fmt::format(",\"k{}\":0", key);
+  const std::pair<std::string, const char*> cases[] = {
+      {tooMany + "}", "holds more than 50000 values"},
+      {"{\"k\":\"" + std::string(kMaxConfigBytes, 'x') + "\"}", "is larger than 4 MiB"}};
+  for (const auto& [text, message] : cases) {
+    WriteFileAtomically(folder.Path() / "remote.json", text);
+    Process process("tow-puzzle", {"--headless", "--data-dir", folder.Path() / "data", "--remote-config",
+                                   folder.Path() / "remote.json"});
+    EXPECT_EQ(process.Wait(), 2) << message;
+    EXPECT_THAT(process.Output(), HasSubstr(message));
+  }
+}
+
+TEST(CommandLine, AnUnreadableOverrideSetIsQuotedInPartOnTheTerminalAndInTheLog) {
+  const test::TempDir folder;
+  const Json served{{"useMLConfigs", true}, {"mlAdToleratorTrue", std::string(1 << 20, 'x')}};
+  WriteFileAtomically(folder.Path() / "remote.json", served.dump());
+  const auto process =
+      StartPlaying("tow-puzzle", folder.Path() / "data", "wait-log \"Override sets are ready\"",
+                   {"--remote-config", (folder.Path() / "remote.json").string()});
+  EXPECT_EQ(process->Wait(), 0);
+  const std::string log = ReadFile(folder.Path() / "data/logs/game.log").value_or("");
+  for (const std::string& output : {process->Output(), log}) {
+    EXPECT_THAT(output, HasSubstr("bytes cut).\n Exception: the text is not valid JSON"));
+    size_t longest = 0;
+    for (size_t start = 0, end = 0; start < output.size(); start = end + 1) {
+      end = std::min(output.find('\n', start), output.size());
+      longest = std::max(longest, end - start);
+    }
+    EXPECT_LE(longest, Log::kMaxLineBytes + 64);  // With the time and type before the message.
+  }
 }
 
 TEST(CommandLine, TheStatusTellsHowTheScriptWent) {

@@ -48,18 +48,20 @@ size_t DecimalDigits(size_t number) {
   return digits;
 }
 
-// `message` holds at least the first kMaxLineBytes of a message of `fullSize` bytes.
-void Bound(std::string& message, size_t fullSize) {
-  if (fullSize <= Log::kMaxLineBytes) return;
+// `text` holds at least the first `maxBytes` of a text of `fullSize` bytes.
+void Cut(std::string& text, size_t fullSize, size_t maxBytes) {
+  if (fullSize <= maxBytes) return;
   constexpr std::string_view kNote = " \u2026 ( bytes cut)";
   // The count has no more digits than the length, so the note fits whatever is cut.
-  size_t kept = Log::kMaxLineBytes - kNote.size() - DecimalDigits(fullSize);
+  const size_t note = kNote.size() + DecimalDigits(fullSize);
+  size_t kept = maxBytes > note ? maxBytes - note : 0;
   // Not in the middle of a character, which would make the rest of the line unreadable as UTF-8.
-  while (kept > 0 && (static_cast<unsigned char>(message[kept]) & 0xC0) == 0x80) --kept;
-  message.resize(kept);
-  message += fmt::format(" \u2026 ({} bytes cut)", fullSize - kept);
+  while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) --kept;
+  text.resize(kept);
+  text += fmt::format(" \u2026 ({} bytes cut)", fullSize - kept);
 }
 
+void Bound(std::string& message, size_t fullSize) { Cut(message, fullSize, Log::kMaxLineBytes); }
 void Bound(std::string& message) { Bound(message, message.size()); }
 
 }  // namespace
@@ -79,6 +81,12 @@ void Log::Write(LogType type, std::string message) {
     Print(LogType::Exception, what);
   }
   raising = false;
+}
+
+std::string Log::Excerpt(std::string_view text, size_t maxBytes) {
+  std::string excerpt(text.substr(0, maxBytes));
+  Cut(excerpt, text.size(), maxBytes);
+  return excerpt;
 }
 
 void Log::Format(LogType type, fmt::string_view format, fmt::format_args args) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -33,6 +34,9 @@ class Log {
     Format(LogType::Error, format, fmt::make_format_args(args...));
   }
   static void Write(LogType type, std::string message);
+  // At most `maxBytes` of a text to quote in a line, cut as a line is, so that what the line says after
+  // the quote is never cut.
+  static std::string Excerpt(std::string_view text, size_t maxBytes = size_t{4} << 10);
 
   // Raised for every message, on the thread that wrote it. What a listener itself logs is not raised.
   static ListenerList<const std::string&, LogType>& MessageReceived();
