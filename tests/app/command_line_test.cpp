@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "installation.h"
 #include "services/remote_config/config_value.h"
 #include "support/process.h"
 
@@ -120,6 +121,27 @@ TEST(CommandLine, ASignalWhileTheMainThreadIsHeldEndsTheRunAtOnceWithStatusOne) 
   EXPECT_TRUE(test::LogFileContains(folder.Path(), "Quit at once on a signal"));
   // The frames that had ended are stored.
   EXPECT_TRUE(test::ReadStoredPreferences(folder.Path()).contains("kesto_install_time"));
+}
+
+TEST(CommandLine, ASignalWithTheMostRemoteValuesQuitsInOrderAndStoresTheLastWords) {
+  const test::TempDir folder;
+  // As many keys and bytes as are taken, which once made the teardown after the final commit slow.
+  const size_t keys = kMaxConfigValues - 2;
+  const std::string value(kMaxConfigBytes / keys - 16, 'v');
+  std::string served = "{";
+  for (size_t key = 0; key < keys; ++key)
+    served += fmt::format("{}\"k{}\":\"{}\"", key ? "," : "", key, value);
+  WriteFileAtomically(folder.Path() / "remote.json", served + "}");
+  const auto process = StartPlaying("tow-puzzle", folder.Path() / "data", test::kReachLevel + "sleep 600",
+                                    {"--remote-config", (folder.Path() / "remote.json").string()});
+  ASSERT_TRUE(test::WaitFor(
+      [&] { return test::LogFileContains(folder.Path() / "data", "Main finalized initialization."); }));
+  process->Signal(SIGTERM);
+  EXPECT_EQ(process->Wait(), 0);
+  EXPECT_FALSE(test::LogFileContains(folder.Path() / "data", "Quit at once"));
+  // Once the SDK has started, the quit pauses the session, and that is stored.
+  EXPECT_THAT(test::ReadStoredPreferences(folder.Path() / "data")["tracking_data"],
+              HasSubstr("\"_visible\":false"));
 }
 
 }  // namespace
