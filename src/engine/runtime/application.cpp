@@ -242,7 +242,7 @@ void Application::ShutDown() {
 }
 
 void Application::StorePreferences() {
-  if (!_run->preferences.FlushLast()) {
+  if (!_run->preferences.StoreLast()) {
     Fail(1, fmt::format("The preferences could not all be stored before quitting: {}",
                         _run->preferences.Failure()));
   }
