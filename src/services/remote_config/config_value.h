@@ -52,7 +52,7 @@ using ConfigValues = std::map<std::string, KestoConfigValue, std::less<>>;
 
 // Remote values beyond these are refused whole: a value passes through several services, each of which
 // keeps a copy, and costs the run many times its length. Far above what a game serves (some dozens of keys),
-// and at these limits a start still costs at most a second or two and some hundred MiB. The values are
+// and at these limits a start still costs at most about a second and some hundred MiB. The values are
 // counted as by CheckJsonSize.
 inline constexpr size_t kMaxConfigBytes = size_t{4} << 20;
 inline constexpr size_t kMaxConfigValues = 50'000;
