@@ -41,7 +41,9 @@ int Run(const Options& options, void (*compose)(const Options&)) {
     earlierLog.push_back(line);
   };
   Log::MessageReceived().Add(remember);
-  Application application(options.app);
+  AppConfig config = options.app;
+  config.endProcessOnQuit = true;
+  Application application(std::move(config));
   Log::MessageReceived().Remove(remember);
 
   try {

@@ -18,7 +18,7 @@ class CompactReader {
   // Answers and throws what FromJson does. T's Describe must take this class as well as Fields.
   template <class T>
   static T Parse(std::string_view text) {
-    if (text.size() > kMaxJsonBytes) return FromJson<T>(text);
+    CheckJsonSize(text);
     CompactReader reader(text);
     T record;
     reader.Read(record);

@@ -1,8 +1,13 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "installation.h"
+#include "services/remote_config/config_value.h"
 #include "support/process.h"
 
 namespace kesto {
@@ -38,6 +43,42 @@ TEST(CommandLine, ABadOptionIsOneLineAndStatusTwo) {
   EXPECT_THAT(endless.Output(), HasSubstr("--backend-ca: /dev/zero is larger than"));
 }
 
+TEST(CommandLine, RemoteValuesBeyondTheLimitsAreRefusedAtOnce) {
+  const test::TempDir folder;
+  std::string tooMany = "{\"k0\":0";
+  for (size_t key = 1; key < kMaxConfigValues; ++key) tooMany += fmt::format(",\"k{}\":0", key);
+  const std::pair<std::string, const char*> cases[] = {
+      {tooMany + "}", "holds more than 50000 values"},
+      {"{\"k\":\"" + std::string(kMaxConfigBytes, 'x') + "\"}", "is larger than 4 MiB"}};
+  for (const auto& [text, message] : cases) {
+    WriteFileAtomically(folder.Path() / "remote.json", text);
+    Process process("tow-puzzle", {"--headless", "--data-dir", folder.Path() / "data", "--remote-config",
+                                   folder.Path() / "remote.json"});
+    EXPECT_EQ(process.Wait(), 2) << message;
+    EXPECT_THAT(process.Output(), HasSubstr(message));
+  }
+}
+
+TEST(CommandLine, AnUnreadableOverrideSetIsQuotedInPartOnTheTerminalAndInTheLog) {
+  const test::TempDir folder;
+  const Json served{{"useMLConfigs", true}, {"mlAdToleratorTrue", std::string(1 << 20, 'x')}};
+  WriteFileAtomically(folder.Path() / "remote.json", served.dump());
+  const auto process =
+      StartPlaying("tow-puzzle", folder.Path() / "data", "wait-log \"Override sets are ready\"",
+                   {"--remote-config", (folder.Path() / "remote.json").string()});
+  EXPECT_EQ(process->Wait(), 0);
+  const std::string log = ReadFile(folder.Path() / "data/logs/game.log").value_or("");
+  for (const std::string& output : {process->Output(), log}) {
+    EXPECT_THAT(output, HasSubstr("bytes cut).\n Exception: the text is not valid JSON"));
+    size_t longest = 0;
+    for (size_t start = 0, end = 0; start < output.size(); start = end + 1) {
+      end = std::min(output.find('\n', start), output.size());
+      longest = std::max(longest, end - start);
+    }
+    EXPECT_LE(longest, Log::kMaxLineBytes + 64);  // With the time and type before the message.
+  }
+}
+
 TEST(CommandLine, TheStatusTellsHowTheScriptWent) {
   const test::TempDir folder;
   const std::tuple<const char*, int, const char*> cases[] = {
@@ -70,19 +111,37 @@ TEST(CommandLine, ASecondProcessIsRefusedAndASignalQuitsInOrder) {
   }
 }
 
-TEST(CommandLine, ASignalDuringALongStartEndsTheRunAtOnce) {
+TEST(CommandLine, ASignalWhileTheMainThreadIsHeldEndsTheRunAtOnceWithStatusOne) {
   const test::TempDir folder;
-  // Enough keys that reading them holds the main thread for seconds.
+  const auto process = StartPlaying("tow-puzzle", folder.Path(), "wait 1\nhold 600");
+  ASSERT_TRUE(test::WaitFor([&] { return test::LogFileContains(folder.Path(), "Holding the main thread"); }));
+  process->Signal(SIGTERM);
+  // The frame under way and the final commit are given up, and the status says so.
+  EXPECT_EQ(process->Wait(), 1);
+  EXPECT_TRUE(test::LogFileContains(folder.Path(), "Quit at once on a signal"));
+  // The frames that had ended are stored.
+  EXPECT_TRUE(test::ReadStoredPreferences(folder.Path()).contains("kesto_install_time"));
+}
+
+TEST(CommandLine, ASignalWithTheMostRemoteValuesQuitsInOrderAndStoresTheLastWords) {
+  const test::TempDir folder;
+  // As many keys and bytes as are taken, which once made the teardown after the final commit slow.
+  const size_t keys = kMaxConfigValues - 2;
+  const std::string value(kMaxConfigBytes / keys - 16, 'v');
   std::string served = "{";
-  for (int key = 0; key < 1'000'000; ++key) served += fmt::format("{}\"k{}\":{}", key ? "," : "", key, key);
+  for (size_t key = 0; key < keys; ++key)
+    served += fmt::format("{}\"k{}\":\"{}\"", key ? "," : "", key, value);
   WriteFileAtomically(folder.Path() / "remote.json", served + "}");
-  const auto process = StartPlaying("tow-puzzle", folder.Path() / "data", "sleep 600",
+  const auto process = StartPlaying("tow-puzzle", folder.Path() / "data", test::kReachLevel + "sleep 600",
                                     {"--remote-config", (folder.Path() / "remote.json").string()});
-  ASSERT_TRUE(test::WaitFor([&] { return exists(folder.Path() / "data/prefs.db"); }));
+  ASSERT_TRUE(test::WaitFor(
+      [&] { return test::LogFileContains(folder.Path() / "data", "Main finalized initialization."); }));
   process->Signal(SIGTERM);
   EXPECT_EQ(process->Wait(), 0);
-  EXPECT_TRUE(test::LogFileContains(folder.Path() / "data", "Quit at once on a signal"));
-  EXPECT_NO_THROW(test::ReadStoredPreferences(folder.Path() / "data"));
+  EXPECT_FALSE(test::LogFileContains(folder.Path() / "data", "Quit at once"));
+  // Once the SDK has started, the quit pauses the session, and that is stored.
+  EXPECT_THAT(test::ReadStoredPreferences(folder.Path() / "data")["tracking_data"],
+              HasSubstr("\"_visible\":false"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 ConfigValues ServedValues(const std::filesystem::path& file) {
   if (file.empty()) return {};
   try {
-    const std::optional<std::string> text = ReadFile(file);
+    const std::optional<std::string> text = ReadFile(file, kMaxConfigBytes);
     if (!text) throw ConfigError("--remote-config: " + file.string() + " cannot be read");
     return ParseConfigValues(*text);
   } catch (const JsonError& error) {

@@ -25,8 +25,8 @@ ConfigValues ParseOverrideSet(const std::string& text) {
   try {
     return ParseConfigValues(text);
   } catch (const JsonError& error) {
-    Log::Error("[AB Testing Manager] Could not parse the override set: {}.\n Exception: {}", text,
-               error.what());
+    Log::Error("[AB Testing Manager] Could not parse the override set: {}.\n Exception: {}",
+               Log::Excerpt(text), error.what());
     return {};
   }
 }

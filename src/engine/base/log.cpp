@@ -1,7 +1,9 @@
 #include "engine/base/log.h"
 
 #include <cstdio>
+#include <iterator>
 #include <mutex>
+#include <string>
 
 #include <spdlog/logger.h>
 
@@ -40,9 +42,32 @@ void Print(LogType type, const std::string& message) {
   }
 }
 
+size_t DecimalDigits(size_t number) {
+  size_t digits = 1;
+  while (number >= 10) number /= 10, ++digits;
+  return digits;
+}
+
+// `text` holds at least the first `maxBytes` of a text of `fullSize` bytes.
+void Cut(std::string& text, size_t fullSize, size_t maxBytes) {
+  if (fullSize <= maxBytes) return;
+  constexpr std::string_view kNote = " \u2026 ( bytes cut)";
+  // The count has no more digits than the length, so the note fits whatever is cut.
+  const size_t note = kNote.size() + DecimalDigits(fullSize);
+  size_t kept = maxBytes > note ? maxBytes - note : 0;
+  // Not in the middle of a character, which would make the rest of the line unreadable as UTF-8.
+  while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) --kept;
+  text.resize(kept);
+  text += fmt::format(" \u2026 ({} bytes cut)", fullSize - kept);
+}
+
+void Bound(std::string& message, size_t fullSize) { Cut(message, fullSize, Log::kMaxLineBytes); }
+void Bound(std::string& message) { Bound(message, message.size()); }
+
 }  // namespace
 
-void Log::Write(LogType type, const std::string& message) {
+void Log::Write(LogType type, std::string message) {
+  Bound(message);
   Print(type, message);
 
   thread_local bool raising = false;
@@ -51,13 +76,25 @@ void Log::Write(LogType type, const std::string& message) {
   try {
     MessageReceived().Raise(message, type);
   } catch (const std::exception& error) {
-    Print(LogType::Exception, error.what());
+    std::string what = error.what();
+    Bound(what);
+    Print(LogType::Exception, what);
   }
   raising = false;
 }
 
+std::string Log::Excerpt(std::string_view text, size_t maxBytes) {
+  std::string excerpt(text.substr(0, maxBytes));
+  Cut(excerpt, text.size(), maxBytes);
+  return excerpt;
+}
+
 void Log::Format(LogType type, fmt::string_view format, fmt::format_args args) {
-  Write(type, fmt::vformat(format, args));
+  // What would be cut is never written out, however long the arguments.
+  std::string message;
+  const size_t fullSize = fmt::vformat_to_n(std::back_inserter(message), kMaxLineBytes, format, args).size;
+  Bound(message, fullSize);
+  Write(type, std::move(message));
 }
 
 ListenerList<const std::string&, LogType>& Log::MessageReceived() {

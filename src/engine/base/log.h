@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,11 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 // Any thread may write.
 class Log {
  public:
+  // A message longer than this, in bytes, keeps its start and ends in " … (N bytes cut)", so that a line
+  // quoting outside text costs the file, the terminal and every listener no more than this. Far above the
+  // longest line the game writes for people to read.
+  static constexpr size_t kMaxLineBytes = 64 << 10;
+
   template <class... Args>
   static void Info(fmt::format_string<Args...> format, Args&&... args) {
     Format(LogType::Log, format, fmt::make_format_args(args...));
@@ -27,7 +33,10 @@ class Log {
   static void Error(fmt::format_string<Args...> format, Args&&... args) {
     Format(LogType::Error, format, fmt::make_format_args(args...));
   }
-  static void Write(LogType type, const std::string& message);
+  static void Write(LogType type, std::string message);
+  // At most `maxBytes` of a text to quote in a line, cut as a line is, so that what the line says after
+  // the quote is never cut.
+  static std::string Excerpt(std::string_view text, size_t maxBytes = size_t{4} << 10);
 
   // Raised for every message, on the thread that wrote it. What a listener itself logs is not raised.
   static ListenerList<const std::string&, LogType>& MessageReceived();

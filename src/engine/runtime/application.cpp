@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -31,25 +32,22 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 std::atomic<bool> signalled = false;
-std::atomic<bool> shuttingDown = false;
 sem_t signalArrived;
 
-// A signal is acted on between frames. Work that holds the main thread far longer, such as a long step of
-// start-up, must not keep the quit waiting, so after this the process ends at once. Meanwhile the writer
-// has time to commit the frames that had ended, and a commit cut short would be undone whole; only the
-// frame under way is given up.
-constexpr auto kLongestWaitForQuit = std::chrono::milliseconds(500);
+// From the signal to the end of the process, whatever holds the main thread: a long step of start-up, or a
+// quit that cannot finish in time. It leaves the rest of the second to the system to end the process.
+// Meanwhile the writer has time to commit the frames that had ended, and a commit cut short would be undone
+// whole; only the frame under way and what the quit had still to store are given up.
+constexpr auto kLongestQuit = std::chrono::milliseconds(900);
 
-void EndAtOnceUnlessTheQuitBegins() {
+void EndAtOnceUnlessTheQuitEnds() {
   while (sem_wait(&signalArrived) != 0) continue;  // Until it is the signal, not an interruption.
-  for (const auto deadline = WallClock::now() + kLongestWaitForQuit; WallClock::now() < deadline;) {
-    if (shuttingDown) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  Log::Warning("Quit at once on a signal: the work under way did not end within {} ms",
-               kLongestWaitForQuit.count());
+  std::this_thread::sleep_for(kLongestQuit);
+  Log::Warning(
+      "Quit at once on a signal: the run did not end within {} ms; what it had still to store is lost",
+      kLongestQuit.count());
   Log::Flush();
-  std::_Exit(0);
+  std::_Exit(1);
 }
 
 double MillisecondsSince(WallClock::time_point start) {
@@ -133,7 +131,7 @@ void Application::QuitOnSignals() {
       sem_post(&signalArrived);
     });
   }
-  std::thread(EndAtOnceUnlessTheQuitBegins).detach();
+  std::thread(EndAtOnceUnlessTheQuitEnds).detach();
 }
 
 int Application::Run() {
@@ -222,17 +220,29 @@ int Application::ExitStatus() const { return _run->exitStatus; }
 
 void Application::ShutDown() {
   if (std::exchange(_run->stopped, true)) return;
-  shuttingDown = true;
   Quit();
   _run->scene.NotifyQuit();
   Guarded([&] { Quitting.Raise(); });
+  // The last words are stored before anything that may take long. A failure is retried, and only the last
+  // commit judges the run.
+  _run->preferences.Flush();
   Guarded([&] { Stopping.Raise(); });
+  if (_run->config.endProcessOnQuit) {
+    StorePreferences();
+    Log::Flush();
+    std::fflush(nullptr);
+    std::_Exit(ExitStatus());
+  }
   _run->scene.DestroyEverything();
   _run->routines.StopAll();
   for (ListenerList<>& phase : _run->phases) phase.Clear();
   detail::RunLocalBase::ResetAll();
   _run->services.Clear();
-  if (!_run->preferences.FlushLast()) {
+  StorePreferences();
+}
+
+void Application::StorePreferences() {
+  if (!_run->preferences.StoreLast()) {
     Fail(1, fmt::format("The preferences could not all be stored before quitting: {}",
                         _run->preferences.Failure()));
   }

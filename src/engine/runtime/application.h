@@ -24,6 +24,9 @@ struct AppConfig {
   std::map<std::string, std::string> assetPatches;
   // The date at which a virtual clock starts; today when unset.
   std::optional<int64_t> startUnixMs;
+  // Ends the process as soon as the quit has stored everything, leaving the teardown of the run's
+  // structures, which can take long, to the system. For a program; a run inside a test must tear down.
+  bool endProcessOnQuit = false;
 };
 
 // Where the engine's systems join the frame. docs/architecture.md has the whole order.
@@ -52,8 +55,9 @@ class Application {
   // Runs frames, paced when there is a window, until Quit or a signal, then ends the run. Returns the exit
   // status, which is 1 when the preferences could not all be stored at the end.
   int Run();
-  // Makes SIGINT and SIGTERM end Run in order, or end the process at once should the main thread not begin
-  // to quit within half a second.
+  // Makes SIGINT and SIGTERM end Run in order. Should the process still live 0.9 s after the signal, its
+  // main thread held by long work or a slow quit, it ends at once with status 1, as what that work or the
+  // quit had still to store is lost.
   static void QuitOnSignals();
   void Frame();
   ListenerList<>& During(Phase phase);
@@ -73,9 +77,10 @@ class Application {
   bool IsQuitting() const;
   int ExitStatus() const;
 
-  // The end of a run, in order: the behaviours' quit handlers; Quitting, for last words; Stopping, where
-  // every background thread is joined; the scene is destroyed; class-wide state and services are released;
-  // the preferences are committed, and a commit that fails then ends the run with status 1.
+  // The end of a run, in order: the behaviours' quit handlers; Quitting, for last words; the preferences
+  // are committed; Stopping, where every background thread is joined; the scene is destroyed; class-wide
+  // state and services are released; the preferences are committed again, and a commit that fails then
+  // ends the run with status 1. With endProcessOnQuit the process ends after Stopping and that commit.
   ListenerList<> Quitting;
   ListenerList<> Stopping;
 
@@ -84,6 +89,7 @@ class Application {
   void RunPhase(Phase phase);
   void Simulate();
   void ShutDown();
+  void StorePreferences();
 
   std::unique_ptr<struct RunState> _run;
 };

@@ -56,6 +56,14 @@ StepProgress WaitAtRealSpeed(const StepArguments& arguments) {
   };
 }
 
+// As a long piece of work would: within one frame, so that nothing else runs meanwhile.
+StepProgress HoldTheMainThread(const StepArguments& arguments) {
+  Log::Info("Holding the main thread for {} s", arguments.words[0]);
+  Log::Flush();
+  std::this_thread::sleep_for(std::chrono::duration<double>(arguments.Number(0)));
+  return {};
+}
+
 }  // namespace
 
 double StepArguments::Number(size_t index) const { return ParseDouble(words.at(index)).value_or(NAN); }
@@ -70,6 +78,7 @@ ScriptPlayer::ScriptPlayer() {
 void ScriptPlayer::AddBasicSteps() {
   AddStep("wait", {"s", WaitOnClock, false});
   AddStep("sleep", {"s", WaitAtRealSpeed, false});
+  AddStep("hold", {"s", HoldTheMainThread, false});
   AddStep("pause", Instant([] { App().SetPaused(true); }));
   AddStep("resume", Instant([] { App().SetPaused(false); }));
   AddStep("offline", Instant([] { ThisDevice().reachability = Reachability::NotReachable; }));

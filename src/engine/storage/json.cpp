@@ -227,11 +227,45 @@ std::string detail::Dump(const std::function<void(Json&)>& write) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+void CheckJsonSize(std::string_view text, size_t maxBytes, size_t maxValues, size_t maxMembers) {
+  if (text.size() > maxBytes) throw JsonError(fmt::format("the text is longer than {} MiB", maxBytes >> 20));
+  // The first value, each comma and each list or object opened count one each: at least one for every
+  // value, and one too many for an empty list or object.
+  size_t values = 1, members = 0, depth = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    switch (text[at]) {
+      case '"':
+        // To the closing quote; one after a backslash is part of the text.
+        while (++at < text.size() && text[at] != '"') at += text[at] == '\\';
+        break;
+      case '[':
+      case '{':
+        if (++depth > kMaxJsonDepth) {
+          throw JsonError(fmt::format("the text is nested deeper than {} levels", kMaxJsonDepth));
+        }
+        [[fallthrough]];
+      case ',':
+        if (++values > maxValues)
+          throw JsonError(fmt::format("the text holds more than {} values", maxValues));
+        break;
+      case ':':
+        if (++members > maxMembers) {
+          throw JsonError(fmt::format("the text holds more than {} members of objects", maxMembers));
+        }
+        break;
+      case ']':
+      case '}':
+        depth -= depth > 0;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
 void detail::Parse(std::string_view text, UnknownMembers unknown,
                    const std::function<void(const JsonSource&)>& read) {
-  if (text.size() > kMaxJsonBytes) {
-    throw JsonError(fmt::format("the text is longer than {} MiB", kMaxJsonBytes >> 20));
-  }
+  CheckJsonSize(text);
   Json value;
   TreeBuilder builder(value, text);
   Json::sax_parse(text.begin(), text.end(), &builder);

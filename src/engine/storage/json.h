@@ -159,10 +159,20 @@ std::string ToJson(const T& value) {
   return detail::Dump([&](Json& target) { WriteJson(target, value); });
 }
 
-// Every text read is refused beyond these, far above what the game itself writes, so that outside text
-// can exhaust neither the stack of whatever walks its tree nor the memory.
-inline constexpr size_t kMaxJsonBytes = size_t{64} << 20;
+// Every text read is refused beyond these, far above what the game itself writes (a history of 10,000
+// entries takes 1.4 MiB, 60,000 values and 20,000 members), so that outside text can exhaust neither the
+// stack of whatever walks its tree nor the memory. A value is a number, flag, text, null, list or object,
+// wherever it stands; a member is a named value of an object, which costs several times an element of a list
+// to read. At these limits the tree and what is read from it take at most about a second and 200 MiB.
+inline constexpr size_t kMaxJsonBytes = size_t{16} << 20;
+inline constexpr size_t kMaxJsonValues = 1'000'000;
+inline constexpr size_t kMaxJsonMembers = 250'000;
 inline constexpr size_t kMaxJsonDepth = 64;
+
+// Throws JsonError for a text beyond the limits. It only counts, at some hundred MiB a second, so that a
+// text is refused before anything is built from it; whether it is JSON at all is for the parser to say.
+void CheckJsonSize(std::string_view text, size_t maxBytes = kMaxJsonBytes, size_t maxValues = kMaxJsonValues,
+                   size_t maxMembers = kMaxJsonMembers);
 
 // Reads over `value`. Throws JsonError, also for a text beyond the limits above.
 template <class T>

@@ -299,13 +299,16 @@ Preferences::Preferences(const std::filesystem::path& file) : _state(std::make_u
   }
 }
 
-Preferences::~Preferences() {
-  if (FlushLast()) return;
+Preferences::~Preferences() { StoreLast(); }
+
+bool Preferences::StoreLast() {
+  if (FlushLast()) return true;
   try {
     WriteFileAtomically(UnstoredMark(_state->location), "");
   } catch (const std::system_error& error) {
     Log::Error("The next session will not know that this one could not store everything: {}", error.what());
   }
+  return false;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const { return _state->Get<int>(key, fallback); }

@@ -48,6 +48,9 @@ class Preferences {
   // The same for the run's last commit, at quit: the history takes the room that was kept for what the player
   // would earn next, as long as what the player has is stored first.
   bool FlushLast();
+  // FlushLast, and when it fails a mark by which the next run tells of the loss. The destructor does it, and
+  // so must a run that ends its process without destroying the preferences.
+  bool StoreLast();
   // Why the last commit failed, while what it left is still waiting; empty once everything is stored.
   std::string Failure() const;
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,19 +28,24 @@ class OrderedMap {
 
   // Appends the key if it is new.
   Value& operator[](std::string_view key) {
-    const auto found = find(key);
-    return found == end() ? _entries.emplace_back(key, Value()).second : _entries[found - begin()].second;
+    if (const size_t at = Find(key); at < _entries.size()) return _entries[at].second;
+    if (!_index.empty() || _entries.size() == kIndexFrom) {
+      for (size_t at = _index.size(); at < _entries.size(); ++at) _index.emplace(_entries[at].first, at);
+      _index.emplace(key, _entries.size());
+    }
+    return _entries.emplace_back(key, Value()).second;
   }
-  const_iterator find(std::string_view key) const {
-    return std::find_if(begin(), end(), [key](const value_type& entry) { return entry.first == key; });
-  }
+  const_iterator find(std::string_view key) const { return begin() + static_cast<ptrdiff_t>(Find(key)); }
   bool contains(std::string_view key) const { return find(key) != end(); }
 
   const_iterator begin() const { return _entries.begin(); }
   const_iterator end() const { return _entries.end(); }
   size_t size() const { return _entries.size(); }
   bool empty() const { return _entries.empty(); }
-  void clear() { _entries.clear(); }
+  void clear() {
+    _entries.clear();
+    _index.clear();
+  }
 
   // Entry by entry, in any order.
   bool operator==(const OrderedMap& other) const {
@@ -54,7 +62,28 @@ class OrderedMap {
   }
 
  private:
+  // Below this many entries a search is quicker than an index. From it on there is one, so that reading a
+  // large map, from a peer or a stored record, does not cost the square of its size.
+  static constexpr size_t kIndexFrom = 16;
+
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+
+  size_t Find(std::string_view key) const {
+    if (_index.empty()) {
+      return static_cast<size_t>(
+          std::ranges::find(_entries, key,
+                            [](const value_type& entry) -> std::string_view { return entry.first; }) -
+          _entries.begin());
+    }
+    const auto found = _index.find(key);
+    return found == _index.end() ? _entries.size() : found->second;
+  }
+
   std::vector<value_type> _entries;
+  std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> _index;
 };
 
 }  // namespace kesto

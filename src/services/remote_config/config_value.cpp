@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/storage/json.h"
 
@@ -15,7 +16,7 @@ constexpr std::string_view kTrueWords[] = {"1", "true", "t", "yes", "y", "on"};
 constexpr std::string_view kFalseWords[] = {"0", "false", "f", "no", "n", "off", ""};
 
 [[noreturn]] void ThrowNot(std::string_view type, const std::string& text) {
-  throw ConfigValueError(fmt::format("ConfigValue '{}' is not {} value", text, type));
+  throw ConfigValueError(fmt::format("ConfigValue '{}' is not {} value", Log::Excerpt(text), type));
 }
 
 // Takes the written text and stops the writing once it outgrows the room left: indented, a nested value
@@ -26,7 +27,8 @@ class BoundedText final : public nlohmann::detail::output_adapter_protocol<char>
   void write_character(char c) override { write_characters(&c, 1); }
   void write_characters(const char* characters, size_t count) override {
     if (count > _room) {
-      throw JsonError(fmt::format("the values take more than {} MiB once written out", kMaxJsonBytes >> 20));
+      throw JsonError(
+          fmt::format("the values take more than {} MiB once written out", kMaxConfigBytes >> 20));
     }
     _room -= count;
     _text.append(characters, count);
@@ -72,10 +74,11 @@ int64_t KestoConfigValue::LongValue() const {
 }
 
 ConfigValues ParseConfigValues(std::string_view json) {
+  CheckJsonSize(json, kMaxConfigBytes, kMaxConfigValues);
   const Json object = FromJson<Json>(json);
   if (!object.is_object()) throw JsonError("is not a JSON object");
   ConfigValues values;
-  size_t room = kMaxJsonBytes;
+  size_t room = kMaxConfigBytes;
   for (const auto& [key, value] : object.items()) values.emplace(key, TextOf(value, room));
   return values;
 }

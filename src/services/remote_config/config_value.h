@@ -50,9 +50,16 @@ class KestoConfigValue {
 
 using ConfigValues = std::map<std::string, KestoConfigValue, std::less<>>;
 
+// Remote values beyond these are refused whole: a value passes through several services, each of which
+// keeps a copy, and costs the run many times its length. Far above what a game serves (some dozens of keys),
+// and at these limits a start still costs at most about a second and some hundred MiB. The values are
+// counted as by CheckJsonSize.
+inline constexpr size_t kMaxConfigBytes = size_t{4} << 20;
+inline constexpr size_t kMaxConfigValues = 50'000;
+
 // The members of a JSON object as texts: flags as "True" or "False", null as the empty text, nested values
-// as indented JSON. Throws JsonError for anything but an object, and for nested values that would take
-// more than kMaxJsonBytes written out.
+// as indented JSON. Throws JsonError for anything but an object, for a text beyond the limits above, and
+// for nested values that would take more than kMaxConfigBytes written out.
 ConfigValues ParseConfigValues(std::string_view json);
 
 // An authored value, with its type.

@@ -82,7 +82,7 @@ void FirebaseRemoteConfigStandIn::LoadActivated() {
                MoveAside(_activatedFile).string());
   };
   try {
-    if (const std::optional<std::string> text = ReadFile(_activatedFile))
+    if (const std::optional<std::string> text = ReadFile(_activatedFile, kMaxConfigBytes))
       _activated = ParseConfigValues(*text);
   } catch (const JsonError& error) {
     keepAside(error);
@@ -102,10 +102,10 @@ bool FirebaseRemoteConfigStandIn::Activate() {
   for (const auto& [key, value] : _served) length += key.size() + (texts[key] = value.StringValue()).size();
   // A full disk costs the next run its values, not this run its start-up. So do values that the next run
   // could not read back, which it would only move aside, start after start; the older ones they replace go.
-  const std::string text = length <= kMaxJsonBytes ? ToJson(texts) : std::string();
-  if (text.empty() || text.size() > kMaxJsonBytes) {
+  const std::string text = length <= kMaxConfigBytes ? ToJson(texts) : std::string();
+  if (text.empty() || text.size() > kMaxConfigBytes) {
     Log::Warning("The activated remote values are longer than {} MiB and are not kept for the next run",
-                 kMaxJsonBytes >> 20);
+                 kMaxConfigBytes >> 20);
     Guarded([&] { std::filesystem::remove(_activatedFile); });
   } else {
     Guarded([&] { WriteFileAtomically(_activatedFile, text); });

@@ -104,14 +104,14 @@ TEST(RemoteConfig, AnOverrideSetNestedTooDeepIsRefusedWhole) {
 
 TEST(RemoteConfig, AnOverrideSetTooLargeOnceIndentedIsRefusedWhole) {
   test::AllowErrors("Could not parse the override set");
-  // A megabyte of text that would take a hundred times that written out with its indentation.
+  // A hundred kilobytes of text that would take some fifty times that written out with its indentation.
   std::string zeros = "0";
-  for (int i = 1; i < 600'000; ++i) zeros += ",0";
+  for (size_t i = 1; i < kMaxConfigValues - kMaxJsonDepth; ++i) zeros += ",0";
   const std::string deep = std::string(kMaxJsonDepth - 2, '[') + zeros + std::string(kMaxJsonDepth - 2, ']');
   const Json served{{"useMLConfigs", true}, {"mlAdToleratorTrue", R"({"i": 7, "s": )" + deep + "}"}};
   test::SdkWorld world(Serving(served.dump()));
   world.RunUntilPlayable();
-  EXPECT_THAT(world.Errors(), ElementsAre(HasSubstr("the values take more than 64 MiB once written out")));
+  EXPECT_THAT(world.Errors(), ElementsAre(HasSubstr("the values take more than 4 MiB once written out")));
   Remote().SetMLOverrides(MLConfigKeys::AdToleratorTrue);
   EXPECT_EQ(Remote().GetInt("i"), 1);
 }

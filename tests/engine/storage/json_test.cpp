@@ -55,22 +55,45 @@ TEST(Json, AnErrorNamesTheField) {
   }
 }
 
-TEST(Json, RefusesTextsTooDeepOrTooLongWithoutWalkingThem) {
-  const auto repeated = [](std::string_view part, size_t times) {
-    std::string text;
-    while (times--) text += part;
-    return text;
-  };
-  const auto nested = [&](size_t depth) { return repeated("[", depth) + repeated("]", depth); };
-  EXPECT_EQ(FromJson<Json>(nested(kMaxJsonDepth)).dump(), nested(kMaxJsonDepth));
+std::string Repeated(std::string_view part, size_t times) {
+  std::string text;
+  text.reserve(part.size() * times);
+  while (times--) text += part;
+  return text;
+}
+
+std::string Nested(size_t depth) { return Repeated("[", depth) + Repeated("]", depth); }
+// Counted as CheckJsonSize counts: the list and its elements.
+std::string ListOfValues(size_t values) { return "[0" + Repeated(",0", values - 2) + "]"; }
+std::string ObjectOfMembers(size_t members) {
+  std::string text = "{";
+  for (size_t i = 0; i < members; ++i) text += fmt::format("{}\"{}\":0", i ? "," : "", i);
+  return text + "}";
+}
+
+TEST(Json, RefusesTextsBeyondTheLimitsBeforeBuildingThem) {
   const std::pair<std::string, const char*> cases[] = {
-      {nested(kMaxJsonDepth + 1), "the text is nested deeper than 64 levels"},
-      {"{\"a\":" + nested(300'000) + "}", "the text is nested deeper than 64 levels"},
-      {repeated(R"({"a":)", 300'000), "the text is nested deeper than 64 levels"},
-      {"\"" + std::string(kMaxJsonBytes, 'x') + "\"", "the text is longer than 64 MiB"},
+      {Nested(kMaxJsonDepth), nullptr},
+      {Nested(kMaxJsonDepth + 1), "the text is nested deeper than 64 levels"},
+      {"{\"a\":" + Nested(300'000) + "}", "the text is nested deeper than 64 levels"},
+      {Repeated(R"({"a":)", 300'000), "the text is nested deeper than 64 levels"},
+      {ListOfValues(kMaxJsonValues), nullptr},
+      {ListOfValues(kMaxJsonValues + 1), "the text holds more than 1000000 values"},
+      {ObjectOfMembers(kMaxJsonMembers), nullptr},
+      {ObjectOfMembers(kMaxJsonMembers + 1), "the text holds more than 250000 members of objects"},
+      {"\"" + std::string(kMaxJsonBytes - 2, 'x') + "\"", nullptr},
+      {"\"" + std::string(kMaxJsonBytes - 1, 'x') + "\"", "the text is longer than 16 MiB"},
+      // What stands in a text counts for nothing, quotes after a backslash included.
+      {"\"" + Repeated(R"([{,:\")", 300'000) + "\"", nullptr},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&text = text] { FromJson<Json>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)));
+    const std::string_view start = std::string_view(text).substr(0, 16);
+    if (!message) {
+      EXPECT_NO_THROW(FromJson<Json>(text)) << start;
+    } else {
+      EXPECT_THAT([&text = text] { FromJson<Json>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)))
+          << start;
+    }
   }
 }
 
