@@ -119,8 +119,12 @@ TEST(CommandLine, ASignalWhileTheMainThreadIsHeldEndsTheRunAtOnceWithStatusOne) 
   // The frame under way and the final commit are given up, and the status says so.
   EXPECT_EQ(process->Wait(), 1);
   EXPECT_TRUE(test::LogFileContains(folder.Path(), "Quit at once on a signal"));
-  // The frames that had ended are stored.
+  // The frames that had ended are stored, and the next start tells of the rest.
   EXPECT_TRUE(test::ReadStoredPreferences(folder.Path()).contains("kesto_install_time"));
+  const auto next = StartPlaying("tow-puzzle", folder.Path(), "wait 1");
+  EXPECT_EQ(next->Wait(), 0);
+  EXPECT_THAT(next->Output(),
+              HasSubstr("The preferences of the last session could not all be stored before it quit."));
 }
 
 TEST(CommandLine, ASignalWithTheMostRemoteValuesQuitsInOrderAndStoresTheLastWords) {

@@ -7,6 +7,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <random>
 #include <thread>
 #include <utility>
@@ -40,12 +43,20 @@ sem_t signalArrived;
 // whole; only the frame under way and what the quit had still to store are given up.
 constexpr auto kLongestQuit = std::chrono::milliseconds(900);
 
+// Of the run under way, so that the next one tells of what a quit by force gave up.
+std::mutex lossMarkMutex;
+std::filesystem::path lossMark;
+
 void EndAtOnceUnlessTheQuitEnds() {
   while (sem_wait(&signalArrived) != 0) continue;  // Until it is the signal, not an interruption.
   std::this_thread::sleep_for(kLongestQuit);
   Log::Warning(
       "Quit at once on a signal: the run did not end within {} ms; what it had still to store is lost",
       kLongestQuit.count());
+  {
+    const std::lock_guard lock(lossMarkMutex);
+    if (!lossMark.empty()) std::ofstream{lossMark};
+  }
   Log::Flush();
   std::_Exit(1);
 }
@@ -115,6 +126,10 @@ Application::Application(AppConfig config) {
   std::signal(SIGPIPE, SIG_IGN);
   detail::RunLocalBase::ResetAll();
   _run = std::make_unique<RunState>(*this, std::move(config));
+  {
+    const std::lock_guard lock(lossMarkMutex);
+    lossMark = _run->preferences.LossMark();
+  }
   LoadAsset<DeviceInfo>("settings/device", _run->device);
   _run->device.uniqueId = _run->folder.DeviceId();
 }
@@ -242,7 +257,7 @@ void Application::ShutDown() {
 }
 
 void Application::StorePreferences() {
-  if (!_run->preferences.StoreLast()) {
+  if (!_run->preferences.FlushLast()) {
     Fail(1, fmt::format("The preferences could not all be stored before quitting: {}",
                         _run->preferences.Failure()));
   }

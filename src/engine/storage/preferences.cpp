@@ -299,10 +299,13 @@ Preferences::Preferences(const std::filesystem::path& file) : _state(std::make_u
   }
 }
 
-Preferences::~Preferences() { StoreLast(); }
+Preferences::~Preferences() { FlushLast(); }
 
-bool Preferences::StoreLast() {
-  if (FlushLast()) return true;
+std::filesystem::path Preferences::LossMark() const { return UnstoredMark(_state->location); }
+
+bool Preferences::FlushLast() {
+  EndFrame();
+  if (_state->writer->Flush(true)) return true;
   try {
     WriteFileAtomically(UnstoredMark(_state->location), "");
   } catch (const std::system_error& error) {
@@ -370,11 +373,6 @@ void Preferences::EndFrame() {
 bool Preferences::Flush() {
   EndFrame();
   return _state->writer->Flush(false);
-}
-
-bool Preferences::FlushLast() {
-  EndFrame();
-  return _state->writer->Flush(true);
 }
 
 std::string Preferences::Failure() const { return _state->writer->Failure(); }

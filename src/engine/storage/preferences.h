@@ -46,11 +46,12 @@ class Preferences {
   // Ends the frame and waits for the commit. False when it failed; it is then retried in the background.
   bool Flush();
   // The same for the run's last commit, at quit: the history takes the room that was kept for what the player
-  // would earn next, as long as what the player has is stored first.
+  // would earn next, as long as what the player has is stored first. When it fails, it leaves the loss mark.
+  // The destructor does it, and so must a run that ends its process without destroying the preferences.
   bool FlushLast();
-  // FlushLast, and when it fails a mark by which the next run tells of the loss. The destructor does it, and
-  // so must a run that ends its process without destroying the preferences.
-  bool StoreLast();
+  // An empty file beside the preferences by which the next run tells of a loss: it takes no room even on a
+  // full disk. A run ended by force, without its last commit, leaves it too.
+  std::filesystem::path LossMark() const;
   // Why the last commit failed, while what it left is still waiting; empty once everything is stored.
   std::string Failure() const;
 
