@@ -189,7 +189,7 @@ TEST(Sessions, AStoredTimeBeyondTheCalendarCostsTheRecordButNotTheRun) {
                {-kLatestUnixMs - 1, "OnSessionStart SignUp"},
                {std::numeric_limits<int64_t>::min(), "OnSessionStart SignUp"}};
   for (const auto& [lost, expected] : cases) {
-    const auto store = [lost] {
+    const auto store = [lost = lost] {
       Prefs().SetString("tracking_data",
                         format(R"({{"_sessionCountAllTime":5,"_sessionStartTime":{0},"_sessionEndTime":{0},)"
                                R"("_lastFocusGainedTime":{0},"_lastFocusLostTime":{1},"_sessionID":7,)"
