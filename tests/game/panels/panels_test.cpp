@@ -249,7 +249,7 @@ TEST(Panels, AHeldPanelsButtonsLookReadyExactlyWhenTheyTakeATap) {
       {9, "wait 3\ntap-text \"No Thanks\"", proceed},
   };
   for (const auto& [passed, before, button, atTheWin] : cases) {
-    const auto held = [&](GameWorld& world) -> const TapHold& {
+    const auto held = [&, before = before, atTheWin = atTheWin](GameWorld& world) -> const TapHold& {
       if (atTheWin) {
         world.Game().StartRoutine(world.Game().LevelCompleted());
       } else {
