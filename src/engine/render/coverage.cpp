@@ -16,12 +16,15 @@ constexpr float kShadowBlur = 0.01f;
 // One more area costs about as much as drawing this much more of the picture.
 const float kAreaOverhead = PictureArea::Whole().Size() * 0.02f;
 
-Bounds WorldBounds(const DrawItem& item, float margin) {
-  const Bounds& local = MeshDrawer::BoundsOf(*item.mesh);
-  const Vec3 center = item.matrix * Vec4(local.Center(), 1);
+Bounds WorldBounds(const Bounds& local, const Mat4& matrix, float margin) {
+  const Vec3 center = matrix * Vec4(local.Center(), 1);
   Vec3 half(margin);
-  for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec3(item.matrix[axis])) * local.Size()[axis] / 2.f;
+  for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec3(matrix[axis])) * local.Size()[axis] / 2.f;
   return {center - half, center + half};
+}
+
+Bounds WorldBounds(const DrawItem& item, float margin) {
+  return WorldBounds(MeshDrawer::BoundsOf(*item.mesh), item.matrix, margin);
 }
 
 auto Setting(const View& view) {
@@ -53,7 +56,11 @@ PictureArea Coverage::OfPoint(Vec3 point) const {
 }
 
 PictureArea Coverage::OfBody(const DrawItem& item) const {
-  const Bounds bounds = WorldBounds(item, item.material.outlineWidth);
+  return OfPart(item, MeshDrawer::BoundsOf(*item.mesh));
+}
+
+PictureArea Coverage::OfPart(const DrawItem& item, const Bounds& part) const {
+  const Bounds bounds = WorldBounds(part, item.matrix, item.material.outlineWidth);
   PictureArea area;
   for (int i = 0; i < 8; ++i) area.Include(OfPoint(bounds.Corner(i)));
   return area;

@@ -24,6 +24,8 @@ class Coverage {
   explicit Coverage(const View& view);
 
   PictureArea OfBody(const DrawItem& item) const;
+  // Of some of the mesh, given by its bounds in the mesh's own space.
+  PictureArea OfPart(const DrawItem& item, const Bounds& part) const;
   // Empty for an item that casts none.
   PictureArea OfShadow(const DrawItem& item) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <unordered_map>
 
 #include <GLES3/gl3.h>
@@ -28,6 +29,11 @@ constexpr GLuint kFirstInstanceInput = 5, kInstanceInputs = sizeof(Instance) / s
 
 // Software GL works out vertices on our thread and pixels on others, which begin only at a flush.
 constexpr size_t kTrianglesPerFlush = 3000;
+// A mesh larger than this is split into runs of triangles, so that a small patch of the picture shades the
+// vertices of only those runs that reach into it.
+constexpr int kTrianglesPerPart = 128;
+// Below this share of the picture the threads would wake at each flush for next to nothing.
+const float kLeastAreaFlushedEarly = PictureArea::Whole().Size() / 16;
 
 // Vertices at one place move as one when the outline's hull is blown up, or it would tear at hard edges.
 std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
@@ -92,9 +98,19 @@ void MeshDrawer::Upload(const Mesh& mesh) {
   Mesh::Uploaded& uploaded =
       mesh._uploaded = {GlObject(Kind::VertexArray), GlObject(Kind::Buffer), GlObject(Kind::Buffer),
                         static_cast<int>(geometry.indices.size())};
-  for (const Vertex& vertex : geometry.vertices) {
-    uploaded.bounds.Include(vertex.position);
-    uploaded.bounds.Include(vertex.position + vertex.blendOffset);
+  const auto include = [&](Bounds& bounds, const Vertex& vertex) {
+    bounds.Include(vertex.position);
+    bounds.Include(vertex.position + vertex.blendOffset);
+  };
+  for (const Vertex& vertex : geometry.vertices) include(uploaded.bounds, vertex);
+  constexpr int kIndicesPerPart = 3 * kTrianglesPerPart;
+  if (uploaded.indexCount > 2 * kIndicesPerPart) {
+    for (int first = 0; first < uploaded.indexCount; first += kIndicesPerPart) {
+      Mesh::Part& part = uploaded.parts.emplace_back(
+          Mesh::Part{first, std::min(kIndicesPerPart, uploaded.indexCount - first)});
+      for (int i = first; i < first + part.indexCount; ++i)
+        include(part.bounds, geometry.vertices[geometry.indices[i]]);
+    }
   }
 
   const std::vector<PackedVertex> packed = Pack(geometry.vertices);
@@ -122,7 +138,8 @@ const Bounds& MeshDrawer::BoundsOf(const Mesh& mesh) {
   return mesh._uploaded.bounds;
 }
 
-void MeshDrawer::PrepareShadowPass(const View& view, const std::vector<PictureArea>& areas) {
+std::vector<const DrawItem*> MeshDrawer::ShadowCasters(const View& view,
+                                                       const std::vector<PictureArea>& areas) {
   std::vector<const DrawItem*> casters;
   const Coverage coverage(view);
   for (const DrawItem& item : view.items) {
@@ -131,7 +148,12 @@ void MeshDrawer::PrepareShadowPass(const View& view, const std::vector<PictureAr
       casters.push_back(&item);
   }
   std::ranges::stable_sort(casters, {}, SmallFirst);
-  Prepare({{Pass::Shadow, std::move(casters)}});
+  return casters;
+}
+
+void MeshDrawer::PrepareShadowPass(const std::vector<const DrawItem*>& casters) {
+  _flushEarly = true;
+  Prepare({{Pass::Shadow, casters}});
 }
 
 void MeshDrawer::PrepareOtherPasses(const View& view, const PictureArea& area) {
@@ -147,20 +169,41 @@ void MeshDrawer::PrepareOtherPasses(const View& view, const PictureArea& area) {
   const auto farFirst = [&](const DrawItem* item) { return -(view.viewProjection * item->matrix[3]).z; };
   std::ranges::stable_sort(passes[Pass::Opaque], {}, SmallFirst);
   std::ranges::stable_sort(passes[Pass::SeeThrough], {}, farFirst);
-  Prepare(passes);
+  _flushEarly = area.Size() > kLeastAreaFlushedEarly;
+  Prepare(passes, &coverage, &area);
 }
 
-void MeshDrawer::Prepare(const std::map<Pass, std::vector<const DrawItem*>>& passes) {
+void MeshDrawer::Prepare(const std::map<Pass, std::vector<const DrawItem*>>& passes, const Coverage* coverage,
+                         const PictureArea* area) {
   std::vector<Instance> instances;
   _batches.clear();
   for (const auto& [pass, items] : passes) {
     std::vector<Batch>& batches = _batches[pass];
+    const DrawItem* alone = nullptr;
+    const auto cut = [&] {
+      if (!coverage || !alone || alone->mesh->_uploaded.parts.empty() || batches.back().count != 1) return;
+      auto& runs = batches.back().runs;
+      for (const Mesh::Part& part : alone->mesh->_uploaded.parts) {
+        if (!coverage->OfPart(*alone, part.bounds).Overlaps(*area)) continue;
+        if (!runs.empty() && runs.back().first + runs.back().second == part.firstIndex) {
+          runs.back().second += part.indexCount;
+        } else {
+          runs.emplace_back(part.firstIndex, part.indexCount);
+        }
+      }
+      // Where no part reaches into the area, none is drawn.
+      if (runs.empty()) runs.emplace_back(0, 0);
+    };
     for (const DrawItem* item : items) {
-      if (batches.empty() || batches.back().mesh != item->mesh.get())
+      if (batches.empty() || batches.back().mesh != item->mesh.get()) {
+        cut();
         batches.push_back({item->mesh.get(), instances.size(), 0});
+        alone = item;
+      }
       ++batches.back().count;
       instances.push_back(InstanceOf(*item, pass == Pass::Outline));
     }
+    cut();
   }
   glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
   glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(Instance), instances.data(), GL_STREAM_DRAW);
@@ -176,9 +219,14 @@ void MeshDrawer::Draw(Pass pass) {
       glVertexAttribPointer(kFirstInstanceInput + input, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                             ByteOffset(batch.first * sizeof(Instance) + input * sizeof(Vec4)));
     }
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
-    waitingTriangles += mesh.indexCount / 3 * batch.count;
-    if (waitingTriangles < kTrianglesPerFlush) continue;
+    const std::pair<int, int> whole(0, mesh.indexCount);
+    for (const auto& [first, count] : batch.runs.empty() ? std::span(&whole, 1) : std::span(batch.runs)) {
+      if (count == 0) continue;
+      glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, ByteOffset(first * sizeof(uint32_t)),
+                              batch.count);
+      waitingTriangles += count / 3 * batch.count;
+    }
+    if (!_flushEarly || waitingTriangles < kTrianglesPerFlush) continue;
     glFlush();
     waitingTriangles = 0;
   }

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <string>
 
 #include <GLES3/gl3.h>
@@ -174,8 +175,8 @@ void Renderer::Draw(const View& view, std::vector<PictureArea>& areas, bool topR
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   if (view.shadowRadius > 0) {
-    _meshes.PrepareShadowPass(view, areas);
-    DrawShadowMap(sunProjection);
+    const std::vector<const DrawItem*> casters = MeshDrawer::ShadowCasters(view, areas);
+    if (!_inShadowMap.Serves(casters, sunProjection, view.items)) DrawShadowMap(sunProjection, casters);
   }
 
   BindMultisampled(view);
@@ -210,9 +211,23 @@ void Renderer::BindMultisampled(const View& view) {
   glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.framebuffer.Name());
 }
 
+bool Renderer::ShadowMapContents::Serves(const std::vector<const DrawItem*>& needed, const Mat4& projection,
+                                         const DrawList& items) const {
+  if (projection != sunProjection) return false;
+  const auto holds = [](const auto& list, const DrawItem& item) {
+    return std::ranges::any_of(list, [&](const auto& held) { return held == item; });
+  };
+  return std::ranges::all_of(needed, [&](const DrawItem* item) { return holds(casters, *item); }) &&
+         std::ranges::all_of(casters, [&](const DrawItem& caster) { return holds(items, caster); });
+}
+
 // Only faces that look away from the sun are drawn: lit faces then never shadow themselves, and flat
 // ground costs nothing. The rim stays clear, for whatever lies beyond the map.
-void Renderer::DrawShadowMap(const Mat4& sunProjection) {
+void Renderer::DrawShadowMap(const Mat4& sunProjection, const std::vector<const DrawItem*>& casters) {
+  _meshes.PrepareShadowPass(casters);
+  _inShadowMap.sunProjection = sunProjection;
+  _inShadowMap.casters.clear();
+  for (const DrawItem* caster : casters) _inShadowMap.casters.push_back(*caster);
   glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
   glClear(GL_DEPTH_BUFFER_BIT);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);

@@ -33,15 +33,26 @@ class Renderer {
     void Allocate(glm::ivec2 newSize, int samples, bool withFineDepth = false);
   };
 
+  // What the shadow map was last drawn with. It serves a later picture as it stands when that needs only
+  // casters that it holds, and all that it holds are still there, unmoved, under the same sun.
+  struct ShadowMapContents {
+    Mat4 sunProjection{0};
+    DrawList casters;
+
+    bool Serves(const std::vector<const DrawItem*>& needed, const Mat4& projection,
+                const DrawList& items) const;
+  };
+
   static std::vector<PictureArea> Changes(const std::optional<View>& shown, const View& view);
   // Grows the areas to whole pixels.
   void Draw(const View& view, std::vector<PictureArea>& areas, bool topRowFirst, unsigned framebuffer);
   void BindMultisampled(const View& view);
-  void DrawShadowMap(const Mat4& sunProjection);
+  void DrawShadowMap(const Mat4& sunProjection, const std::vector<const DrawItem*>& casters);
   void DrawMeshes(const View& view, const Mat4& viewProjection, const Mat4& sunProjection);
 
   GlObject _surfaceProgram, _flatProgram;
   GlObject _shadowMap{GlObject::Kind::Texture}, _shadowFramebuffer{GlObject::Kind::Framebuffer};
+  ShadowMapContents _inShadowMap;
   MeshDrawer _meshes;
   Target _multisampled, _screenPicture;
   std::optional<View> _screenView;
