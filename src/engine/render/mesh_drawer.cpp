@@ -29,7 +29,7 @@ constexpr GLuint kFirstInstanceInput = 5, kInstanceInputs = sizeof(Instance) / s
 
 // Software GL works out vertices on our thread and pixels on others, which begin only at a flush.
 constexpr size_t kTrianglesPerFlush = 3000;
-// A mesh larger than this is split into runs of triangles, so that a small patch of the picture shades the
+// Runs of at most this many triangles split a large mesh, so that a small patch of the picture shades the
 // vertices of only those runs that reach into it.
 constexpr int kTrianglesPerPart = 128;
 // Below this share of the picture the threads would wake at each flush for next to nothing.
@@ -89,6 +89,39 @@ const char* const MeshDrawer::kVertexInputs = R"(
   }
 )";
 
+// Runs of triangles in the order in which they are drawn, which must stay. A run ends early where it would
+// spread much further than it has, as a large mesh is often modelled one long strip after another.
+std::vector<Mesh::Part> MeshDrawer::Parts(const Geometry& geometry, const Bounds& whole) {
+  constexpr int kFewestTriangles = 8;
+  const float widest = std::max({whole.Size().x, whole.Size().y, whole.Size().z}) / 8;
+  std::vector<Mesh::Part> parts;
+  const auto count = static_cast<int>(geometry.indices.size());
+  for (int first = 0; first < count; first += 3) {
+    Bounds triangle;
+    for (int corner = 0; corner < 3; ++corner) {
+      const Vertex& vertex = geometry.vertices[geometry.indices[first + corner]];
+      triangle.Include(vertex.position);
+      triangle.Include(vertex.position + vertex.blendOffset);
+    }
+    if (!parts.empty()) {
+      Mesh::Part& part = parts.back();
+      Bounds grown = part.bounds;
+      grown.Include(triangle.min);
+      grown.Include(triangle.max);
+      const Vec3 size = grown.Size();
+      const bool spread =
+          std::max({size.x, size.y, size.z}) > widest && part.indexCount >= 3 * kFewestTriangles;
+      if (part.indexCount < 3 * kTrianglesPerPart && !spread) {
+        part.indexCount += 3;
+        part.bounds = grown;
+        continue;
+      }
+    }
+    parts.push_back({first, 3, triangle});
+  }
+  return parts;
+}
+
 void MeshDrawer::Upload(const Mesh& mesh) {
   using Kind = GlObject::Kind;
   Geometry geometry = mesh.Build();
@@ -98,20 +131,11 @@ void MeshDrawer::Upload(const Mesh& mesh) {
   Mesh::Uploaded& uploaded =
       mesh._uploaded = {GlObject(Kind::VertexArray), GlObject(Kind::Buffer), GlObject(Kind::Buffer),
                         static_cast<int>(geometry.indices.size())};
-  const auto include = [&](Bounds& bounds, const Vertex& vertex) {
-    bounds.Include(vertex.position);
-    bounds.Include(vertex.position + vertex.blendOffset);
-  };
-  for (const Vertex& vertex : geometry.vertices) include(uploaded.bounds, vertex);
-  constexpr int kIndicesPerPart = 3 * kTrianglesPerPart;
-  if (uploaded.indexCount > 2 * kIndicesPerPart) {
-    for (int first = 0; first < uploaded.indexCount; first += kIndicesPerPart) {
-      Mesh::Part& part = uploaded.parts.emplace_back(
-          Mesh::Part{first, std::min(kIndicesPerPart, uploaded.indexCount - first)});
-      for (int i = first; i < first + part.indexCount; ++i)
-        include(part.bounds, geometry.vertices[geometry.indices[i]]);
-    }
+  for (const Vertex& vertex : geometry.vertices) {
+    uploaded.bounds.Include(vertex.position);
+    uploaded.bounds.Include(vertex.position + vertex.blendOffset);
   }
+  if (uploaded.indexCount > 6 * kTrianglesPerPart) uploaded.parts = Parts(geometry, uploaded.bounds);
 
   const std::vector<PackedVertex> packed = Pack(geometry.vertices);
   glBindVertexArray(uploaded.vertexArray.Name());

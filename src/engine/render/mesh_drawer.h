@@ -35,6 +35,7 @@ class MeshDrawer {
   };
 
   static void Upload(const Mesh& mesh);
+  static std::vector<Mesh::Part> Parts(const Geometry& geometry, const Bounds& whole);
   // Leaves out the parts of single meshes that lie outside the area, when there is one.
   void Prepare(const std::map<Pass, std::vector<const DrawItem*>>& passes, const Coverage* coverage = nullptr,
                const PictureArea* area = nullptr);
