@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -57,6 +58,7 @@ void OverlayRenderer::Prepare() {
   // The pictures first, as a camera's may have to be drawn, and that tells whether it changed.
   if (Visit() || ShowsFreshPicture()) {
     std::swap(static_cast<DrawnShapes&>(_queue), _shown);
+    _uploaded = false;
     Collect();
     if (_queue.atlas.IsFull()) {
       // Glyphs move in the atlas, and the old ones go: whatever shows text has to be drawn again.
@@ -141,6 +143,7 @@ void OverlayRenderer::CreateGlObjects() {
   _vertexArray = GlObject(GlObject::Kind::VertexArray);
   _vertexBuffer = GlObject(GlObject::Kind::Buffer);
   _indexBuffer = GlObject(GlObject::Kind::Buffer);
+  _uploaded = false;
 
   glBindVertexArray(_vertexArray.Name());
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
@@ -157,8 +160,10 @@ void OverlayRenderer::Upload() {
     glUniform2f(glGetUniformLocation(program->Name(), "screenSize"), screen.x, screen.y);
   }
   glBindVertexArray(_vertexArray.Name());
-  kesto::ui::Upload(GL_ARRAY_BUFFER, _vertexBuffer, _queue.vertices);
-  kesto::ui::Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _queue.indices);
+  if (!std::exchange(_uploaded, true)) {
+    kesto::ui::Upload(GL_ARRAY_BUFFER, _vertexBuffer, _queue.vertices);
+    kesto::ui::Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _queue.indices);
+  }
   glActiveTexture(GL_TEXTURE0);
 }
 

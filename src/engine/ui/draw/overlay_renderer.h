@@ -47,6 +47,7 @@ class OverlayRenderer : public Referable {
   std::vector<PixelBox> _bounds;    // Of the queue's pieces.
   std::vector<Cover> _covers;       // Bottom to top.
   std::vector<PixelBox> _hidden;    // Where the pieces hide the 3D picture.
+  bool _uploaded = false;           // Whether the GL buffers hold the queue.
   GlObject _flatProgram, _texturedProgram, _vertexArray, _vertexBuffer, _indexBuffer;
 };
 
