@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/view.h"
 
 namespace kesto {
@@ -31,8 +33,11 @@ class Coverage {
 
  private:
   PictureArea OfPoint(Vec3 point) const;
+  // Of the points that lie within the three half edges of the center, when the view is orthographic.
+  PictureArea OfSolid(Vec3 center, const std::array<Vec3, 3>& halfEdges) const;
 
   const View& _view;
+  bool _orthographic;
   float _floor = 1e30f;  // No shadow falls lower.
 };
 
