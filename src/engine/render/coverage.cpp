@@ -4,6 +4,8 @@
 #include <iterator>
 #include <tuple>
 
+#include <glm/gtc/matrix_access.hpp>
+
 #include "engine/render/mesh_drawer.h"
 
 namespace kesto {
@@ -16,12 +18,15 @@ constexpr float kShadowBlur = 0.01f;
 // One more area costs about as much as drawing this much more of the picture.
 const float kAreaOverhead = PictureArea::Whole().Size() * 0.02f;
 
-Bounds WorldBounds(const DrawItem& item, float margin) {
-  const Bounds& local = MeshDrawer::BoundsOf(*item.mesh);
-  const Vec3 center = item.matrix * Vec4(local.Center(), 1);
+Bounds WorldBounds(const Bounds& local, const Mat4& matrix, float margin) {
+  const Vec3 center = matrix * Vec4(local.Center(), 1);
   Vec3 half(margin);
-  for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec3(item.matrix[axis])) * local.Size()[axis] / 2.f;
+  for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec3(matrix[axis])) * local.Size()[axis] / 2.f;
   return {center - half, center + half};
+}
+
+Bounds WorldBounds(const DrawItem& item, float margin) {
+  return WorldBounds(MeshDrawer::BoundsOf(*item.mesh), item.matrix, margin);
 }
 
 auto Setting(const View& view) {
@@ -42,8 +47,17 @@ std::vector<const DrawItem*> Unmatched(const DrawList& items, const DrawList& ot
 
 }  // namespace
 
-Coverage::Coverage(const View& view) : _view(view) {
+Coverage::Coverage(const View& view)
+    : _view(view), _orthographic(glm::row(view.viewProjection, 3) == Vec4(0, 0, 0, 1)) {
   for (const DrawItem& item : view.items) _floor = std::min(_floor, WorldBounds(item, 0).min.y);
+}
+
+PictureArea Coverage::OfSolid(Vec3 center, const std::array<Vec3, 3>& halfEdges) const {
+  const Mat4& toClip = _view.viewProjection;
+  const Vec2 middle(toClip * Vec4(center, 1));
+  Vec2 reach(0);
+  for (const Vec3& half : halfEdges) reach += glm::abs(Vec2(toClip * Vec4(half, 0)));
+  return {middle - reach, middle + reach};
 }
 
 PictureArea Coverage::OfPoint(Vec3 point) const {
@@ -53,7 +67,14 @@ PictureArea Coverage::OfPoint(Vec3 point) const {
 }
 
 PictureArea Coverage::OfBody(const DrawItem& item) const {
-  const Bounds bounds = WorldBounds(item, item.material.outlineWidth);
+  return OfPart(item, MeshDrawer::BoundsOf(*item.mesh));
+}
+
+PictureArea Coverage::OfPart(const DrawItem& item, const Bounds& part) const {
+  const Bounds bounds = WorldBounds(part, item.matrix, item.material.outlineWidth);
+  const Vec3 half = bounds.Size() / 2.f;
+  if (_orthographic)
+    return OfSolid(bounds.Center(), {Vec3(half.x, 0, 0), Vec3(0, half.y, 0), Vec3(0, 0, half.z)});
   PictureArea area;
   for (int i = 0; i < 8; ++i) area.Include(OfPoint(bounds.Corner(i)));
   return area;
@@ -63,6 +84,18 @@ PictureArea Coverage::OfShadow(const DrawItem& item) const {
   if (_view.shadowRadius <= 0 || !item.material.castsShadow || item.material.color.a < 1) return {};
   if (_view.toSun.y < kLowestSun) return PictureArea::Whole();
   const Bounds bounds = WorldBounds(item, _view.shadowRadius * kShadowBlur);
+  // The part above the floor throws the shadow: that part slid along the sunlight, in proportion to height.
+  if (_orthographic) {
+    const Vec3 half = bounds.Size() / 2.f, across(half.x, 0, 0), along(0, 0, half.z);
+    PictureArea area = OfSolid(bounds.Center(), {across, Vec3(0, half.y, 0), along});
+    const float bottom = std::max(bounds.min.y, _floor), top = bounds.max.y;
+    if (top < bottom) return area;
+    const Vec3 center(bounds.Center().x, (bottom + top) / 2, bounds.Center().z),
+        slide = _view.toSun / _view.toSun.y;
+    area.Include(
+        OfSolid(center - slide * (center.y - _floor), {across, (kUp - slide) * ((top - bottom) / 2), along}));
+    return area;
+  }
   PictureArea area;
   for (int i = 0; i < 8; ++i) {
     const Vec3 corner = bounds.Corner(i);

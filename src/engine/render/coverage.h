@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/view.h"
 
 namespace kesto {
@@ -24,13 +26,18 @@ class Coverage {
   explicit Coverage(const View& view);
 
   PictureArea OfBody(const DrawItem& item) const;
+  // Of some of the mesh, given by its bounds in the mesh's own space.
+  PictureArea OfPart(const DrawItem& item, const Bounds& part) const;
   // Empty for an item that casts none.
   PictureArea OfShadow(const DrawItem& item) const;
 
  private:
   PictureArea OfPoint(Vec3 point) const;
+  // Of the points that lie within the three half edges of the center, when the view is orthographic.
+  PictureArea OfSolid(Vec3 center, const std::array<Vec3, 3>& halfEdges) const;
 
   const View& _view;
+  bool _orthographic;
   float _floor = 1e30f;  // No shadow falls lower.
 };
 

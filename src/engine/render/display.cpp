@@ -105,7 +105,8 @@ void Display::Compose() {
   if (!Subtract(whole, _covered).empty()) {
     const Camera* camera = Camera::Main();
     const auto [picture, redrawn] =
-        _renderer->DrawForScreen(camera ? camera->Look() : View{.size = _areaSize, .background = kBarColor});
+        _renderer->DrawForScreen(camera ? camera->Look() : View{.size = _areaSize, .background = kBarColor},
+                                 GlCorner() != glm::ivec2(0));
     _picture = picture;
     for (const PictureArea& area : redrawn) {
       for (const PixelBox& part : Subtract(FromTop(PixelsOf(area, _areaSize)), _covered))

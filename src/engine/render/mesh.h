@@ -52,10 +52,16 @@ class Mesh {
  private:
   friend class MeshDrawer;
 
+  // A run of a large mesh's triangles, in the order in which they are drawn.
+  struct Part {
+    int firstIndex, indexCount;
+    Bounds bounds;
+  };
   struct Uploaded {
     GlObject vertexArray, vertices, indices;
     int indexCount = 0;
     Bounds bounds;
+    std::vector<Part> parts;  // Empty for a mesh too small to be drawn in part.
   };
 
   std::function<Geometry()> _build;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <unordered_map>
 
 #include <GLES3/gl3.h>
@@ -28,6 +29,11 @@ constexpr GLuint kFirstInstanceInput = 5, kInstanceInputs = sizeof(Instance) / s
 
 // Software GL works out vertices on our thread and pixels on others, which begin only at a flush.
 constexpr size_t kTrianglesPerFlush = 3000;
+// Runs of at most this many triangles split a large mesh, so that a small patch of the picture shades the
+// vertices of only those runs that reach into it.
+constexpr int kTrianglesPerPart = 128;
+// Below this share of the picture the threads would wake at each flush for next to nothing.
+const float kLeastAreaFlushedEarly = PictureArea::Whole().Size() / 16;
 
 // Vertices at one place move as one when the outline's hull is blown up, or it would tear at hard edges.
 std::vector<PackedVertex> Pack(const std::vector<Vertex>& vertices) {
@@ -83,6 +89,39 @@ const char* const MeshDrawer::kVertexInputs = R"(
   }
 )";
 
+// Runs of triangles in the order in which they are drawn, which must stay. A run ends early where it would
+// spread much further than it has, as a large mesh is often modelled one long strip after another.
+std::vector<Mesh::Part> MeshDrawer::Parts(const Geometry& geometry, const Bounds& whole) {
+  constexpr int kFewestTriangles = 8;
+  const float widest = std::max({whole.Size().x, whole.Size().y, whole.Size().z}) / 8;
+  std::vector<Mesh::Part> parts;
+  const auto count = static_cast<int>(geometry.indices.size());
+  for (int first = 0; first < count; first += 3) {
+    Bounds triangle;
+    for (int corner = 0; corner < 3; ++corner) {
+      const Vertex& vertex = geometry.vertices[geometry.indices[first + corner]];
+      triangle.Include(vertex.position);
+      triangle.Include(vertex.position + vertex.blendOffset);
+    }
+    if (!parts.empty()) {
+      Mesh::Part& part = parts.back();
+      Bounds grown = part.bounds;
+      grown.Include(triangle.min);
+      grown.Include(triangle.max);
+      const Vec3 size = grown.Size();
+      const bool spread =
+          std::max({size.x, size.y, size.z}) > widest && part.indexCount >= 3 * kFewestTriangles;
+      if (part.indexCount < 3 * kTrianglesPerPart && !spread) {
+        part.indexCount += 3;
+        part.bounds = grown;
+        continue;
+      }
+    }
+    parts.push_back({first, 3, triangle});
+  }
+  return parts;
+}
+
 void MeshDrawer::Upload(const Mesh& mesh) {
   using Kind = GlObject::Kind;
   Geometry geometry = mesh.Build();
@@ -96,6 +135,7 @@ void MeshDrawer::Upload(const Mesh& mesh) {
     uploaded.bounds.Include(vertex.position);
     uploaded.bounds.Include(vertex.position + vertex.blendOffset);
   }
+  if (uploaded.indexCount > 6 * kTrianglesPerPart) uploaded.parts = Parts(geometry, uploaded.bounds);
 
   const std::vector<PackedVertex> packed = Pack(geometry.vertices);
   glBindVertexArray(uploaded.vertexArray.Name());
@@ -122,7 +162,8 @@ const Bounds& MeshDrawer::BoundsOf(const Mesh& mesh) {
   return mesh._uploaded.bounds;
 }
 
-void MeshDrawer::PrepareShadowPass(const View& view, const std::vector<PictureArea>& areas) {
+std::vector<const DrawItem*> MeshDrawer::ShadowCasters(const View& view,
+                                                       const std::vector<PictureArea>& areas) {
   std::vector<const DrawItem*> casters;
   const Coverage coverage(view);
   for (const DrawItem& item : view.items) {
@@ -131,7 +172,12 @@ void MeshDrawer::PrepareShadowPass(const View& view, const std::vector<PictureAr
       casters.push_back(&item);
   }
   std::ranges::stable_sort(casters, {}, SmallFirst);
-  Prepare({{Pass::Shadow, std::move(casters)}});
+  return casters;
+}
+
+void MeshDrawer::PrepareShadowPass(const std::vector<const DrawItem*>& casters) {
+  _flushEarly = true;
+  Prepare({{Pass::Shadow, casters}});
 }
 
 void MeshDrawer::PrepareOtherPasses(const View& view, const PictureArea& area) {
@@ -147,20 +193,41 @@ void MeshDrawer::PrepareOtherPasses(const View& view, const PictureArea& area) {
   const auto farFirst = [&](const DrawItem* item) { return -(view.viewProjection * item->matrix[3]).z; };
   std::ranges::stable_sort(passes[Pass::Opaque], {}, SmallFirst);
   std::ranges::stable_sort(passes[Pass::SeeThrough], {}, farFirst);
-  Prepare(passes);
+  _flushEarly = area.Size() > kLeastAreaFlushedEarly;
+  Prepare(passes, &coverage, &area);
 }
 
-void MeshDrawer::Prepare(const std::map<Pass, std::vector<const DrawItem*>>& passes) {
+void MeshDrawer::Prepare(const std::map<Pass, std::vector<const DrawItem*>>& passes, const Coverage* coverage,
+                         const PictureArea* area) {
   std::vector<Instance> instances;
   _batches.clear();
   for (const auto& [pass, items] : passes) {
     std::vector<Batch>& batches = _batches[pass];
+    const DrawItem* alone = nullptr;
+    const auto cut = [&] {
+      if (!coverage || !alone || alone->mesh->_uploaded.parts.empty() || batches.back().count != 1) return;
+      auto& runs = batches.back().runs;
+      for (const Mesh::Part& part : alone->mesh->_uploaded.parts) {
+        if (!coverage->OfPart(*alone, part.bounds).Overlaps(*area)) continue;
+        if (!runs.empty() && runs.back().first + runs.back().second == part.firstIndex) {
+          runs.back().second += part.indexCount;
+        } else {
+          runs.emplace_back(part.firstIndex, part.indexCount);
+        }
+      }
+      // Where no part reaches into the area, none is drawn.
+      if (runs.empty()) runs.emplace_back(0, 0);
+    };
     for (const DrawItem* item : items) {
-      if (batches.empty() || batches.back().mesh != item->mesh.get())
+      if (batches.empty() || batches.back().mesh != item->mesh.get()) {
+        cut();
         batches.push_back({item->mesh.get(), instances.size(), 0});
+        alone = item;
+      }
       ++batches.back().count;
       instances.push_back(InstanceOf(*item, pass == Pass::Outline));
     }
+    cut();
   }
   glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
   glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(Instance), instances.data(), GL_STREAM_DRAW);
@@ -176,9 +243,14 @@ void MeshDrawer::Draw(Pass pass) {
       glVertexAttribPointer(kFirstInstanceInput + input, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                             ByteOffset(batch.first * sizeof(Instance) + input * sizeof(Vec4)));
     }
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
-    waitingTriangles += mesh.indexCount / 3 * batch.count;
-    if (waitingTriangles < kTrianglesPerFlush) continue;
+    const std::pair<int, int> whole(0, mesh.indexCount);
+    for (const auto& [first, count] : batch.runs.empty() ? std::span(&whole, 1) : std::span(batch.runs)) {
+      if (count == 0) continue;
+      glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, ByteOffset(first * sizeof(uint32_t)),
+                              batch.count);
+      waitingTriangles += count / 3 * batch.count;
+    }
+    if (!_flushEarly || waitingTriangles < kTrianglesPerFlush) continue;
     glFlush();
     waitingTriangles = 0;
   }

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -112,10 +114,10 @@ GlObject AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, i
 
 }  // namespace
 
-void Renderer::Target::Allocate(glm::ivec2 newSize, int samples, bool withFineDepth) {
+void Renderer::Target::Allocate(glm::ivec2 newSize, int samples, unsigned colorFormat, bool withFineDepth) {
   *this = {.framebuffer = GlObject(GlObject::Kind::Framebuffer), .size = newSize, .fineDepth = withFineDepth};
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+  color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, colorFormat, size, samples);
   const GLenum depthFormat = fineDepth ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
   if (samples > 0) depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, depthFormat, size, samples);
 }
@@ -133,18 +135,48 @@ Renderer::Renderer()
   glActiveTexture(GL_TEXTURE0);
   glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.Name(), 0);
+  // The window ignores alpha, and a resolving copy wants the formats alike.
+  GLint windowAlpha = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                        &windowAlpha);
+  _screenFormat = windowAlpha > 0 ? GL_RGBA8 : GL_RGB8;
+  _windowTakesMultisampled = WindowTakesMultisampled(_screenFormat);
+}
+
+// Tried on one pixel, as which formats the window's copy accepts is the driver's choice.
+bool Renderer::WindowTakesMultisampled(unsigned colorFormat) {
+  while (glGetError() != GL_NO_ERROR) continue;
+  Target probe;
+  probe.Allocate(glm::ivec2(1), kSamples, colorFormat);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, probe.framebuffer.Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return glGetError() == GL_NO_ERROR;
 }
 
 std::vector<PictureArea> Renderer::Changes(const std::optional<View>& shown, const View& view) {
   return shown ? ChangedAreas(*shown, view) : std::vector{PictureArea::Whole()};
 }
 
-Renderer::Patched Renderer::DrawForScreen(View view) {
-  if (view.size != _screenPicture.size) _screenPicture.Allocate(view.size, 0);
+Renderer::Patched Renderer::DrawForScreen(View view, bool elsewhere) {
+  const bool resolved = elsewhere || !_windowTakesMultisampled;
+  if (std::exchange(_screenResolved, resolved) != resolved) _screenView.reset();
+  if (!resolved) {
+    _screenPicture = {};
+  } else if (view.size != _screenPicture.size) {
+    _screenPicture.Allocate(view.size, 0, _screenFormat);
+    _screenView.reset();
+  }
+  if (BindMultisampled(_screenMultisampled, view, _screenFormat)) _screenView.reset();
+  const Target& picture = resolved ? _screenPicture : _screenMultisampled;
   std::vector<PictureArea> changed = Changes(_screenView, view);
-  if (!changed.empty()) Draw(view, changed, false, _screenPicture.framebuffer.Name());
+  if (!changed.empty())
+    Draw(view, changed, false, _screenMultisampled, resolved ? picture.framebuffer.Name() : 0);
   _screenView = std::move(view);
-  return {_screenPicture.framebuffer.Name(), std::move(changed)};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return {picture.framebuffer.Name(), std::move(changed)};
 }
 
 bool Renderer::DrawToTexture(View view, unsigned texture, std::optional<View>& shown) {
@@ -153,13 +185,13 @@ bool Renderer::DrawToTexture(View view, unsigned texture, std::optional<View>& s
     const GlObject framebuffer(GlObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    Draw(view, changed, true, framebuffer.Name());
+    Draw(view, changed, true, _textureMultisampled, framebuffer.Name());
   }
   shown = std::move(view);
   return !changed.empty();
 }
 
-void Renderer::Draw(const View& view, std::vector<PictureArea>& areas, bool topRowFirst,
+void Renderer::Draw(const View& view, std::vector<PictureArea>& areas, bool topRowFirst, Target& multisampled,
                     unsigned framebuffer) {
   std::vector<PixelBox> patches;
   patches.reserve(areas.size());
@@ -174,11 +206,11 @@ void Renderer::Draw(const View& view, std::vector<PictureArea>& areas, bool topR
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   if (view.shadowRadius > 0) {
-    _meshes.PrepareShadowPass(view, areas);
-    DrawShadowMap(sunProjection);
+    const std::vector<const DrawItem*> casters = MeshDrawer::ShadowCasters(view, areas);
+    if (!_inShadowMap.Serves(casters, sunProjection, view.items)) DrawShadowMap(sunProjection, casters);
   }
 
-  BindMultisampled(view);
+  BindMultisampled(multisampled, view, &multisampled == &_screenMultisampled ? _screenFormat : GL_RGBA8);
   glViewport(0, 0, view.size.x, view.size.y);
   glEnable(GL_SCISSOR_TEST);
   glFrontFace(topRowFirst ? GL_CW : GL_CCW);
@@ -192,6 +224,7 @@ void Renderer::Draw(const View& view, std::vector<PictureArea>& areas, bool topR
   glFrontFace(GL_CCW);
   glDisable(GL_SCISSOR_TEST);
 
+  if (framebuffer == 0) return;
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   for (const auto& [low, high] : patches) {
     glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
@@ -199,20 +232,35 @@ void Renderer::Draw(const View& view, std::vector<PictureArea>& areas, bool topR
   }
 }
 
-// Every picture is drawn in the corner of this one target. It is the largest thing we own, so it grows only
-// as pictures ask for it: 16 bits of depth are plenty until there is perspective.
-void Renderer::BindMultisampled(const View& view) {
+// A picture is drawn in the corner of its target, among the largest things we own, so that grows only as
+// pictures ask for it: 16 bits of depth are plenty until there is perspective.
+bool Renderer::BindMultisampled(Target& target, const View& view, unsigned colorFormat) {
   const bool perspective = Vec3(glm::transpose(view.viewProjection)[3]) != Vec3(0);
-  const bool fineDepth = _multisampled.fineDepth || perspective;
-  const glm::ivec2 size = glm::max(view.size, _multisampled.size);
-  if (size != _multisampled.size || fineDepth != _multisampled.fineDepth)
-    _multisampled.Allocate(size, kSamples, fineDepth);
-  glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.framebuffer.Name());
+  const bool fineDepth = target.fineDepth || perspective;
+  const glm::ivec2 size = glm::max(view.size, target.size);
+  const bool anew = size != target.size || fineDepth != target.fineDepth;
+  if (anew) target.Allocate(size, kSamples, colorFormat, fineDepth);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.Name());
+  return anew;
+}
+
+bool Renderer::ShadowMapContents::Serves(const std::vector<const DrawItem*>& needed, const Mat4& projection,
+                                         const DrawList& items) const {
+  if (projection != sunProjection) return false;
+  const auto holds = [](const auto& list, const DrawItem& item) {
+    return std::ranges::any_of(list, [&](const auto& held) { return held == item; });
+  };
+  return std::ranges::all_of(needed, [&](const DrawItem* item) { return holds(casters, *item); }) &&
+         std::ranges::all_of(casters, [&](const DrawItem& caster) { return holds(items, caster); });
 }
 
 // Only faces that look away from the sun are drawn: lit faces then never shadow themselves, and flat
 // ground costs nothing. The rim stays clear, for whatever lies beyond the map.
-void Renderer::DrawShadowMap(const Mat4& sunProjection) {
+void Renderer::DrawShadowMap(const Mat4& sunProjection, const std::vector<const DrawItem*>& casters) {
+  _meshes.PrepareShadowPass(casters);
+  _inShadowMap.sunProjection = sunProjection;
+  _inShadowMap.casters.clear();
+  for (const DrawItem* caster : casters) _inShadowMap.casters.push_back(*caster);
   glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
   glClear(GL_DEPTH_BUFFER_BIT);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/ui/draw/draw_queue.h"
+#include "engine/ui/look_record.h"
 
 namespace kesto::ui {
 namespace {
@@ -79,11 +80,26 @@ bool Image::IsOpaque() const {
   return !sprite && fillAmount >= 1 && color.a >= 1 && bottomColor.value_or(color).a >= 1;
 }
 
+TexturePtr Image::Picture() const {
+  if (!sprite) return nullptr;
+  return sprite.texture ? sprite.texture : FindPicture(sprite.name);
+}
+
+bool Image::RecordLook(LookRecord& record, const Placement& /*placement*/) const {
+  const TexturePtr texture = Picture();
+  record << color << bottomColor.has_value() << bottomColor.value_or(kTransparent)
+         << std::string_view(sprite.name) << texture.get() << preserveAspect << radius << outline.color
+         << outline.width << shadow.color << shadow.drop << shadow.blur << framesPicture << lip << fillMethod
+         << fillAmount;
+  if (texture) record << texture->Width() << texture->Height();
+  return true;
+}
+
 void Image::Draw(DrawQueue& queue, const Placement& placement) {
   const Box box = placement.LocalBox();
   if (box.IsEmpty()) return;
   if (!sprite) return DrawShape(queue, box, nullptr);
-  const TexturePtr texture = sprite.texture ? sprite.texture : FindPicture(sprite.name);
+  const TexturePtr texture = Picture();
   if (!texture) return DrawIcon(queue, Fitted(box, Vec2(1)));
   DrawShape(queue, preserveAspect ? Fitted(box, Vec2(texture->Width(), texture->Height())) : box, texture);
 }

@@ -64,8 +64,11 @@ class Image final : public Placeable<Image> {
   bool IsOpaque() const;
   bool BlocksPointer() const override { return blocksPointer; }
   void Draw(DrawQueue& queue, const Placement& placement) override;
+  bool RecordLook(LookRecord& record, const Placement& placement) const override;
 
  private:
+  // What the sprite names, or null for a shape or an icon.
+  TexturePtr Picture() const;
   void DrawShape(DrawQueue& queue, Box box, const TexturePtr& texture) const;
   void DrawLayer(DrawQueue& queue, Box box, const Paint& paint) const;
   void DrawIcon(DrawQueue& queue, Box box) const;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/draw/draw_queue.h"
 #include "engine/ui/draw/text_layout.h"
+#include "engine/ui/look_record.h"
 
 namespace kesto::ui {
 namespace {
@@ -109,6 +110,14 @@ const Label::Measures& Label::LaidOut(Vec2 size) {
 }
 
 Box Label::TextBox(Vec2 size) { return LaidOut(size).box; }
+
+bool Label::RecordLook(LookRecord& record, const Placement& /*placement*/) const {
+  const TextStyle& style = _style;
+  record << std::string_view(_text) << style.size << style.color << style.alignment << style.heavy
+         << style.wrap << style.shrinkToFit << style.richText << style.outline << style.shadow
+         << style.edgeColor;
+  return true;
+}
 
 void Label::Draw(DrawQueue& queue, const Placement& placement) {
   const Measures& text = LaidOut(placement.size);

@@ -57,6 +57,7 @@ class Label final : public Placeable<Label> {
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
   void Draw(DrawQueue& queue, const Placement& placement) override;
+  bool RecordLook(LookRecord& record, const Placement& placement) const override;
 
  private:
   struct Measures;

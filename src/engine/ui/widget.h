@@ -8,6 +8,7 @@
 namespace kesto::ui {
 
 class DrawQueue;
+class LookRecord;
 
 // An object as laid out, with all that it inherits from its ancestors.
 struct Placement {
@@ -49,6 +50,10 @@ class Widget : public Behaviour {
   // The same for drawing alone: it moves no hit area, and costs nothing in frames that are not drawn.
   virtual void Restyle(Placement&) {}
   virtual void Draw(DrawQueue&, const Placement&) {}
+  // Records all that Draw depends on besides the placement, so that while the records of a frame's widgets
+  // match the last frame's, the UI is not gathered again. Every widget that draws says it; one that cannot
+  // answers false, and then the UI is gathered in every frame that it is seen.
+  virtual bool RecordLook(LookRecord&, const Placement&) const { return true; }
 
   // Whether a press on the rectangle stops here.
   virtual bool BlocksPointer() const { return HandlesPress(); }

@@ -61,6 +61,15 @@ class Render : public testing::Test {
     return bitmap;
   }
 
+  // Whether the picture patched from the last one is the one drawn whole.
+  bool PatchedAsDrawnWhole() {
+    const Bitmap patched = Screen().Capture();
+    camera.background.r = 1;
+    Screen().Draw();
+    camera.background.r = 0;
+    return patched.pixels == Screen().Capture().pixels;
+  }
+
   test::World world{{}, {.width = 90, .height = 160}};
   Camera& camera = Scene().Create("Camera").SetPosition({0, 20, 0}).SetEuler({90, 0, 0}).Add<Camera>();
 };
@@ -116,11 +125,72 @@ TEST_F(Render, RedrawingOnlyWhatChangedLeavesNoTrace) {
         .SetActive(step % 5 != 4);
     wanderer.SetPosition({step % 6 - 2.5f, 0.5f, 6});
     mover.material.outlineWidth = step % 3 * 0.4f;
-    const Bitmap patched = Screen().Capture();
-    camera.background.r = 1;
+    ASSERT_TRUE(PatchedAsDrawnWhole()) << "step " << step;
+  }
+}
+
+// A floor of many tiles is one mesh, which a small patch draws only in part.
+TEST_F(Render, LargeMeshesDrawnInPartLeaveNoTrace) {
+  camera.Object().SetPosition({6, 30, -22}).SetEuler({50, -15, 0});
+  Scene().Create("Sun").SetEuler({35, 70, 0}).Add<Sun>();
+  const MeshPtr tiles = SharedMesh("tiles", [](MeshBuilder& mesh) {
+    for (int x = -10; x < 10; ++x) {
+      for (int z = -10; z < 10; ++z)
+        mesh.Colored((x + z) % 2 ? kGreen : kWhite).Box({x + 0.5f, 0, z + 0.5f}, {0.9f, 0.2f, 0.9f});
+    }
+  });
+  Scene().Create("Floor").SetEuler({0, 20, 0}).SetLocalScale({1.2f, 1, 0.8f}).Add<MeshRenderer>(tiles);
+  MeshRenderer& mover = AddCube(Vec3(0), Vec3(0.6f), {.color = kRed});
+  Random random(3);
+  for (int step = 0; step < 16; ++step) {
+    camera.orthographic = step < 8;
     Screen().Draw();
-    camera.background.r = 0;
-    ASSERT_TRUE(patched.pixels == Screen().Capture().pixels) << "step " << step;
+    mover.Object().SetPosition({random.Range(-9.f, 9.f), 0.5f, random.Range(-9.f, 9.f)});
+    mover.material.outlineWidth = step % 2 * 0.2f;
+    ASSERT_TRUE(PatchedAsDrawnWhole()) << "step " << step;
+  }
+}
+
+// A puff that casts no shadow drifts through a pillar's shadow, so that the shadow map of the frame before
+// would serve; meanwhile casters come, go and move, and the sun turns. The shadow at two points of the
+// floor tells a map that was kept too long, as the redrawn picture may have kept it too.
+TEST_F(Render, ShadowsKeptFromTheFrameBeforeAreThoseOfThisFrame) {
+  camera.Object().SetPosition({6, 30, -22}).SetEuler({50, -15, 0});
+  Sun& sun = Scene().Create("Sun").SetEuler({35, 70, 0}).Add<Sun>();
+  AddCube({0, -0.5f, 0}, {30, 1, 30}, {});
+  SceneObject& pillar = AddCube({-3, 2, 0}, {1, 4, 1}, {.color = kGreen}).Object();
+  SceneObject& block = AddCube({4, 1, 4}, Vec3(2), {.color = kRed}).Object();
+  SceneObject& puff = AddCube(Vec3(0), Vec3(0.4f), {.color = kWhite, .castsShadow = false}).Object();
+  const Color lit = ColorAt({4, 0, -4});
+  // Whether each point lies in shade afterwards: one in the pillar's shadow under the first sun, one under
+  // the second.
+  const std::tuple<std::function<void()>, bool, bool> steps[] = {
+      {[] {}, true, false},
+      {[&] { pillar.SetActive(false); }, false, false},
+      {[] {}, false, false},
+      {[&] { pillar.SetActive(true); }, true, false},
+      {[&] {
+         block.SetPosition({-5, 1, -1});
+       },
+       true, false},
+      {[] {}, true, false},
+      {[&] {
+         block.SetPosition({4, 1, 4});
+       },
+       true, false},
+      {[&] {
+         sun.Object().SetEuler({35, -20, 0});
+       },
+       false, true},
+      {[] {}, false, true},
+  };
+  for (size_t step = 0; step < std::size(steps); ++step) {
+    const auto& [change, firstShaded, secondShaded] = steps[step];
+    puff.SetPosition({-1.5f + 0.1f * step, 0.3f, 1});
+    change();
+    EXPECT_EQ(ColorAt({-1, 0, 0.5f}) != lit, firstShaded) << "step " << step;
+    EXPECT_EQ(ColorAt({-4, 0, 4.5f}) != lit, secondShaded) << "step " << step;
+    ASSERT_TRUE(PatchedAsDrawnWhole()) << "step " << step;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -59,6 +60,69 @@ TEST_F(Drawing, FillsShowTheirShare) {
   const Bitmap picture = Screen().Capture();
   EXPECT_THAT(picture.At(20, 60), Shows(kWhite));
   EXPECT_THAT(picture.At(60, 20), Shows(kBlack));
+}
+
+// Each change is made in place, with nothing rebuilt, to a screen that stood still long enough for the last
+// frame's triangles to serve again. It shows where it should, in the patched picture as in one drawn whole.
+TEST_F(Drawing, ChangesMadeInPlaceToAStillScreenAreDrawn) {
+  Camera& camera = Scene().Create("Camera").SetPosition({100, 0, -10}).Add<Camera>();
+  MeshRenderer& cube = Scene()
+                           .Create("Cube")
+                           .SetPosition({100, 0, 0})
+                           .SetLocalScale(Vec3(10))
+                           .Add<MeshRenderer>(CubeMesh(), Material{.color = kRed, .lit = false});
+  Rect& group = AddNode(canvas).At(kTopLeft, {50, -50}).Sized({200, 200});
+  CanvasGroup& fading = group.Object().Add<CanvasGroup>();
+  Image& panel = AddPanel(group, kRed);
+  Label& label = AddLabel(canvas, "I", {.size = 200, .color = kWhite}).At(kBottom, {0, 200});
+  AddImage(canvas, camera.RenderToTexture(50, 50), {100, 100}).At(kBottomRight, {-50, 50});
+  const Vec2 middle(150), corner(60), moved(400, 550), film(400, 900);
+  const Vec2 letter = Where(Screen().Capture(), kWhite).Center();
+  const std::tuple<const char*, std::function<void()>, int, Vec2, Color> cases[] = {
+      {"colour", [&] { panel.color = kGreen; }, 0, middle, kGreen},
+      {"fill", [&] { panel.fillAmount = 0.25f; }, 0, middle, kBlack},
+      {"outline",
+       [&] {
+         panel.outline = {kWhite, 20};
+       },
+       0, corner, kWhite},
+      {"alpha", [&] { fading.alpha = 0.5f; }, 0, middle, kRed.Darker(0.5f)},
+      {"visibility", [&] { panel.Object().SetActive(false); }, 0, middle, kBlack},
+      {"scale", [&] { group.Object().SetLocalScale(Vec3(0.5f)); }, 0, corner, kBlack},
+      {"colour tween",
+       [&] { TweenValue(panel, 0.2f, [&](float share) { panel.color = kRed.Mixed(kGreen, share); }); }, 10,
+       middle, kGreen},
+      {"move tween",
+       [&] {
+         TweenLocalMove(group.Object(), {300, -450, 0}, 0.2f);
+       },
+       10, moved, kRed},
+      {"text colour", [&] { label.SetColor(kGreen); }, 0, letter, kGreen},
+      {"filmed picture", [&] { cube.material.color = kGreen; }, 0, film, kGreen},
+  };
+  for (const auto& [name, change, frames, point, shown] : cases) {
+    world.Step();
+    Screen().Capture();
+    world.Step();
+    const Color before = Screen().Capture().At(point.x, point.y);
+    change();
+    world.Step(frames + 1);
+    const Bitmap patched = Screen().Capture();
+    EXPECT_THAT(patched.At(point.x, point.y), Shows(shown)) << name;
+    EXPECT_THAT(before, testing::Not(Shows(shown))) << name;
+    Screen().InvalidateAll();
+    EXPECT_TRUE(patched.pixels == Screen().Capture().pixels) << name;
+
+    panel.color = kRed;
+    panel.fillAmount = 1;
+    panel.outline = {};
+    fading.alpha = 1;
+    panel.Object().SetActive(true);
+    group.Object().SetLocalScale(Vec3(1));
+    group.SetAnchoredPosition({50, -50});
+    label.SetColor(kWhite);
+    cube.material.color = kRed;
+  }
 }
 
 TEST(Painting, EveryPixelIsCoveredAsItsOwnDistanceSays) {

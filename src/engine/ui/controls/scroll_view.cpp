@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/runtime/clock.h"
 #include "engine/ui/draw/draw_queue.h"
+#include "engine/ui/look_record.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/tree.h"
 
@@ -76,6 +77,12 @@ void ScrollView::OnLayout(Placement& placement) {
   if (_content)
     RectOf(*_content).SetAnchoredPosition(_axis == kVertical ? Vec2(0, _offset) : Vec2(-_offset, 0));
   placement.ClipToBox();
+}
+
+bool ScrollView::RecordLook(LookRecord& record, const Placement& placement) const {
+  // The thumb follows the content's length, which its placement does not show.
+  record << _axis << _offset << Overflow(placement.size);
+  return true;
 }
 
 void ScrollView::Draw(DrawQueue& queue, const Placement& placement) {

@@ -29,6 +29,7 @@ class ScrollView final : public Placeable<ScrollView> {
   void OnWheel(float notches) override;
   void OnLayout(Placement& placement) override;
   void Draw(DrawQueue& queue, const Placement& placement) override;
+  bool RecordLook(LookRecord& record, const Placement& placement) const override;
 
  private:
   void OnUpdate() override;

@@ -31,6 +31,10 @@ class TextField final : public Placeable<TextField, Control> {
 
   void OnLayout(Placement& placement) override;
   void Draw(DrawQueue& queue, const Placement& placement) override;
+  // The caret blinks while the field is focused.
+  bool RecordLook(LookRecord& /*record*/, const Placement& /*placement*/) const override {
+    return _focused != this;
+  }
 
  private:
   void Activate() override { Focus(); }

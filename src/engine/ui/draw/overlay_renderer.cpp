@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -54,53 +55,85 @@ OverlayRenderer::OverlayRenderer() {
 }
 
 void OverlayRenderer::Prepare() {
-  Collect();
-  if (_queue.atlas.IsFull()) {
-    // Glyphs move in the atlas, and the old ones go: whatever shows text has to be drawn again.
-    _queue.atlas.Clear();
+  // The pictures first, as a camera's may have to be drawn, and that tells whether it changed.
+  if (Visit() || ShowsFreshPicture()) {
+    std::swap(static_cast<DrawnShapes&>(_queue), _shown);
+    _uploaded = false;
     Collect();
-    Screen().InvalidateAll();
+    if (_queue.atlas.IsFull()) {
+      // Glyphs move in the atlas, and the old ones go: whatever shows text has to be drawn again.
+      _queue.atlas.Clear();
+      Collect();
+      Screen().InvalidateAll();
+    }
+    std::swap(_looks, _lastLooks);
+    _textures.clear();
+    const GLuint atlas = _queue.atlas.Handle();
+    for (const auto& batch : _queue.batches)
+      _textures.push_back(batch.picture ? batch.picture->Handle() : atlas);
+    for (const PixelBox& box : Differences(_shown, _queue)) Screen().Invalidate(box.low, box.high);
+    FindCovers();
   }
-  // First, as a camera's picture may have to be drawn, and that tells whether it changed.
-  _textures.clear();
-  const GLuint atlas = _queue.atlas.Handle();
-  for (const auto& batch : _queue.batches)
-    _textures.push_back(batch.picture ? batch.picture->Handle() : atlas);
-  for (const PixelBox& box : Differences(_shown, _queue)) Screen().Invalidate(box.low, box.high);
+  for (const PixelBox& box : _hidden) Screen().Cover(box.low, box.high);
+}
 
+void OverlayRenderer::Draw() {
+  if (_queue.indices.empty()) return;
+  if (!_vertexArray) CreateGlObjects();
+  Upload();
+  for (const PixelBox& box : Screen().Redrawing()) DrawUncovered(box, _covers.size());
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+bool OverlayRenderer::Visit() {
+  _visited.clear();
+  _looks.Clear();
+  bool known = true;
+  VisitScreen(Purpose::Drawing, [&](SceneObject& object, const Placement& placement) {
+    if (placement.clip.IsEmpty() || placement.toScreen.Scale() == 0) return;
+    _visited.push_back({&object, placement});
+    _looks << &object << placement;
+    ForEachWidget(object, [&](Widget& widget) {
+      _looks << &widget;
+      known = widget.RecordLook(_looks, placement) && known;
+    });
+  });
+  if (!known) _looks.Clear();
+  return !known || _lastLooks.IsEmpty() || _looks != _lastLooks;
+}
+
+bool OverlayRenderer::ShowsFreshPicture() const {
+  return std::ranges::any_of(_queue.batches, [](const DrawQueue::Batch& batch) {
+    if (!batch.picture) return false;
+    batch.picture->Handle();
+    return batch.picture->ChangedThisFrame();
+  });
+}
+
+void OverlayRenderer::Collect() {
+  _queue.Clear();
+  for (const Visited& visited : _visited) {
+    _queue.BeginObject(visited.object, visited.placement);
+    ForEachWidget(*visited.object, [&](Widget& widget) { widget.Draw(_queue, visited.placement); });
+  }
+}
+
+void OverlayRenderer::FindCovers() {
   _covers.clear();
   _bounds.clear();
+  _hidden.clear();
   for (size_t i = 0; i < _queue.pieces.size(); ++i) {
     _bounds.push_back(_queue.Bounds(i));
     const PixelBox& opaque = _queue.pieces[i].opaque;
     const glm::ivec2 size = opaque.high - opaque.low;
     const Vec2 screen = Screen().Size();
     if (opaque.IsEmpty() || float(size.x) * size.y < kLeastCover * screen.x * screen.y) continue;
-    Screen().Cover(opaque.low, opaque.high);
+    _hidden.push_back(opaque);
     // One within a lower one would only cut the boxes to be drawn into more pieces.
     const auto holds = [&](const Cover& lower) { return lower.box.Intersection(opaque) == opaque; };
     if (std::ranges::none_of(_covers, holds)) _covers.push_back({i, opaque});
   }
-}
-
-void OverlayRenderer::Draw() {
-  if (!_queue.indices.empty()) {
-    if (!_vertexArray) CreateGlObjects();
-    Upload();
-    for (const PixelBox& box : Screen().Redrawing()) DrawUncovered(box, _covers.size());
-    glDisable(GL_SCISSOR_TEST);
-    glBindVertexArray(0);
-  }
-  std::swap(static_cast<DrawnShapes&>(_queue), _shown);
-}
-
-void OverlayRenderer::Collect() {
-  _queue.Clear();
-  VisitScreen(Purpose::Drawing, [this](SceneObject& object, const Placement& placement) {
-    if (placement.clip.IsEmpty() || placement.toScreen.Scale() == 0) return;
-    _queue.BeginObject(&object, placement);
-    ForEachWidget(object, [&](Widget& widget) { widget.Draw(_queue, placement); });
-  });
 }
 
 void OverlayRenderer::CreateGlObjects() {
@@ -110,6 +143,7 @@ void OverlayRenderer::CreateGlObjects() {
   _vertexArray = GlObject(GlObject::Kind::VertexArray);
   _vertexBuffer = GlObject(GlObject::Kind::Buffer);
   _indexBuffer = GlObject(GlObject::Kind::Buffer);
+  _uploaded = false;
 
   glBindVertexArray(_vertexArray.Name());
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
@@ -126,8 +160,10 @@ void OverlayRenderer::Upload() {
     glUniform2f(glGetUniformLocation(program->Name(), "screenSize"), screen.x, screen.y);
   }
   glBindVertexArray(_vertexArray.Name());
-  kesto::ui::Upload(GL_ARRAY_BUFFER, _vertexBuffer, _queue.vertices);
-  kesto::ui::Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _queue.indices);
+  if (!std::exchange(_uploaded, true)) {
+    kesto::ui::Upload(GL_ARRAY_BUFFER, _vertexBuffer, _queue.vertices);
+    kesto::ui::Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _queue.indices);
+  }
   glActiveTexture(GL_TEXTURE0);
 }
 
