@@ -19,8 +19,8 @@ CollectionEntry BaseCollectionContainer::CreateEntry() const {
 
 int BaseCollectionContainer::Load() {
   const std::string_view key = ContainerKey();
-  // The history is the bulk of the preferences and only grows; on a full disk it waits for room, so that what
-  // the player has is stored without it.
+  // The history is the bulk of the preferences and grows with play; on a full disk it waits for room, so that
+  // what the player has is stored without it.
   Prefs().StoreLast(std::string(key));
   Prefs().StoreLast(MLDataDetail::kStorageKeyPrefix);
   if (Prefs().Has(key)) {

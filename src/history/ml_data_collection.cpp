@@ -1,7 +1,12 @@
 #include "history/ml_data_collection.h"
 
+#include <iterator>
+
+#include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/storage/preferences.h"
 #include "history/compact_reader.h"
+#include "history/ml_data_detail.h"
 
 namespace kesto {
 namespace {
@@ -24,6 +29,25 @@ struct Listing {
 
   void Describe(auto& fields) { fields("_entries", entries); }
 };
+
+// The longest entry that the writer lists, with the comma before it: a GUID and the tag of every detail type.
+constexpr std::string_view kDetailTypeTags[] = {IdentifierDetail::DefaultDetailTag,
+                                                TimeDetail::DefaultDetailTag, LevelDetail::DefaultDetailTag,
+                                                AdvertisementDetail::DefaultDetailTag};
+constexpr size_t kGuidLength = 36;
+constexpr size_t kLongestListedEntry = [] {
+  size_t length = std::string_view(R"(,{"_entryGUID":"","_detailTags":[]})").size() + kGuidLength;
+  for (const std::string_view tag : kDetailTypeTags) length += tag.size() + 3;  // Quoted, with a comma.
+  return length - 1;
+}();
+// A list opened, its first value and each comma count one value each; an entry has two members.
+constexpr size_t kValuesPerEntry = 3 + std::size(kDetailTypeTags), kMembersPerEntry = 2;
+
+static_assert(kRecordHead.size() + kRecordTail.size() + MLDataCollection::kMaxEntries * kLongestListedEntry <=
+              kMaxJsonBytes / 2);
+static_assert(3 + MLDataCollection::kMaxEntries * kValuesPerEntry <= kMaxJsonValues / 2);
+static_assert(1 + MLDataCollection::kMaxEntries * kMembersPerEntry <= kMaxJsonMembers / 2);
+static_assert(MLDataCollection::kDroppedAtOnce < MLDataCollection::kMaxEntries);
 
 std::string ListedText(const CollectionEntry& entry) {
   return ToJson(ListedEntry{entry.EntryGUID(), entry.DetailTags()});
@@ -52,7 +76,23 @@ void MLDataCollection::SetEntries(std::deque<CollectionEntry> entries) {
 
 CollectionEntry& MLDataCollection::AddEntry(CollectionEntry entry) {
   entry.SaveDetails();
-  return _entries.emplace_back(std::move(entry));
+  CollectionEntry& added = _entries.emplace_back(std::move(entry));
+  // A history read from an older writer may be far beyond the bound; it is brought down at once.
+  if (_entries.size() > kMaxEntries) DropOldest(_entries.size() - (kMaxEntries - kDroppedAtOnce));
+  return added;
+}
+
+void MLDataCollection::DropOldest(size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const CollectionEntry& entry = _entries.front();
+    for (const std::string& tag : entry.DetailTags()) {
+      Prefs().Delete(MLDataDetail::StorageKey(entry.EntryGUID(), tag));
+    }
+    _entries.pop_front();
+  }
+  _droppedEntries += count;
+  _record.clear();
+  Log::Info("[ML] The history keeps {} entries at most: dropped the oldest {}", kMaxEntries, count);
 }
 
 int MLDataCollection::LoadEntries() {

@@ -114,13 +114,18 @@ void BaseAdContainer::Apply(const Impression& impression) {
   ad.Priority = impression.priority;
   if (!Timer(entry).IsStarted()) Timer(entry).StartAt(impression.time);
   if (_type == AdType::Banner) Timer(entry).StopAt(impression.time);
-  _unstored.push_back(BaseCollectionContainer::Collection().Entries().size() - 1);
+  const MLDataCollection& collection = BaseCollectionContainer::Collection();
+  _unstored.push_back(collection.DroppedEntries() + collection.Entries().size() - 1);
 }
 
 void BaseAdContainer::StoreImpressions() {
-  const auto& entries = Collection().Entries();
-  for (const size_t index : std::exchange(_unstored, {})) {
-    if (index < entries.size()) StoreImpression(entries[index]);
+  const MLDataCollection& collection = Collection();
+  // A banner's refresh appends an entry, which may drop the oldest and so move the rest.
+  for (const size_t place : std::exchange(_unstored, {})) {
+    const size_t index = place - collection.DroppedEntries();
+    if (place >= collection.DroppedEntries() && index < collection.Entries().size()) {
+      StoreImpression(collection.Entries()[index]);
+    }
   }
 }
 

@@ -55,7 +55,8 @@ class BaseAdContainer : public BaseCollectionContainer {
   const AdType _type;
   std::mutex _inboxMutex;
   std::vector<Impression> _inbox;  // All that other threads touch.
-  std::vector<size_t> _unstored;   // Indexes of entries whose impression is in memory only.
+  // Places in the whole history, not indexes, of the entries whose impression is in memory only.
+  std::vector<size_t> _unstored;
 };
 
 class BaseVideoAdContainer : public BaseAdContainer {

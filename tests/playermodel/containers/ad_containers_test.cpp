@@ -111,6 +111,22 @@ TEST_F(AdContainers, ABannerThatRefreshesItselfOpensItsNextEntry) {
   EXPECT_EQ(EntryCount(Banners()), 4u);
 }
 
+// The request appends an entry and so drops the oldest before the impression is stored.
+TEST_F(AdContainers, ABannerAtTheBoundRefreshesAfterAnImpressionOfTheFrameThatDroppedTheOldest) {
+  MLDataCollection full;
+  full.SetEntries(std::deque<CollectionEntry>(MLDataCollection::kMaxEntries));
+  Banners().SetCollection(std::move(full));
+  ads.CallbackBannerAdRequested("unit", true, "");
+  ads.CallbackBannerAdImpression("network", "placement", 0.5, "unit", 1);
+  ads.CallbackBannerAdRequested("unit", true, "");
+  world.Step(2);
+  EXPECT_TRUE(world.Logged("[ML] AdImpression, autoRefresh: true, Starting new banner entry."));
+  const size_t kept = MLDataCollection::kMaxEntries - MLDataCollection::kDroppedAtOnce;
+  ASSERT_EQ(EntryCount(Banners()), kept + 1);
+  EXPECT_EQ(Ad(Banners(), kept - 2).NetworkName, "network");
+  EXPECT_EQ(Ad(Banners(), kept).AdState, AdState::Requested);
+}
+
 TEST_F(AdContainers, AnImpressionStaysWithItsAdWhenTheNextIsRequestedInTheSameFrame) {
   ads.CallbackInterstitialAdRequested("Default", "first", "");
   ads.CallbackInterstitialAdImpression("Default", "network", "placement", 0.25, "first", 1);

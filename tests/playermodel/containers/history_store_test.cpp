@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/unix_time.h"
+#include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
 #include "history/collection_container.h"
 #include "playermodel/containers/ad_containers.h"
@@ -26,6 +27,29 @@ std::string ListOf(LevelContainer& levels) {
 std::string KeyOf(const CollectionEntry& entry, const std::string& type) {
   return "ml-detail-" + entry.EntryGUID() + "-kesto-" + type + "-detail";
 }
+
+constexpr size_t kBound = MLDataCollection::kMaxEntries, kDropped = MLDataCollection::kDroppedAtOnce;
+
+std::string AdGuid(size_t index) { return fmt::format("{:08x}-0000-4000-8000-000000000000", index); }
+
+// The list of an ad container of `count` entries, laid out as the writer lays it out.
+std::string AdList(size_t count) {
+  std::string list = R"({"_entries":[)";
+  for (size_t i = 0; i < count; ++i) {
+    list += fmt::format(
+        R"({}{{"_entryGUID":"{}","_detailTags":["kesto-time-detail","kesto-advertisement-detail"]}})",
+        i ? "," : "", AdGuid(i));
+  }
+  return list + "]}";
+}
+
+// A requested ad, so that the next request opens an entry of its own.
+void StoreRequestedAd(size_t index) {
+  Prefs().SetString("ml-detail-" + AdGuid(index) + "-kesto-advertisement-detail",
+                    fmt::format(R"({{"_adType":1,"_adState":1,"_adUnitID":"unit-{}"}})", index));
+}
+
+std::string UnitOf(const CollectionEntry& entry) { return entry.GetDetail<AdvertisementDetail>()->AdUnitID; }
 
 class HistoryStore : public testing::Test {
  protected:
@@ -100,6 +124,84 @@ TEST_F(HistoryStore, ALongHistoryLoadsWhole) {
   EXPECT_EQ(entries.back().GetDetail<IdentifierDetail>()->EntryID, 9'999);
   EXPECT_EQ(entries.back().GetDetail<LevelDetail>()->LevelState, LevelState::Failed);
   EXPECT_TRUE(world.Errors().empty());
+}
+
+// Just under the most members that a stored text may hold, which the next entry would pass.
+TEST_F(HistoryStore, AHistoryAtTheReadersLimitIsCutToTheBoundAndStaysReadable) {
+  const size_t stored = kMaxJsonMembers / 2 - 1;
+  Prefs().SetString("rewarded-ad-container", AdList(stored));
+  for (const size_t index : {size_t{0}, stored - 2, stored - 1}) StoreRequestedAd(index);
+  RewardedAdContainer ads;
+  ads.Load();
+  ads.AdRequested("next");
+  EXPECT_TRUE(world.Logged(fmt::format("[ML] The history keeps {} entries at most: dropped the oldest {}",
+                                       kBound, stored + 1 - (kBound - kDropped))));
+  EXPECT_FALSE(Prefs().Has("ml-detail-" + AdGuid(0) + "-kesto-advertisement-detail"));
+
+  world.Restart();
+  RewardedAdContainer reread;
+  reread.Load();
+  EXPECT_TRUE(world.Errors().empty());
+  const auto& entries = reread.Collection().Entries();
+  ASSERT_EQ(entries.size(), kBound - kDropped);
+  EXPECT_EQ(entries.front().EntryGUID(), AdGuid(stored + 1 - entries.size()));
+  EXPECT_EQ(UnitOf(entries[entries.size() - 3]), fmt::format("unit-{}", stored - 2));
+  EXPECT_EQ(UnitOf(entries[entries.size() - 2]), fmt::format("unit-{}", stored - 1));
+  EXPECT_EQ(UnitOf(entries.back()), "next");
+  EXPECT_EQ(entries.back().GetDetail<AdvertisementDetail>()->AdState, AdState::Requested);
+}
+
+TEST_F(HistoryStore, TheEntryBeyondTheBoundDropsTheOldestWithTheirDetails) {
+  struct Case {
+    size_t stored, kept;
+  };
+  for (const auto& [stored, kept] : {Case{kBound - 1, kBound}, Case{kBound, kBound - kDropped}}) {
+    Prefs().DeleteAll();
+    Prefs().SetString("rewarded-ad-container", AdList(stored));
+    // The last one dropped and the first one kept, when the bound is passed.
+    for (const size_t index : {kDropped, kDropped + 1, stored - 1}) StoreRequestedAd(index);
+    RewardedAdContainer ads;
+    ads.Load();
+    ads.AdRequested("next");
+    ads.AdClicked();
+    const bool dropped = kept < stored;
+    EXPECT_EQ(ads.Collection().Entries().size(), kept) << stored;
+    EXPECT_EQ(ads.Collection().DroppedEntries(), stored + 1 - kept) << stored;
+    EXPECT_NE(Prefs().Has("ml-detail-" + AdGuid(kDropped) + "-kesto-advertisement-detail"), dropped)
+        << stored;
+    EXPECT_TRUE(Prefs().Has("ml-detail-" + AdGuid(kDropped + 1) + "-kesto-advertisement-detail")) << stored;
+    EXPECT_EQ(world.Logged("dropped the oldest"), dropped) << stored;
+
+    world.Restart();
+    RewardedAdContainer reread;
+    reread.Load();
+    const auto& entries = reread.Collection().Entries();
+    ASSERT_EQ(entries.size(), kept) << stored;
+    EXPECT_EQ(UnitOf(entries[entries.size() - 2]), fmt::format("unit-{}", stored - 1)) << stored;
+    EXPECT_TRUE(entries.back().GetDetail<AdvertisementDetail>()->Clicked) << stored;
+  }
+}
+
+// Each entry as long as the writer can make one: a GUID of its own and a detail of every type.
+TEST_F(HistoryStore, TheLongestListTheWriterCanWriteIsWellInsideTheReadersLimits) {
+  const auto fullEntry = [] {
+    CollectionEntry entry;
+    entry.AddDetail(IdentifierDetail());
+    entry.AddDetail(TimeDetail());
+    entry.AddDetail(LevelDetail());
+    entry.AddDetail(AdvertisementDetail());
+    return entry;
+  };
+  std::deque<CollectionEntry> entries(kBound - 1);
+  std::ranges::generate(entries, fullEntry);
+  MLDataCollection collection;
+  collection.SetEntries(std::move(entries));
+  collection.AddEntry(fullEntry());
+  collection.UpdateRecord();
+  ASSERT_EQ(collection.Entries().size(), kBound);
+  EXPECT_NO_THROW(
+      CheckJsonSize(collection.Record(), kMaxJsonBytes / 2, kMaxJsonValues / 2, kMaxJsonMembers / 2));
+  EXPECT_EQ(MLDataCollection::FromRecord(collection.Record()).Entries().size(), kBound);
 }
 
 TEST_F(HistoryStore, WritesTheListOnlyWhenItChangesOrIsGone) {
