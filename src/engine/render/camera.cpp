@@ -68,7 +68,9 @@ View Camera::Look() const {
   } else {
     view.LightOverShoulder(Object().Rotation());
   }
+  view.items.reserve(_itemsSeen);
   for (const SceneObject* root : Scene().Roots()) CollectDrawItems(*root, layers, view.items);
+  _itemsSeen = view.items.size();
   return view;
 }
 

@@ -41,6 +41,8 @@ class Camera : public Behaviour {
   Vec2 PixelSize() const;
 
   TexturePtr _target;
+  // Of the last look, so that the next one gathers its items without growing the list as it goes.
+  mutable size_t _itemsSeen = 0;
 };
 
 }  // namespace kesto

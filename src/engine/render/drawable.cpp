@@ -19,7 +19,7 @@ void CollectDrawItems(const SceneObject& root, LayerMask layers, DrawList& list)
   if (!root.IsActiveSelf()) return;
   if (layers & MaskOf(root.layer)) {
     for (const auto& behaviour : root.Behaviours()) {
-      const auto* drawable = dynamic_cast<const Drawable*>(behaviour.get());
+      const auto* drawable = detail::As<Drawable>(behaviour.get());
       if (drawable && drawable->Enabled()) drawable->Submit(list);
     }
   }

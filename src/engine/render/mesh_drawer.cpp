@@ -32,6 +32,9 @@ constexpr size_t kTrianglesPerFlush = 3000;
 // Runs of at most this many triangles split a large mesh, so that a small patch of the picture shades the
 // vertices of only those runs that reach into it.
 constexpr int kTrianglesPerPart = 128;
+// Runs this many indices apart or closer are drawn as one, with what lies between: a call of its own costs
+// more than those triangles, which land outside the patch and leave no trace there.
+constexpr int kLeastIndicesSkipped = 3 * 48;
 // Below this share of the picture the threads would wake at each flush for next to nothing.
 const float kLeastAreaFlushedEarly = PictureArea::Whole().Size() / 16;
 
@@ -209,8 +212,9 @@ void MeshDrawer::Prepare(const std::map<Pass, std::vector<const DrawItem*>>& pas
       auto& runs = batches.back().runs;
       for (const Mesh::Part& part : alone->mesh->_uploaded.parts) {
         if (!coverage->OfPart(*alone, part.bounds).Overlaps(*area)) continue;
-        if (!runs.empty() && runs.back().first + runs.back().second == part.firstIndex) {
-          runs.back().second += part.indexCount;
+        if (!runs.empty() &&
+            part.firstIndex - (runs.back().first + runs.back().second) <= kLeastIndicesSkipped) {
+          runs.back().second = part.firstIndex + part.indexCount - runs.back().first;
         } else {
           runs.emplace_back(part.firstIndex, part.indexCount);
         }

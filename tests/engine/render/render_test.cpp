@@ -151,6 +151,30 @@ TEST_F(Render, LargeMeshesDrawnInPartLeaveNoTrace) {
   }
 }
 
+// A mesh whose parts take turns between two columns, so that a patch on one column needs every other part,
+// the parts between them a few triangles long or longer.
+TEST_F(Render, LargeMeshesDrawnInPartsApartLeaveNoTrace) {
+  for (const int between : {1, 4, 5}) {
+    const MeshPtr columns = SharedMesh("columns " + std::to_string(between), [between](MeshBuilder& mesh) {
+      for (int z = -7; z <= 7; ++z) {
+        mesh.Colored(z % 2 ? kGreen : kWhite).Box({-2, 0, z}, {0.9f, 0.2f, 0.9f});
+        for (int far = 0; far < between; ++far)
+          mesh.Colored(kGreen).Box({1.5f + far * 0.6f, 0, z}, Vec3(0.4f));
+      }
+    });
+    SceneObject& floor = Scene().Create("Columns").Add<MeshRenderer>(columns).Object();
+    MeshRenderer& mover = AddCube({-2, 0.5f, 0}, Vec3(1.5f), {.color = kRed});
+    Random random(between);
+    for (int step = 0; step < 12; ++step) {
+      Screen().Draw();
+      mover.Object().SetPosition({random.Range(-2.5f, -1.5f), 0.5f, random.Range(-6.f, 6.f)});
+      ASSERT_TRUE(PatchedAsDrawnWhole()) << between << " apart, step " << step;
+    }
+    floor.SetActive(false);
+    mover.Object().SetActive(false);
+  }
+}
+
 // A puff that casts no shadow drifts through a pillar's shadow, so that the shadow map of the frame before
 // would serve; meanwhile casters come, go and move, and the sun turns. The shadow at two points of the
 // floor tells a map that was kept too long, as the redrawn picture may have kept it too.
