@@ -96,11 +96,14 @@ TEST(CommandLine, TheStatusTellsHowTheScriptWent) {
   }
 }
 
+// Once start-up is over, when the quit alone is left to end the run in time.
+constexpr std::string_view kStarted = "Tracking \"[AnalyticsEvent] SDKSession_Start";
+
 TEST(CommandLine, ASecondProcessIsRefusedAndASignalQuitsInOrder) {
   for (const int signal : {SIGINT, SIGTERM}) {
     const test::TempDir folder;
     const auto first = StartPlaying("tow-puzzle", folder.Path(), "sleep 600");
-    ASSERT_TRUE(test::WaitFor([&] { return exists(folder.Path() / "prefs.db"); }));
+    ASSERT_TRUE(test::WaitFor([&] { return test::LogFileContains(folder.Path(), kStarted); }));
 
     Process second("tow-puzzle", {"--headless", "--data-dir", folder.Path()});
     EXPECT_EQ(second.Wait(), 1);
@@ -111,9 +114,25 @@ TEST(CommandLine, ASecondProcessIsRefusedAndASignalQuitsInOrder) {
   }
 }
 
+// A commit that waits long for the disk is waited for, as what it stores is the player's; but not forever.
+TEST(CommandLine, ASignalWaitsForASlowDiskToStoreWhatThePlayerHasUpToSixSeconds) {
+  for (const auto& [slowness, status] : {std::pair{"1", 0}, {"20", 1}}) {
+    const test::TempDir folder;
+    const auto process =
+        StartPlaying("tow-puzzle", folder.Path(), fmt::format("slow-disk {}\nsleep 600", slowness));
+    ASSERT_TRUE(test::WaitFor([&] { return test::LogFileContains(folder.Path(), kStarted); }));
+    process->Signal(SIGTERM);
+    EXPECT_EQ(process->Wait(), status) << slowness;
+    EXPECT_EQ(test::LogFileContains(folder.Path(), "Quit at once on a signal"), status != 0) << slowness;
+    EXPECT_EQ(exists(folder.Path() / "prefs.db-unstored"), status != 0) << slowness;
+  }
+}
+
 TEST(CommandLine, ASignalWhileTheMainThreadIsHeldEndsTheRunAtOnceWithStatusOne) {
   const test::TempDir folder;
-  const auto process = StartPlaying("tow-puzzle", folder.Path(), "wait 1\nhold 600");
+  // The first frame's commit, which stores the time of installation, is still waiting for the disk when the
+  // signal comes.
+  const auto process = StartPlaying("tow-puzzle", folder.Path(), "slow-disk 2\nwait 0.5\nhold 600");
   ASSERT_TRUE(test::WaitFor([&] { return test::LogFileContains(folder.Path(), "Holding the main thread"); }));
   process->Signal(SIGTERM);
   // The frame under way and the final commit are given up, and the status says so.

@@ -27,6 +27,7 @@
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/preference_file.h"
 #include "engine/storage/preferences.h"
 
 namespace kesto {
@@ -42,6 +43,15 @@ sem_t signalArrived;
 // Meanwhile the writer has time to commit the frames that had ended, and a commit cut short would be undone
 // whole; only the frame under way and what the quit had still to store are given up.
 constexpr auto kLongestQuit = std::chrono::milliseconds(900);
+// The time spent waiting for the disk to keep the preferences is not counted in that: on a slow or busy disk
+// a commit alone may take longer, and it is the player's. Only a disk that keeps them waiting longer still,
+// as one that has stopped answering would, is given up on.
+constexpr auto kLongestDiskWait = std::chrono::seconds(5);
+constexpr auto kQuitCheckInterval = std::chrono::milliseconds(5);
+
+double MillisecondsSince(WallClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
 
 // Of the run under way, so that the next one tells of what a quit by force gave up.
 std::mutex lossMarkMutex;
@@ -49,20 +59,26 @@ std::filesystem::path lossMark;
 
 void EndAtOnceUnlessTheQuitEnds() {
   while (sem_wait(&signalArrived) != 0) continue;  // Until it is the signal, not an interruption.
-  std::this_thread::sleep_for(kLongestQuit);
+  const auto signalledAt = WallClock::now();
+  WallClock::duration ownTime{};
+  for (auto checked = signalledAt;
+       ownTime < kLongestQuit && checked - signalledAt < kLongestQuit + kLongestDiskWait;) {
+    const bool waitingForTheDisk = DiskWait::Any();
+    std::this_thread::sleep_for(kQuitCheckInterval);
+    const auto now = WallClock::now();
+    if (!waitingForTheDisk && !DiskWait::Any()) ownTime += now - checked;
+    checked = now;
+  }
   Log::Warning(
-      "Quit at once on a signal: the run did not end within {} ms; what it had still to store is lost",
-      kLongestQuit.count());
+      "Quit at once on a signal: the run did not end within {} ms, the waits for the disk apart "
+      "({:.0f} ms in all); what it had still to store is lost",
+      kLongestQuit.count(), MillisecondsSince(signalledAt));
   {
     const std::lock_guard lock(lossMarkMutex);
     if (!lossMark.empty()) std::ofstream{lossMark};
   }
   Log::Flush();
   std::_Exit(1);
-}
-
-double MillisecondsSince(WallClock::time_point start) {
-  return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
 }
 
 struct OpenLog {

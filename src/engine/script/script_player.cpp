@@ -10,6 +10,7 @@
 #include "engine/runtime/clock.h"
 #include "engine/runtime/device.h"
 #include "engine/script/screen_steps.h"
+#include "engine/storage/preferences.h"
 
 namespace kesto {
 namespace {
@@ -79,6 +80,11 @@ void ScriptPlayer::AddBasicSteps() {
   AddStep("wait", {"s", WaitOnClock, false});
   AddStep("sleep", {"s", WaitAtRealSpeed, false});
   AddStep("hold", {"s", HoldTheMainThread, false});
+  AddStep("slow-disk", {"s", [](const StepArguments& arguments) -> StepProgress {
+                          Prefs().SlowDown(std::chrono::round<std::chrono::microseconds>(
+                              std::chrono::duration<double>(arguments.Number(0))));
+                          return {};
+                        }});
   AddStep("pause", Instant([] { App().SetPaused(true); }));
   AddStep("resume", Instant([] { App().SetPaused(false); }));
   AddStep("offline", Instant([] { ThisDevice().reachability = Reachability::NotReachable; }));

@@ -1,6 +1,7 @@
 #include "engine/storage/preference_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <system_error>
 
@@ -12,6 +13,8 @@ namespace kesto {
 namespace {
 
 constexpr int kBusyTimeoutMs = 100;
+
+std::atomic<int> diskWaits = 0;
 constexpr char kCreateTable[] = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)";
 // A replacement would move the row and touch the key's index as well, and each page touched is one more that
 // the journal needs room for.
@@ -50,7 +53,12 @@ void MakeNew(const std::filesystem::path& file) {
 
 }  // namespace
 
+DiskWait::DiskWait() { ++diskWaits; }
+DiskWait::~DiskWait() { --diskWaits; }
+bool DiskWait::Any() { return diskWaits > 0; }
+
 PreferenceFile::PreferenceFile(const std::filesystem::path& file) : _database(nullptr, sqlite3_close) {
+  const DiskWait opening;
   std::error_code absent;
   if (!std::filesystem::exists(file, absent)) MakeNew(file);
   // SQLite would take it for a new file, and the player's data would be gone without a word.
@@ -114,6 +122,7 @@ void PreferenceFile::ReadAll(const std::function<void(std::string, PreferenceVal
 }
 
 void PreferenceFile::Commit(const PreferenceChanges& changes) {
+  const DiskWait committing;
   Execute("BEGIN IMMEDIATE");
   try {
     const Statement put = Prepare(kPut);

@@ -28,6 +28,19 @@ struct DatabaseError : std::runtime_error {
   bool full;
 };
 
+// While one lives, its thread waits for the disk to keep what it wrote. A quit held to a deadline counts that
+// time apart: a slow disk is not a run that hangs, and what it is writing is the player's.
+class DiskWait {
+ public:
+  DiskWait();
+  ~DiskWait();
+  DiskWait(const DiskWait&) = delete;
+  DiskWait& operator=(const DiskWait&) = delete;
+
+  // Whether any thread of the process waits for the disk now.
+  static bool Any();
+};
+
 // The SQLite file behind Preferences. One thread at a time. Everything throws DatabaseError; an empty file,
 // or one without the table, is damaged.
 class PreferenceFile {

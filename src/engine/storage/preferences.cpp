@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -105,6 +106,8 @@ class Writer {
     return CommitWaiting(lock, last);
   }
 
+  void SlowDown(std::chrono::microseconds extra) { _slowness = extra; }
+
   std::string Failure() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [&] { return !_busy; });
@@ -199,6 +202,10 @@ class Writer {
       PreferenceChanges copies;
       for (const auto& [key, value] : changes)
         copies.emplace(key, value ? std::optional(Unshare(*value)) : std::nullopt);
+      if (const std::chrono::microseconds slowness = _slowness; slowness.count() > 0) {
+        const DiskWait slowDisk;
+        std::this_thread::sleep_for(slowness);
+      }
       _file.Commit(copies);
       return std::nullopt;
     } catch (const DatabaseError& error) {
@@ -216,6 +223,7 @@ class Writer {
   Changes _waiting;
   std::vector<std::string> _storedLast;
   bool _busy = false, _stopping = false;
+  std::atomic<std::chrono::microseconds> _slowness{};
   std::thread _thread;
 };
 
@@ -353,6 +361,8 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::StoreLast(std::string prefix) { _state->writer->StoreLast(std::move(prefix)); }
+
+void Preferences::SlowDown(std::chrono::microseconds extra) { _state->writer->SlowDown(extra); }
 
 void Preferences::KeepAside(std::string_view key, std::string_view problem) {
   Log::Error("The stored value \"{0}\" is damaged: {1}. It is kept as \"{0}.corrupt\".", key, problem);

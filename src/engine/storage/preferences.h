@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -52,6 +53,9 @@ class Preferences {
   // An empty file beside the preferences by which the next run tells of a loss: it takes no room even on a
   // full disk. A run ended by force, without its last commit, leaves it too.
   std::filesystem::path LossMark() const;
+  // From now on each commit waits this much longer for the disk, as on a slow or busy one: for trying what
+  // waits on it.
+  void SlowDown(std::chrono::microseconds extra);
   // Why the last commit failed, while what it left is still waiting; empty once everything is stored.
   std::string Failure() const;
 
