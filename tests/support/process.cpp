@@ -90,11 +90,16 @@ std::map<std::string, std::string> ReadStoredPreferences(const std::filesystem::
     (*static_cast<Values*>(target))[row[0]] = row[1] ? row[1] : "";
     return 0;
   };
+  if (!std::filesystem::exists(dataDir / "prefs.db")) return values;
   sqlite3* database = nullptr;
   sqlite3_open_v2((dataDir / "prefs.db").c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_busy_timeout(database, 1000);
-  sqlite3_exec(database, "SELECT key, value FROM prefs", addRow, &values, nullptr);
+  // A commit under way holds the file, and on a busy disk it may take seconds.
+  sqlite3_busy_timeout(database, 60'000);
+  const int result = sqlite3_exec(database, "SELECT key, value FROM prefs", addRow, &values, nullptr);
+  const std::string problem = sqlite3_errmsg(database);
   sqlite3_close(database);
+  // An unreadable file is not an empty one, which a test may expect.
+  if (result != SQLITE_OK) throw std::runtime_error("Cannot read prefs.db: " + problem);
   return values;
 }
 
