@@ -17,6 +17,9 @@ constexpr char kHost[] = "morvo.localhost";
 constexpr long kDaySeconds = 24 * 60 * 60;
 // One for the client's connection, and one for its next while a call hangs on the first.
 constexpr size_t kThreads = 2;
+// While a connection is kept open for the next call, its thread looks for that call a hundred times a second.
+// The client's calls come in bursts, a login and its events, or a batch and the next; a second holds a burst.
+constexpr time_t kKeptOpenSeconds = 1;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -82,7 +85,10 @@ LoopbackHttpsServer::~LoopbackHttpsServer() {
 }
 
 void LoopbackHttpsServer::Listen() {
-  _server->set_tcp_nodelay(true).set_keep_alive_max_count(1000).set_payload_max_length(16 << 20);
+  _server->set_tcp_nodelay(true)
+      .set_keep_alive_max_count(1000)
+      .set_keep_alive_timeout(kKeptOpenSeconds)
+      .set_payload_max_length(16 << 20);
   // The default options would let two runs share one port.
   _server->set_socket_options([](socket_t) {});
   _port = _server->bind_to_any_port("127.0.0.1");
