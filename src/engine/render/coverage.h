@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/render/view.h"
 
@@ -19,6 +20,13 @@ struct PictureArea {
     return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y;
   }
 };
+
+// How much of the picture the areas take up, from 0 for none; areas that overlap count twice.
+inline float ShareOf(const std::vector<PictureArea>& areas) {
+  float share = 0;
+  for (const PictureArea& area : areas) share += area.Size() / PictureArea::Whole().Size();
+  return share;
+}
 
 // Which part of a view's picture an item can affect, erring on the large side. Needs a current context.
 class Coverage {

@@ -99,6 +99,7 @@ void Display::Cover(Vec2 min, Vec2 max) {
 // The overlay comes first, as where it hides the 3D picture, that need not be drawn.
 void Display::Compose() {
   if (!_window) Open();
+  _renderer->BeginFrame();
   _covered.clear();
   PreparingOverlay.Raise();
   const PixelBox whole{glm::ivec2(0), _areaSize};
@@ -118,6 +119,7 @@ void Display::Compose() {
   if (_everything) _changed = {PictureArea::Whole()};
   if (_changed.empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  _renderer->FitThreadsTo(ShareOf(_changed));
   if (_everything) {
     if (_areaSize != _windowSize) {
       glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);

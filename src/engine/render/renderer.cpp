@@ -193,6 +193,7 @@ bool Renderer::DrawToTexture(View view, unsigned texture, std::optional<View>& s
 
 void Renderer::Draw(const View& view, std::vector<PictureArea>& areas, bool topRowFirst, Target& multisampled,
                     unsigned framebuffer) {
+  _threads.Fit(ShareOf(areas));
   std::vector<PixelBox> patches;
   patches.reserve(areas.size());
   for (PictureArea& area : areas) {
@@ -207,7 +208,10 @@ void Renderer::Draw(const View& view, std::vector<PictureArea>& areas, bool topR
   glEnable(GL_CULL_FACE);
   if (view.shadowRadius > 0) {
     const std::vector<const DrawItem*> casters = MeshDrawer::ShadowCasters(view, areas);
-    if (!_inShadowMap.Serves(casters, sunProjection, view.items)) DrawShadowMap(sunProjection, casters);
+    if (!_inShadowMap.Serves(casters, sunProjection, view.items)) {
+      _threads.Fit(1);
+      DrawShadowMap(sunProjection, casters);
+    }
   }
 
   BindMultisampled(multisampled, view, &multisampled == &_screenMultisampled ? _screenFormat : GL_RGBA8);

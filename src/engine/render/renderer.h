@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/mesh_drawer.h"
+#include "engine/render/render_threads.h"
 #include "engine/render/view.h"
 
 namespace kesto {
@@ -24,6 +25,10 @@ class Renderer {
   // Into a texture of the view's size, top row first. `shown` is the view whose picture the texture holds,
   // if any: only what differs from it is drawn anew, and it becomes `view`. Answers whether anything was.
   bool DrawToTexture(View view, unsigned texture, std::optional<View>& shown);
+  // Once the frame before has been finished, and before this one is drawn.
+  void BeginFrame() { _threads.BeginFrame(); }
+  // Before a batch of the caller's own that draws this share of a picture, from 0 to 1.
+  void FitThreadsTo(float share) { _threads.Fit(share); }
 
  private:
   struct Target {
@@ -66,6 +71,7 @@ class Renderer {
   unsigned _screenFormat;
   bool _windowTakesMultisampled, _screenResolved = false;
   std::optional<View> _screenView;
+  RenderThreads _threads;
 };
 
 }  // namespace kesto

@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 
 #include "engine/base/errors.h"
 #include "engine/base/random.h"
@@ -215,6 +218,73 @@ TEST_F(Render, ShadowsKeptFromTheFrameBeforeAreThoseOfThisFrame) {
     EXPECT_EQ(ColorAt({-1, 0, 0.5f}) != lit, firstShaded) << "step " << step;
     EXPECT_EQ(ColorAt({-4, 0, 4.5f}) != lit, secondShaded) << "step " << step;
     ASSERT_TRUE(PatchedAsDrawnWhole()) << "step " << step;
+  }
+}
+
+// On how many processors each of software GL's filling threads may run.
+std::vector<int> ProcessorsOfFillingThreads() {
+  std::vector<int> counts;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const std::string name = ReadFile(task.path() / "comm").value_or("");
+    if (!name.starts_with("llvmpipe-")) continue;
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    if (sched_getaffinity(std::stoi(task.path().filename().string()), sizeof processors, &processors) == 0)
+      counts.push_back(CPU_COUNT(&processors));
+  }
+  return counts;
+}
+
+// The threads are kept on one processor while a frame draws only small patches, and spread as soon as one
+// draws more, its shadow map included.
+TEST_F(Render, SmallPatchesKeepTheFillingThreadsTogetherAndLargerWorkSpreadsThem) {
+  camera.Object().SetPosition({6, 30, -22}).SetEuler({50, -15, 0});
+  Scene().Create("Sun").SetEuler({35, 70, 0}).Add<Sun>();
+  AddCube({0, -0.5f, 0}, {30, 1, 30}, {});
+  SceneObject& pebble = AddCube({4, 0.15f, 4}, Vec3(0.3f), {.color = kRed}).Object();
+  SceneObject& puff = AddCube(Vec3(0), Vec3(0.2f), {.color = kWhite, .castsShadow = false}).Object();
+  Screen().Draw();
+  cpu_set_t process;
+  CPU_ZERO(&process);
+  ASSERT_EQ(sched_getaffinity(0, sizeof process, &process), 0);
+  if (CPU_COUNT(&process) < 2 || ProcessorsOfFillingThreads().empty())
+    GTEST_SKIP() << "software GL fills in the pixels on the drawing thread here";
+
+  const std::pair<std::function<void()>, bool> frames[] = {
+      {[&] {
+         puff.SetPosition({0.1f, 0, 0});
+       },
+       true},
+      {[&] {
+         puff.SetPosition({0.2f, 0, 0});
+       },
+       true},
+      // A caster that moves, however small, has the whole shadow map drawn anew.
+      {[&] {
+         pebble.SetPosition({4.1f, 0.15f, 4});
+       },
+       false},
+      {[&] {
+         puff.SetPosition({0.3f, 0, 0});
+       },
+       true},
+      {[&] {
+         camera.Object().SetPosition({6.5f, 30, -22});
+       },
+       false},
+      {[&] {
+         puff.SetPosition({0.4f, 0, 0});
+       },
+       true},
+      {[&] { puff.SetLocalScale(Vec3(3)); }, false},
+  };
+  for (size_t frame = 0; frame < std::size(frames); ++frame) {
+    const auto& [change, together] = frames[frame];
+    change();
+    Screen().Draw();
+    for (const int processors : ProcessorsOfFillingThreads())
+      EXPECT_EQ(processors, together ? 1 : CPU_COUNT(&process)) << "frame " << frame;
+    ASSERT_TRUE(PatchedAsDrawnWhole()) << "frame " << frame;
   }
 }
 
