@@ -34,12 +34,18 @@ auto Setting(const View& view) {
                   view.shadowCenter, view.shadowRadius);
 }
 
-// The items that are left over when each is paired with an equal one of the others.
+// The items that are left over when each is paired with an equal one of the others. Most items of a frame
+// stand where they stood in the last one's list, counted from its start or from its end, and pair off there;
+// only those between are searched.
 std::vector<const DrawItem*> Unmatched(const DrawList& items, const DrawList& others) {
+  const size_t common = std::min(items.size(), others.size());
+  size_t front = 0, back = 0;
+  while (front < common && items[front] == others[front]) ++front;
+  while (back < common - front && items[items.size() - 1 - back] == others[others.size() - 1 - back]) ++back;
   std::vector<const DrawItem*> left;
-  for (const DrawItem& item : items) left.push_back(&item);
-  for (const DrawItem& other : others) {
-    const auto twin = std::ranges::find_if(left, [&](const DrawItem* item) { return *item == other; });
+  for (size_t i = front; i < items.size() - back; ++i) left.push_back(&items[i]);
+  for (size_t i = front; i < others.size() - back; ++i) {
+    const auto twin = std::ranges::find_if(left, [&](const DrawItem* item) { return *item == others[i]; });
     if (twin != left.end()) left.erase(twin);
   }
   return left;

@@ -1,12 +1,15 @@
 #include <filesystem>
 
 #include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <gmock/gmock.h>
 #include <sched.h>
 
 #include "engine/base/errors.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/coverage.h"
 #include "engine/render/display.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_builder.h"
@@ -218,6 +221,47 @@ TEST_F(Render, ShadowsKeptFromTheFrameBeforeAreThoseOfThisFrame) {
     EXPECT_EQ(ColorAt({-1, 0, 0.5f}) != lit, firstShaded) << "step " << step;
     EXPECT_EQ(ColorAt({-4, 0, 4.5f}) != lit, secondShaded) << "step " << step;
     ASSERT_TRUE(PatchedAsDrawnWhole()) << "step " << step;
+  }
+}
+
+// Items that moved in the list, or came or went anywhere in it, and those alone are drawn anew.
+TEST_F(Render, ChangedAreasAreThoseOfTheItemsThatCameOrWent) {
+  View before{.size = {90, 160}, .viewProjection = glm::ortho(-10.f, 10.f, -10.f, 10.f, -10.f, 10.f)};
+  for (int i = 0; i < 6; ++i)
+    before.items.push_back({.mesh = CubeMesh(), .matrix = glm::translate(Mat4(1), Vec3(i * 3 - 8, 0, 0))});
+  const DrawItem stranger{.mesh = CubeMesh(), .matrix = glm::translate(Mat4(1), Vec3(0, 6, 0))};
+  const Coverage coverage(before);
+  const auto areaOf = [&](const DrawItem& item) { return coverage.OfBody(item); };
+  using Edit = std::function<void(DrawList&)>;
+  const std::tuple<const char*, Edit, std::vector<DrawItem>> cases[] = {
+      {"the same", [](DrawList&) {}, {}},
+      {"in another order", [](DrawList& items) { std::ranges::reverse(items); }, {}},
+      {"one more in the middle",
+       [&](DrawList& items) { items.insert(items.begin() + 3, stranger); },
+       {stranger}},
+      {"one more at the start", [&](DrawList& items) { items.insert(items.begin(), stranger); }, {stranger}},
+      {"one more at the end", [&](DrawList& items) { items.push_back(stranger); }, {stranger}},
+      {"the first gone", [](DrawList& items) { items.erase(items.begin()); }, {before.items.front()}},
+      {"the last gone", [](DrawList& items) { items.pop_back(); }, {before.items.back()}},
+      {"one in the middle replaced",
+       [&](DrawList& items) { items[2] = stranger; },
+       {before.items[2], stranger}},
+      {"a twin added beside its twin",
+       [&](DrawList& items) { items.insert(items.begin() + 1, items[1]); },
+       {before.items[1]}},
+      {"all gone", [](DrawList& items) { items.clear(); }, before.items},
+  };
+  for (const auto& [name, edit, changed] : cases) {
+    View after = before;
+    edit(after.items);
+    std::vector<PictureArea> expected;
+    for (const DrawItem& item : changed) MergeArea(expected, areaOf(item));
+    const std::vector<PictureArea> areas = ChangedAreas(before, after);
+    ASSERT_EQ(areas.size(), expected.size()) << name;
+    for (size_t i = 0; i < areas.size(); ++i) {
+      EXPECT_EQ(areas[i].low, expected[i].low) << name;
+      EXPECT_EQ(areas[i].high, expected[i].high) << name;
+    }
   }
 }
 
