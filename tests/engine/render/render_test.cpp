@@ -17,6 +17,7 @@
 #include "engine/render/sun.h"
 #include "engine/storage/files.h"
 #include "support/color_matcher.h"
+#include "support/filling_threads.h"
 #include "support/world.h"
 
 namespace kesto {
@@ -265,20 +266,6 @@ TEST_F(Render, ChangedAreasAreThoseOfTheItemsThatCameOrWent) {
   }
 }
 
-// On how many processors each of software GL's filling threads may run.
-std::vector<int> ProcessorsOfFillingThreads() {
-  std::vector<int> counts;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    const std::string name = ReadFile(task.path() / "comm").value_or("");
-    if (!name.starts_with("llvmpipe-")) continue;
-    cpu_set_t processors;
-    CPU_ZERO(&processors);
-    if (sched_getaffinity(std::stoi(task.path().filename().string()), sizeof processors, &processors) == 0)
-      counts.push_back(CPU_COUNT(&processors));
-  }
-  return counts;
-}
-
 // The threads are kept on one processor while a frame draws only small patches, and spread as soon as one
 // draws more, its shadow map included.
 TEST_F(Render, SmallPatchesKeepTheFillingThreadsTogetherAndLargerWorkSpreadsThem) {
@@ -288,10 +275,8 @@ TEST_F(Render, SmallPatchesKeepTheFillingThreadsTogetherAndLargerWorkSpreadsThem
   SceneObject& pebble = AddCube({4, 0.15f, 4}, Vec3(0.3f), {.color = kRed}).Object();
   SceneObject& puff = AddCube(Vec3(0), Vec3(0.2f), {.color = kWhite, .castsShadow = false}).Object();
   Screen().Draw();
-  cpu_set_t process;
-  CPU_ZERO(&process);
-  ASSERT_EQ(sched_getaffinity(0, sizeof process, &process), 0);
-  if (CPU_COUNT(&process) < 2 || ProcessorsOfFillingThreads().empty())
+  const int processors = test::ProcessorsOfTheProcess();
+  if (processors < 2 || test::ProcessorsOfFillingThreads().empty())
     GTEST_SKIP() << "software GL fills in the pixels on the drawing thread here";
 
   const std::pair<std::function<void()>, bool> frames[] = {
@@ -326,8 +311,8 @@ TEST_F(Render, SmallPatchesKeepTheFillingThreadsTogetherAndLargerWorkSpreadsThem
     const auto& [change, together] = frames[frame];
     change();
     Screen().Draw();
-    for (const int processors : ProcessorsOfFillingThreads())
-      EXPECT_EQ(processors, together ? 1 : CPU_COUNT(&process)) << "frame " << frame;
+    for (const int held : test::ProcessorsOfFillingThreads())
+      EXPECT_EQ(held, together ? 1 : processors) << "frame " << frame;
     ASSERT_TRUE(PatchedAsDrawnWhole()) << "frame " << frame;
   }
 }

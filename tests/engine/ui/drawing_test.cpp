@@ -6,6 +6,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/ui/painter.h"
 #include "support/color_matcher.h"
+#include "support/filling_threads.h"
 #include "ui_fixture.h"
 
 namespace kesto::ui {
@@ -271,6 +272,29 @@ TEST_F(Redrawing, NothingIsDrawnWhereNothingThatCanBeSeenChanged) {
   EXPECT_TRUE(Drew());
   Screen().InvalidateAll();
   EXPECT_TRUE(Drew());
+}
+
+// The window's own batch counts as much as the picture's: a large change to the interface over a still
+// picture spreads software GL's filling threads, and a small one keeps them together.
+TEST_F(Redrawing, ALargeChangeToTheInterfaceAloneSpreadsTheFillingThreads) {
+  world.Step();
+  Screen().Draw();
+  const int processors = test::ProcessorsOfTheProcess();
+  if (processors < 2 || test::ProcessorsOfFillingThreads().empty())
+    GTEST_SKIP() << "software GL fills in the pixels on the drawing thread here";
+  const std::pair<std::function<void()>, bool> frames[] = {
+      {[&] { label->SetText("1"); }, true},
+      {[&] { cover->color = kGreen; }, false},
+      {[&] { label->SetText("2"); }, true},
+  };
+  for (size_t frame = 0; frame < std::size(frames); ++frame) {
+    const auto& [change, together] = frames[frame];
+    change();
+    world.Step();
+    EXPECT_TRUE(Drew()) << "frame " << frame;
+    for (const int held : test::ProcessorsOfFillingThreads())
+      EXPECT_EQ(held, together ? 1 : processors) << "frame " << frame;
+  }
 }
 
 }  // namespace
