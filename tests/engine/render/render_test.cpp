@@ -13,6 +13,7 @@
 #include "engine/render/display.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/render/render_threads.h"
 #include "engine/render/still_picture.h"
 #include "engine/render/sun.h"
 #include "engine/storage/files.h"
@@ -314,6 +315,17 @@ TEST_F(Render, SmallPatchesKeepTheFillingThreadsTogetherAndLargerWorkSpreadsThem
     for (const int held : test::ProcessorsOfFillingThreads())
       EXPECT_EQ(held, together ? 1 : processors) << "frame " << frame;
     ASSERT_TRUE(PatchedAsDrawnWhole()) << "frame " << frame;
+  }
+
+  // A batch just under the limit is small, one at it is not; and each frame judges anew.
+  RenderThreads threads;
+  const float small = RenderThreads::kSmallShare * 0.99f;
+  for (const auto& [share, together] :
+       {std::pair{small, true}, {RenderThreads::kSmallShare, false}, {small, true}}) {
+    threads.BeginFrame();
+    threads.Fit(share);
+    for (const int held : test::ProcessorsOfFillingThreads())
+      EXPECT_EQ(held, together ? 1 : processors) << share;
   }
 }
 
